@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Installs what the project needs, builds everything and runs every test.
+#   scripts/test.sh            all tests, then the sanitizer pass over the labels in .ci/sanitize-labels
+#   scripts/test.sh -L Label   only one library's tests (no sanitizer pass)
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+cd "$root"
+
+"$root/scripts/install-deps.sh"
+
+jobs=$(nproc)
+build=${PELTOSET_BUILD_DIR:-$root/build}
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$build" -j "$jobs"
+ctest --test-dir "$build" -j "$jobs" --output-on-failure --no-tests=error "$@"
+
+# Second pass: address and undefined-behaviour sanitizers over the libraries that parse outside input.
+if [ $# -eq 0 ] && [ -s "$root/.ci/sanitize-labels" ]; then
+  labels=$(grep -v '^#' "$root/.ci/sanitize-labels" | paste -sd'|')
+  if [ -n "$labels" ]; then
+    asan=${PELTOSET_ASAN_BUILD_DIR:-$root/build-asan}
+    cmake -S "$root" -B "$asan" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPELTOSET_SANITIZE=ON >/dev/null
+    cmake --build "$asan" -j "$jobs"
+    ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+      ctest --test-dir "$asan" -j "$jobs" --output-on-failure --no-tests=ignore -L "$labels"
+  fi
+fi
