@@ -1,0 +1,1422 @@
+// Parameter names of path types 8 to 12.
+#include "LogicalControls/ParameterNames.h"
+
+// Path type 8: enVirtualGEQPool
+namespace GEQPoolParameters {
+namespace enPPCStringMessage {
+const char* const pchStringParameters[2] = {
+    "enPathnamePrefix", // 0
+    "enPathname", // 1
+};
+}
+namespace enPPCRotaryMessage {
+const char* const pchRotaryParameters[35] = {
+    "enGEQBand1", // 0
+    "enGEQBand2", // 1
+    "enGEQBand3", // 2
+    "enGEQBand4", // 3
+    "enGEQBand5", // 4
+    "enGEQBand6", // 5
+    "enGEQBand7", // 6
+    "enGEQBand8", // 7
+    "enGEQBand9", // 8
+    "enGEQBand10", // 9
+    "enGEQBand11", // 10
+    "enGEQBand12", // 11
+    "enGEQBand13", // 12
+    "enGEQBand14", // 13
+    "enGEQBand15", // 14
+    "enGEQBand16", // 15
+    "enGEQBand17", // 16
+    "enGEQBand18", // 17
+    "enGEQBand19", // 18
+    "enGEQBand20", // 19
+    "enGEQBand21", // 20
+    "enGEQBand22", // 21
+    "enGEQBand23", // 22
+    "enGEQBand24", // 23
+    "enGEQBand25", // 24
+    "enGEQBand26", // 25
+    "enGEQBand27", // 26
+    "enGEQBand28", // 27
+    "enGEQBand29", // 28
+    "enGEQBand30", // 29
+    "enGEQBand31", // 30
+    "enGEQLPFrequency", // 31
+    "enGEQHPFrequency", // 32
+    "enGEQLowNotchFrequency", // 33
+    "enGEQHighNotchFrequency", // 34
+};
+}
+namespace enPPCSwitchMessage {
+const char* const pchSwitchParameters[16] = {
+    "enGEQLowPassSlope", // 0
+    "enGEQHighPassSlope", // 1
+    "enGEQLowPassIn", // 2
+    "enGEQHighPassIn", // 3
+    "enGEQLowNotchIn", // 4
+    "enGEQHighNotchIn", // 5
+    "enGEQIn", // 6
+    "enAutoSafe", // 7
+    "enRoutingSafe", // 8
+    "enEQSafe", // 9
+    "enAutoStoreSafe", // 10
+    "enRoutingStoreSafe", // 11
+    "enEQStoreSafe", // 12
+    "enAutoRecallSafe", // 13
+    "enRoutingRecallSafe", // 14
+    "enEQRecallSafe", // 15
+};
+}
+namespace enPPCIntegerMessage {
+const char* const pchIntegerParameters[5] = {
+    "enGEQMode", // 0
+    "enGEQInsertPathtype", // 1
+    "enGEQInsertPath", // 2
+    "enChannelColour", // 3
+    "enLastContext", // 4
+};
+}
+namespace enPPCFaderMessage {
+const char* const pchFaderParameters[1] = {
+    "enDefaultGEQPoolFaderControls", // 0
+};
+}
+namespace enPPCOtherMessage {
+const char* const pchOtherParameters[1] = {
+    "enDefaultGEQPoolOtherControls", // 0
+};
+}
+namespace enPPCMeterMessage {
+const char* const pchMeterParameters[1] = {
+    "enGEQMeter", // 0
+};
+}
+}
+
+// Path type 9: enVirtualSmib
+namespace SmibParameters {
+namespace enPPCStringMessage {
+const char* const pchStringParameters[1] = {
+    "enDefaultSmibStringControls", // 0
+};
+}
+namespace enPPCRotaryMessage {
+const char* const pchRotaryParameters[1] = {
+    "enDefaultSmibRotaryControls", // 0
+};
+}
+namespace enPPCSwitchMessage {
+const char* const pchSwitchParameters[8] = {
+    "enDefaultSmibSwitchControls_1", // 0
+    "enDefaultSmibSwitchControls_2", // 1
+    "enDefaultSmibSwitchControls_3", // 2
+    "enDefaultSmibSwitchControls_4", // 3
+    "enDefaultSmibSwitchControls_5", // 4
+    "enDefaultSmibSwitchControls_6", // 5
+    "enDefaultSmibSwitchControls_7", // 6
+    "enDefaultSmibSwitchControls_8", // 7
+};
+}
+namespace enPPCIntegerMessage {
+const char* const pchIntegerParameters[1] = {
+    "enDefaultSmibIntegerControls", // 0
+};
+}
+namespace enPPCFaderMessage {
+const char* const pchFaderParameters[1] = {
+    "enDefaultSmibFaderControls", // 0
+};
+}
+namespace enPPCOtherMessage {
+const char* const pchOtherParameters[1] = {
+    "enDefaultSmibOtherControls", // 0
+};
+}
+namespace enPPCMeterMessage {
+const char* const pchMeterParameters[1] = {
+    "enDefaultSmibMeterControls", // 0
+};
+}
+}
+
+// Path type 10: enVirtualVCAGroups
+namespace VCAGroupParameters {
+namespace enPPCStringMessage {
+const char* const pchStringParameters[2] = {
+    "enPathnamePrefix", // 0
+    "enPathname", // 1
+};
+}
+namespace enPPCRotaryMessage {
+const char* const pchRotaryParameters[1] = {
+    "enDefaultVCAGroupsRotaryControls", // 0
+};
+}
+namespace enPPCSwitchMessage {
+const char* const pchSwitchParameters[480] = {
+    "enVCAMute", // 0
+    "enMCAMute1", // 1
+    "enMCAMute2", // 2
+    "enMCAMute3", // 3
+    "enMCAMute4", // 4
+    "enMCAMute5", // 5
+    "enMCAMute6", // 6
+    "enMCAMute7", // 7
+    "enMCAMute8", // 8
+    "enMCAMute9", // 9
+    "enMCAMute10", // 10
+    "enMCAMute11", // 11
+    "enMCAMute12", // 12
+    "enMCAMute13", // 13
+    "enMCAMute14", // 14
+    "enMCAMute15", // 15
+    "enMCAMute16", // 16
+    "enMCAMute17", // 17
+    "enMCAMute18", // 18
+    "enMCAMute19", // 19
+    "enMCAMute20", // 20
+    "enMCAMute21", // 21
+    "enMCAMute22", // 22
+    "enMCAMute23", // 23
+    "enMCAMute24", // 24
+    "enMCAMute25", // 25
+    "enMCAMute26", // 26
+    "enMCAMute27", // 27
+    "enMCAMute28", // 28
+    "enMCAMute29", // 29
+    "enMCAMute30", // 30
+    "enMCAMute31", // 31
+    "enMCAMute32", // 32
+    "enMCAMute33", // 33
+    "enMCAMute34", // 34
+    "enMCAMute35", // 35
+    "enMCAMute36", // 36
+    "enMCAMute37", // 37
+    "enMCAMute38", // 38
+    "enMCAMute39", // 39
+    "enMCAMute40", // 40
+    "enMCAMute41", // 41
+    "enMCAMute42", // 42
+    "enMCAMute43", // 43
+    "enMCAMute44", // 44
+    "enMCAMute45", // 45
+    "enMCAMute46", // 46
+    "enMCAMute47", // 47
+    "enMCAMute48", // 48
+    "enMCAMute49", // 49
+    "enMCAMute50", // 50
+    "enMCAMute51", // 51
+    "enMCAMute52", // 52
+    "enMCAMute53", // 53
+    "enMCAMute54", // 54
+    "enMCAMute55", // 55
+    "enMCAMute56", // 56
+    "enMCAMute57", // 57
+    "enMCAMute58", // 58
+    "enMCAMute59", // 59
+    "enMCAMute60", // 60
+    "enMCAMute61", // 61
+    "enMCAMute62", // 62
+    "enMCAMute63", // 63
+    "enMCAMute64", // 64
+    "enMCAMute65", // 65
+    "enMCAMute66", // 66
+    "enMCAMute67", // 67
+    "enMCAMute68", // 68
+    "enMCAMute69", // 69
+    "enMCAMute70", // 70
+    "enMCAMute71", // 71
+    "enMCAMute72", // 72
+    "enMCAMute73", // 73
+    "enMCAMute74", // 74
+    "enMCAMute75", // 75
+    "enMCAMute76", // 76
+    "enMCAMute77", // 77
+    "enMCAMute78", // 78
+    "enMCAMute79", // 79
+    "enMCAMute80", // 80
+    "enMCAMute81", // 81
+    "enMCAMute82", // 82
+    "enMCAMute83", // 83
+    "enMCAMute84", // 84
+    "enMCAMute85", // 85
+    "enMCAMute86", // 86
+    "enMCAMute87", // 87
+    "enMCAMute88", // 88
+    "enMCAMute89", // 89
+    "enMCAMute90", // 90
+    "enMCAMute91", // 91
+    "enMCAMute92", // 92
+    "enMCAMute93", // 93
+    "enMCAMute94", // 94
+    "enMCAMute95", // 95
+    "enMCAMute96", // 96
+    "enVCASolo", // 97
+    "enMCASolo1", // 98
+    "enMCASolo2", // 99
+    "enMCASolo3", // 100
+    "enMCASolo4", // 101
+    "enMCASolo5", // 102
+    "enMCASolo6", // 103
+    "enMCASolo7", // 104
+    "enMCASolo8", // 105
+    "enMCASolo9", // 106
+    "enMCASolo10", // 107
+    "enMCASolo11", // 108
+    "enMCASolo12", // 109
+    "enMCASolo13", // 110
+    "enMCASolo14", // 111
+    "enMCASolo15", // 112
+    "enMCASolo16", // 113
+    "enMCASolo17", // 114
+    "enMCASolo18", // 115
+    "enMCASolo19", // 116
+    "enMCASolo20", // 117
+    "enMCASolo21", // 118
+    "enMCASolo22", // 119
+    "enMCASolo23", // 120
+    "enMCASolo24", // 121
+    "enMCASolo25", // 122
+    "enMCASolo26", // 123
+    "enMCASolo27", // 124
+    "enMCASolo28", // 125
+    "enMCASolo29", // 126
+    "enMCASolo30", // 127
+    "enMCASolo31", // 128
+    "enMCASolo32", // 129
+    "enMCASolo33", // 130
+    "enMCASolo34", // 131
+    "enMCASolo35", // 132
+    "enMCASolo36", // 133
+    "enMCASolo37", // 134
+    "enMCASolo38", // 135
+    "enMCASolo39", // 136
+    "enMCASolo40", // 137
+    "enMCASolo41", // 138
+    "enMCASolo42", // 139
+    "enMCASolo43", // 140
+    "enMCASolo44", // 141
+    "enMCASolo45", // 142
+    "enMCASolo46", // 143
+    "enMCASolo47", // 144
+    "enMCASolo48", // 145
+    "enMCASolo49", // 146
+    "enMCASolo50", // 147
+    "enMCASolo51", // 148
+    "enMCASolo52", // 149
+    "enMCASolo53", // 150
+    "enMCASolo54", // 151
+    "enMCASolo55", // 152
+    "enMCASolo56", // 153
+    "enMCASolo57", // 154
+    "enMCASolo58", // 155
+    "enMCASolo59", // 156
+    "enMCASolo60", // 157
+    "enMCASolo61", // 158
+    "enMCASolo62", // 159
+    "enMCASolo63", // 160
+    "enMCASolo64", // 161
+    "enMCASolo65", // 162
+    "enMCASolo66", // 163
+    "enMCASolo67", // 164
+    "enMCASolo68", // 165
+    "enMCASolo69", // 166
+    "enMCASolo70", // 167
+    "enMCASolo71", // 168
+    "enMCASolo72", // 169
+    "enMCASolo73", // 170
+    "enMCASolo74", // 171
+    "enMCASolo75", // 172
+    "enMCASolo76", // 173
+    "enMCASolo77", // 174
+    "enMCASolo78", // 175
+    "enMCASolo79", // 176
+    "enMCASolo80", // 177
+    "enMCASolo81", // 178
+    "enMCASolo82", // 179
+    "enMCASolo83", // 180
+    "enMCASolo84", // 181
+    "enMCASolo85", // 182
+    "enMCASolo86", // 183
+    "enMCASolo87", // 184
+    "enMCASolo88", // 185
+    "enMCASolo89", // 186
+    "enMCASolo90", // 187
+    "enMCASolo91", // 188
+    "enMCASolo92", // 189
+    "enMCASolo93", // 190
+    "enMCASolo94", // 191
+    "enMCASolo95", // 192
+    "enMCASolo96", // 193
+    "enVCAAreaAB", // 194
+    "enVCAChildInput1", // 195
+    "enVCAChildInput2", // 196
+    "enVCAChildInput3", // 197
+    "enVCAChildInput4", // 198
+    "enVCAChildInput5", // 199
+    "enVCAChildInput6", // 200
+    "enVCAChildInput7", // 201
+    "enVCAChildInput8", // 202
+    "enVCAChildInput9", // 203
+    "enVCAChildInput10", // 204
+    "enVCAChildInput11", // 205
+    "enVCAChildInput12", // 206
+    "enVCAChildInput13", // 207
+    "enVCAChildInput14", // 208
+    "enVCAChildInput15", // 209
+    "enVCAChildInput16", // 210
+    "enVCAChildInput17", // 211
+    "enVCAChildInput18", // 212
+    "enVCAChildInput19", // 213
+    "enVCAChildInput20", // 214
+    "enVCAChildInput21", // 215
+    "enVCAChildInput22", // 216
+    "enVCAChildInput23", // 217
+    "enVCAChildInput24", // 218
+    "enVCAChildInput25", // 219
+    "enVCAChildInput26", // 220
+    "enVCAChildInput27", // 221
+    "enVCAChildInput28", // 222
+    "enVCAChildInput29", // 223
+    "enVCAChildInput30", // 224
+    "enVCAChildInput31", // 225
+    "enVCAChildInput32", // 226
+    "enVCAChildInput33", // 227
+    "enVCAChildInput34", // 228
+    "enVCAChildInput35", // 229
+    "enVCAChildInput36", // 230
+    "enVCAChildInput37", // 231
+    "enVCAChildInput38", // 232
+    "enVCAChildInput39", // 233
+    "enVCAChildInput40", // 234
+    "enVCAChildInput41", // 235
+    "enVCAChildInput42", // 236
+    "enVCAChildInput43", // 237
+    "enVCAChildInput44", // 238
+    "enVCAChildInput45", // 239
+    "enVCAChildInput46", // 240
+    "enVCAChildInput47", // 241
+    "enVCAChildInput48", // 242
+    "enVCAChildInput49", // 243
+    "enVCAChildInput50", // 244
+    "enVCAChildInput51", // 245
+    "enVCAChildInput52", // 246
+    "enVCAChildInput53", // 247
+    "enVCAChildInput54", // 248
+    "enVCAChildInput55", // 249
+    "enVCAChildInput56", // 250
+    "enVCAChildInput57", // 251
+    "enVCAChildInput58", // 252
+    "enVCAChildInput59", // 253
+    "enVCAChildInput60", // 254
+    "enVCAChildInput61", // 255
+    "enVCAChildInput62", // 256
+    "enVCAChildInput63", // 257
+    "enVCAChildInput64", // 258
+    "enVCAChildInput65", // 259
+    "enVCAChildInput66", // 260
+    "enVCAChildInput67", // 261
+    "enVCAChildInput68", // 262
+    "enVCAChildInput69", // 263
+    "enVCAChildInput70", // 264
+    "enVCAChildInput71", // 265
+    "enVCAChildInput72", // 266
+    "enVCAChildInput73", // 267
+    "enVCAChildInput74", // 268
+    "enVCAChildInput75", // 269
+    "enVCAChildInput76", // 270
+    "enVCAChildInput77", // 271
+    "enVCAChildInput78", // 272
+    "enVCAChildInput79", // 273
+    "enVCAChildInput80", // 274
+    "enVCAChildInput81", // 275
+    "enVCAChildInput82", // 276
+    "enVCAChildInput83", // 277
+    "enVCAChildInput84", // 278
+    "enVCAChildInput85", // 279
+    "enVCAChildInput86", // 280
+    "enVCAChildInput87", // 281
+    "enVCAChildInput88", // 282
+    "enVCAChildInput89", // 283
+    "enVCAChildInput90", // 284
+    "enVCAChildInput91", // 285
+    "enVCAChildInput92", // 286
+    "enVCAChildInput93", // 287
+    "enVCAChildInput94", // 288
+    "enVCAChildInput95", // 289
+    "enVCAChildInput96", // 290
+    "enVCAChildInput97", // 291
+    "enVCAChildInput98", // 292
+    "enVCAChildInput99", // 293
+    "enVCAChildInput100", // 294
+    "enVCAChildInput101", // 295
+    "enVCAChildInput102", // 296
+    "enVCAChildInput103", // 297
+    "enVCAChildInput104", // 298
+    "enVCAChildInput105", // 299
+    "enVCAChildInput106", // 300
+    "enVCAChildInput107", // 301
+    "enVCAChildInput108", // 302
+    "enVCAChildInput109", // 303
+    "enVCAChildInput110", // 304
+    "enVCAChildInput111", // 305
+    "enVCAChildInput112", // 306
+    "enVCAChildInput113", // 307
+    "enVCAChildInput114", // 308
+    "enVCAChildInput115", // 309
+    "enVCAChildInput116", // 310
+    "enVCAChildInput117", // 311
+    "enVCAChildInput118", // 312
+    "enVCAChildInput119", // 313
+    "enVCAChildInput120", // 314
+    "enVCAChildInput121", // 315
+    "enVCAChildInput122", // 316
+    "enVCAChildInput123", // 317
+    "enVCAChildInput124", // 318
+    "enVCAChildInput125", // 319
+    "enVCAChildInput126", // 320
+    "enVCAChildInput127", // 321
+    "enVCAChildInput128", // 322
+    "enVCAChildInput129", // 323
+    "enVCAChildInput130", // 324
+    "enVCAChildInput131", // 325
+    "enVCAChildInput132", // 326
+    "enVCAChildInput133", // 327
+    "enVCAChildInput134", // 328
+    "enVCAChildInput135", // 329
+    "enVCAChildInput136", // 330
+    "enVCAChildInput137", // 331
+    "enVCAChildInput138", // 332
+    "enVCAChildInput139", // 333
+    "enVCAChildInput140", // 334
+    "enVCAChildInput141", // 335
+    "enVCAChildInput142", // 336
+    "enVCAChildInput143", // 337
+    "enVCAChildInput144", // 338
+    "enVCAChildAuxReturn1", // 339
+    "enVCAChildAuxReturn2", // 340
+    "enVCAChildAuxReturn3", // 341
+    "enVCAChildAuxReturn4", // 342
+    "enVCAChildAuxReturn5", // 343
+    "enVCAChildAuxReturn6", // 344
+    "enVCAChildAuxReturn7", // 345
+    "enVCAChildAuxReturn8", // 346
+    "enVCAChildAuxReturn9", // 347
+    "enVCAChildAuxReturn10", // 348
+    "enVCAChildAuxReturn11", // 349
+    "enVCAChildAuxReturn12", // 350
+    "enVCAChildAuxReturn13", // 351
+    "enVCAChildAuxReturn14", // 352
+    "enVCAChildAuxReturn15", // 353
+    "enVCAChildAuxReturn16", // 354
+    "enVCAChildAuxReturn17", // 355
+    "enVCAChildAuxReturn18", // 356
+    "enVCAChildAuxReturn19", // 357
+    "enVCAChildAuxReturn20", // 358
+    "enVCAChildAuxReturn21", // 359
+    "enVCAChildAuxReturn22", // 360
+    "enVCAChildAuxReturn23", // 361
+    "enVCAChildAuxReturn24", // 362
+    "enVCAChildSubMix1", // 363
+    "enVCAChildSubMix2", // 364
+    "enVCAChildSubMix3", // 365
+    "enVCAChildSubMix4", // 366
+    "enVCAChildSubMix5", // 367
+    "enVCAChildSubMix6", // 368
+    "enVCAChildSubMix7", // 369
+    "enVCAChildSubMix8", // 370
+    "enVCAChildSubMix9", // 371
+    "enVCAChildSubMix10", // 372
+    "enVCAChildSubMix11", // 373
+    "enVCAChildSubMix12", // 374
+    "enVCAChildSubMix13", // 375
+    "enVCAChildSubMix14", // 376
+    "enVCAChildSubMix15", // 377
+    "enVCAChildSubMix16", // 378
+    "enVCAChildSubMix17", // 379
+    "enVCAChildSubMix18", // 380
+    "enVCAChildSubMix19", // 381
+    "enVCAChildSubMix20", // 382
+    "enVCAChildSubMix21", // 383
+    "enVCAChildSubMix22", // 384
+    "enVCAChildSubMix23", // 385
+    "enVCAChildSubMix24", // 386
+    "enVCAChildSubMix25", // 387
+    "enVCAChildSubMix26", // 388
+    "enVCAChildSubMix27", // 389
+    "enVCAChildSubMix28", // 390
+    "enVCAChildSubMix29", // 391
+    "enVCAChildSubMix30", // 392
+    "enVCAChildSubMix31", // 393
+    "enVCAChildSubMix32", // 394
+    "enVCAChildSubMix33", // 395
+    "enVCAChildSubMix34", // 396
+    "enVCAChildSubMix35", // 397
+    "enVCAChildSubMix36", // 398
+    "enVCAChildSubMix37", // 399
+    "enVCAChildSubMix38", // 400
+    "enVCAChildSubMix39", // 401
+    "enVCAChildSubMix40", // 402
+    "enVCAChildSubMix41", // 403
+    "enVCAChildSubMix42", // 404
+    "enVCAChildSubMix43", // 405
+    "enVCAChildSubMix44", // 406
+    "enVCAChildSubMix45", // 407
+    "enVCAChildSubMix46", // 408
+    "enVCAChildSubMix47", // 409
+    "enVCAChildSubMix48", // 410
+    "enVCAChildSubMix49", // 411
+    "enVCAChildSubMix50", // 412
+    "enVCAChildSubMix51", // 413
+    "enVCAChildSubMix52", // 414
+    "enVCAChildSubMix53", // 415
+    "enVCAChildSubMix54", // 416
+    "enVCAChildSubMix55", // 417
+    "enVCAChildSubMix56", // 418
+    "enVCAChildSubMix57", // 419
+    "enVCAChildSubMix58", // 420
+    "enVCAChildSubMix59", // 421
+    "enVCAChildSubMix60", // 422
+    "enVCAChildSubMix61", // 423
+    "enVCAChildSubMix62", // 424
+    "enVCAChildSubMix63", // 425
+    "enVCAChildSubMix64", // 426
+    "enVCAChildSubMix65", // 427
+    "enVCAChildSubMix66", // 428
+    "enVCAChildSubMix67", // 429
+    "enVCAChildSubMix68", // 430
+    "enVCAChildSubMix69", // 431
+    "enVCAChildSubMix70", // 432
+    "enVCAChildSubMix71", // 433
+    "enVCAChildSubMix72", // 434
+    "enVCAChildMain1", // 435
+    "enVCAChildMain2", // 436
+    "enVCAChildMain3", // 437
+    "enVCAChildMain4", // 438
+    "enVCAChildMain5", // 439
+    "enVCAChildMain6", // 440
+    "enVCAChildMain7", // 441
+    "enVCAChildMain8", // 442
+    "enVCAChildMain9", // 443
+    "enVCAChildMain10", // 444
+    "enVCAChildMain11", // 445
+    "enVCAChildMain12", // 446
+    "enVCAChildMain13", // 447
+    "enVCAChildMain14", // 448
+    "enVCAChildMain15", // 449
+    "enVCAChildMain16", // 450
+    "enVCAChildMain17", // 451
+    "enVCAChildMain18", // 452
+    "enVCAChildMain19", // 453
+    "enVCAChildMain20", // 454
+    "enVCAChildMain21", // 455
+    "enVCAChildMain22", // 456
+    "enVCAChildMain23", // 457
+    "enVCAChildMain24", // 458
+    "enVCAChildMasterL", // 459
+    "enVCAChildMasterR", // 460
+    "enVCAChildMasterC", // 461
+    "enMuteSafe", // 462
+    "enFaderSafe", // 463
+    "enAutoSafe", // 464
+    "enAutoStoreSafe", // 465
+    "enAutoRecallSafe", // 466
+    "enPagingSafe", // 467
+    "enPagingStoreSafe", // 468
+    "enPagingRecallSafe", // 469
+    "enMuteStoreSafe", // 470
+    "enFaderStoreSafe", // 471
+    "enMuteRecallSafe", // 472
+    "enFaderRecallSafe", // 473
+    "enUserMode", // 474
+    "Dummy_0", // 475
+    "Dummy_1", // 476
+    "Dummy_2", // 477
+    "Dummy_3", // 478
+    "Dummy_4", // 479
+};
+}
+namespace enPPCIntegerMessage {
+const char* const pchIntegerParameters[28] = {
+    "enChannelColour", // 0
+    "enMuteStatus", // 1
+    "enVCAType", // 2
+    "enCurrentVCAOffset", // 3
+    "enUserModePath1", // 4
+    "enUserModePath2", // 5
+    "enUserModePath3", // 6
+    "enUserModePath4", // 7
+    "enUserModePath5", // 8
+    "enUserModePath6", // 9
+    "enUserModePath7", // 10
+    "enUserModePath8", // 11
+    "enUserModePath9", // 12
+    "enUserModePath10", // 13
+    "enUserModePath11", // 14
+    "enUserModePath12", // 15
+    "enUserModePath13", // 16
+    "enUserModePath14", // 17
+    "enUserModePath15", // 18
+    "enUserModePath16", // 19
+    "enUserModePath17", // 20
+    "enUserModePath18", // 21
+    "enUserModePath19", // 22
+    "enUserModePath20", // 23
+    "enUserModePath21", // 24
+    "enUserModePath22", // 25
+    "enUserModePath23", // 26
+    "enUserModePath24", // 27
+};
+}
+namespace enPPCFaderMessage {
+const char* const pchFaderParameters[97] = {
+    "enVCAFaderLevel", // 0
+    "enMCAFaderLevel1", // 1
+    "enMCAFaderLevel2", // 2
+    "enMCAFaderLevel3", // 3
+    "enMCAFaderLevel4", // 4
+    "enMCAFaderLevel5", // 5
+    "enMCAFaderLevel6", // 6
+    "enMCAFaderLevel7", // 7
+    "enMCAFaderLevel8", // 8
+    "enMCAFaderLevel9", // 9
+    "enMCAFaderLevel10", // 10
+    "enMCAFaderLevel11", // 11
+    "enMCAFaderLevel12", // 12
+    "enMCAFaderLevel13", // 13
+    "enMCAFaderLevel14", // 14
+    "enMCAFaderLevel15", // 15
+    "enMCAFaderLevel16", // 16
+    "enMCAFaderLevel17", // 17
+    "enMCAFaderLevel18", // 18
+    "enMCAFaderLevel19", // 19
+    "enMCAFaderLevel20", // 20
+    "enMCAFaderLevel21", // 21
+    "enMCAFaderLevel22", // 22
+    "enMCAFaderLevel23", // 23
+    "enMCAFaderLevel24", // 24
+    "enMCAFaderLevel25", // 25
+    "enMCAFaderLevel26", // 26
+    "enMCAFaderLevel27", // 27
+    "enMCAFaderLevel28", // 28
+    "enMCAFaderLevel29", // 29
+    "enMCAFaderLevel30", // 30
+    "enMCAFaderLevel31", // 31
+    "enMCAFaderLevel32", // 32
+    "enMCAFaderLevel33", // 33
+    "enMCAFaderLevel34", // 34
+    "enMCAFaderLevel35", // 35
+    "enMCAFaderLevel36", // 36
+    "enMCAFaderLevel37", // 37
+    "enMCAFaderLevel38", // 38
+    "enMCAFaderLevel39", // 39
+    "enMCAFaderLevel40", // 40
+    "enMCAFaderLevel41", // 41
+    "enMCAFaderLevel42", // 42
+    "enMCAFaderLevel43", // 43
+    "enMCAFaderLevel44", // 44
+    "enMCAFaderLevel45", // 45
+    "enMCAFaderLevel46", // 46
+    "enMCAFaderLevel47", // 47
+    "enMCAFaderLevel48", // 48
+    "enMCAFaderLevel49", // 49
+    "enMCAFaderLevel50", // 50
+    "enMCAFaderLevel51", // 51
+    "enMCAFaderLevel52", // 52
+    "enMCAFaderLevel53", // 53
+    "enMCAFaderLevel54", // 54
+    "enMCAFaderLevel55", // 55
+    "enMCAFaderLevel56", // 56
+    "enMCAFaderLevel57", // 57
+    "enMCAFaderLevel58", // 58
+    "enMCAFaderLevel59", // 59
+    "enMCAFaderLevel60", // 60
+    "enMCAFaderLevel61", // 61
+    "enMCAFaderLevel62", // 62
+    "enMCAFaderLevel63", // 63
+    "enMCAFaderLevel64", // 64
+    "enMCAFaderLevel65", // 65
+    "enMCAFaderLevel66", // 66
+    "enMCAFaderLevel67", // 67
+    "enMCAFaderLevel68", // 68
+    "enMCAFaderLevel69", // 69
+    "enMCAFaderLevel70", // 70
+    "enMCAFaderLevel71", // 71
+    "enMCAFaderLevel72", // 72
+    "enMCAFaderLevel73", // 73
+    "enMCAFaderLevel74", // 74
+    "enMCAFaderLevel75", // 75
+    "enMCAFaderLevel76", // 76
+    "enMCAFaderLevel77", // 77
+    "enMCAFaderLevel78", // 78
+    "enMCAFaderLevel79", // 79
+    "enMCAFaderLevel80", // 80
+    "enMCAFaderLevel81", // 81
+    "enMCAFaderLevel82", // 82
+    "enMCAFaderLevel83", // 83
+    "enMCAFaderLevel84", // 84
+    "enMCAFaderLevel85", // 85
+    "enMCAFaderLevel86", // 86
+    "enMCAFaderLevel87", // 87
+    "enMCAFaderLevel88", // 88
+    "enMCAFaderLevel89", // 89
+    "enMCAFaderLevel90", // 90
+    "enMCAFaderLevel91", // 91
+    "enMCAFaderLevel92", // 92
+    "enMCAFaderLevel93", // 93
+    "enMCAFaderLevel94", // 94
+    "enMCAFaderLevel95", // 95
+    "enMCAFaderLevel96", // 96
+};
+}
+namespace enPPCOtherMessage {
+const char* const pchOtherParameters[1] = {
+    "enDefaultVCAGroupsOtherControls", // 0
+};
+}
+namespace enPPCMeterMessage {
+const char* const pchMeterParameters[1] = {
+    "enDefaultVCAGroupsMeterControls", // 0
+};
+}
+}
+
+// Path type 11: enVirtualTalkGroups
+namespace TalkGroupParameters {
+namespace enPPCStringMessage {
+const char* const pchStringParameters[2] = {
+    "enPathnamePrefix", // 0
+    "enPathname", // 1
+};
+}
+namespace enPPCRotaryMessage {
+const char* const pchRotaryParameters[1] = {
+    "enDefaultTalkGroupsRotaryControls", // 0
+};
+}
+namespace enPPCSwitchMessage {
+const char* const pchSwitchParameters[280] = {
+    "enTalkGroupChildMicInput1", // 0
+    "enTalkGroupChildMicInput2", // 1
+    "enTalkGroupChildMicInput3", // 2
+    "enTalkGroupChildMicInput4", // 3
+    "enTalkGroupChildMicInput5", // 4
+    "enTalkGroupChildMicInput6", // 5
+    "enTalkGroupChildMicInput7", // 6
+    "enTalkGroupChildMicInput8", // 7
+    "enTalkGroupChildMicInput9", // 8
+    "enTalkGroupChildMicInput10", // 9
+    "enTalkGroupChildMicInput11", // 10
+    "enTalkGroupChildMicInput12", // 11
+    "enTalkGroupChildMicInput13", // 12
+    "enTalkGroupChildMicInput14", // 13
+    "enTalkGroupChildMicInput15", // 14
+    "enTalkGroupChildMicInput16", // 15
+    "enTalkGroupChildMicInput17", // 16
+    "enTalkGroupChildMicInput18", // 17
+    "enTalkGroupChildMicInput19", // 18
+    "enTalkGroupChildMicInput20", // 19
+    "enTalkGroupChildMicInput21", // 20
+    "enTalkGroupChildMicInput22", // 21
+    "enTalkGroupChildMicInput23", // 22
+    "enTalkGroupChildMicInput24", // 23
+    "enTalkGroupChildMicInput25", // 24
+    "enTalkGroupChildMicInput26", // 25
+    "enTalkGroupChildMicInput27", // 26
+    "enTalkGroupChildMicInput28", // 27
+    "enTalkGroupChildMicInput29", // 28
+    "enTalkGroupChildMicInput30", // 29
+    "enTalkGroupChildMicInput31", // 30
+    "enTalkGroupChildMicInput32", // 31
+    "enTalkGroupChildMicInput33", // 32
+    "enTalkGroupChildMicInput34", // 33
+    "enTalkGroupChildMicInput35", // 34
+    "enTalkGroupChildMicInput36", // 35
+    "enTalkGroupChildMicInput37", // 36
+    "enTalkGroupChildMicInput38", // 37
+    "enTalkGroupChildMicInput39", // 38
+    "enTalkGroupChildMicInput40", // 39
+    "enTalkGroupChildMicInput41", // 40
+    "enTalkGroupChildMicInput42", // 41
+    "enTalkGroupChildMicInput43", // 42
+    "enTalkGroupChildMicInput44", // 43
+    "enTalkGroupChildMicInput45", // 44
+    "enTalkGroupChildMicInput46", // 45
+    "enTalkGroupChildMicInput47", // 46
+    "enTalkGroupChildMicInput48", // 47
+    "enTalkGroupChildMicInput49", // 48
+    "enTalkGroupChildMicInput50", // 49
+    "enTalkGroupChildMicInput51", // 50
+    "enTalkGroupChildMicInput52", // 51
+    "enTalkGroupChildMicInput53", // 52
+    "enTalkGroupChildMicInput54", // 53
+    "enTalkGroupChildMicInput55", // 54
+    "enTalkGroupChildMicInput56", // 55
+    "enTalkGroupChildMicInput57", // 56
+    "enTalkGroupChildMicInput58", // 57
+    "enTalkGroupChildMicInput59", // 58
+    "enTalkGroupChildMicInput60", // 59
+    "enTalkGroupChildMicInput61", // 60
+    "enTalkGroupChildMicInput62", // 61
+    "enTalkGroupChildMicInput63", // 62
+    "enTalkGroupChildMicInput64", // 63
+    "enTalkGroupChildMicInput65", // 64
+    "enTalkGroupChildMicInput66", // 65
+    "enTalkGroupChildMicInput67", // 66
+    "enTalkGroupChildMicInput68", // 67
+    "enTalkGroupChildMicInput69", // 68
+    "enTalkGroupChildMicInput70", // 69
+    "enTalkGroupChildMicInput71", // 70
+    "enTalkGroupChildMicInput72", // 71
+    "enTalkGroupChildMicInput73", // 72
+    "enTalkGroupChildMicInput74", // 73
+    "enTalkGroupChildMicInput75", // 74
+    "enTalkGroupChildMicInput76", // 75
+    "enTalkGroupChildMicInput77", // 76
+    "enTalkGroupChildMicInput78", // 77
+    "enTalkGroupChildMicInput79", // 78
+    "enTalkGroupChildMicInput80", // 79
+    "enTalkGroupChildMicInput81", // 80
+    "enTalkGroupChildMicInput82", // 81
+    "enTalkGroupChildMicInput83", // 82
+    "enTalkGroupChildMicInput84", // 83
+    "enTalkGroupChildMicInput85", // 84
+    "enTalkGroupChildMicInput86", // 85
+    "enTalkGroupChildMicInput87", // 86
+    "enTalkGroupChildMicInput88", // 87
+    "enTalkGroupChildMicInput89", // 88
+    "enTalkGroupChildMicInput90", // 89
+    "enTalkGroupChildMicInput91", // 90
+    "enTalkGroupChildMicInput92", // 91
+    "enTalkGroupChildMicInput93", // 92
+    "enTalkGroupChildMicInput94", // 93
+    "enTalkGroupChildMicInput95", // 94
+    "enTalkGroupChildMicInput96", // 95
+    "enTalkGroupChildMicInput97", // 96
+    "enTalkGroupChildMicInput98", // 97
+    "enTalkGroupChildMicInput99", // 98
+    "enTalkGroupChildMicInput100", // 99
+    "enTalkGroupChildMicInput101", // 100
+    "enTalkGroupChildMicInput102", // 101
+    "enTalkGroupChildMicInput103", // 102
+    "enTalkGroupChildMicInput104", // 103
+    "enTalkGroupChildMicInput105", // 104
+    "enTalkGroupChildMicInput106", // 105
+    "enTalkGroupChildMicInput107", // 106
+    "enTalkGroupChildMicInput108", // 107
+    "enTalkGroupChildMicInput109", // 108
+    "enTalkGroupChildMicInput110", // 109
+    "enTalkGroupChildMicInput111", // 110
+    "enTalkGroupChildMicInput112", // 111
+    "enTalkGroupChildMicInput113", // 112
+    "enTalkGroupChildMicInput114", // 113
+    "enTalkGroupChildMicInput115", // 114
+    "enTalkGroupChildMicInput116", // 115
+    "enTalkGroupChildMicInput117", // 116
+    "enTalkGroupChildMicInput118", // 117
+    "enTalkGroupChildMicInput119", // 118
+    "enTalkGroupChildMicInput120", // 119
+    "enTalkGroupChildMicInput121", // 120
+    "enTalkGroupChildMicInput122", // 121
+    "enTalkGroupChildMicInput123", // 122
+    "enTalkGroupChildMicInput124", // 123
+    "enTalkGroupChildMicInput125", // 124
+    "enTalkGroupChildMicInput126", // 125
+    "enTalkGroupChildMicInput127", // 126
+    "enTalkGroupChildMicInput128", // 127
+    "enTalkGroupChildMicInput129", // 128
+    "enTalkGroupChildMicInput130", // 129
+    "enTalkGroupChildMicInput131", // 130
+    "enTalkGroupChildMicInput132", // 131
+    "enTalkGroupChildMicInput133", // 132
+    "enTalkGroupChildMicInput134", // 133
+    "enTalkGroupChildMicInput135", // 134
+    "enTalkGroupChildMicInput136", // 135
+    "enTalkGroupChildMicInput137", // 136
+    "enTalkGroupChildMicInput138", // 137
+    "enTalkGroupChildMicInput139", // 138
+    "enTalkGroupChildMicInput140", // 139
+    "enTalkGroupChildMicInput141", // 140
+    "enTalkGroupChildMicInput142", // 141
+    "enTalkGroupChildMicInput143", // 142
+    "enTalkGroupChildMicInput144", // 143
+    "enTalkGroupChildAuxReturn1", // 144
+    "enTalkGroupChildAuxReturn2", // 145
+    "enTalkGroupChildAuxReturn3", // 146
+    "enTalkGroupChildAuxReturn4", // 147
+    "enTalkGroupChildAuxReturn5", // 148
+    "enTalkGroupChildAuxReturn6", // 149
+    "enTalkGroupChildAuxReturn7", // 150
+    "enTalkGroupChildAuxReturn8", // 151
+    "enTalkGroupChildAuxReturn9", // 152
+    "enTalkGroupChildAuxReturn10", // 153
+    "enTalkGroupChildAuxReturn11", // 154
+    "enTalkGroupChildAuxReturn12", // 155
+    "enTalkGroupChildAuxReturn13", // 156
+    "enTalkGroupChildAuxReturn14", // 157
+    "enTalkGroupChildAuxReturn15", // 158
+    "enTalkGroupChildAuxReturn16", // 159
+    "enTalkGroupChildAuxReturn17", // 160
+    "enTalkGroupChildAuxReturn18", // 161
+    "enTalkGroupChildAuxReturn19", // 162
+    "enTalkGroupChildAuxReturn20", // 163
+    "enTalkGroupChildAuxReturn21", // 164
+    "enTalkGroupChildAuxReturn22", // 165
+    "enTalkGroupChildAuxReturn23", // 166
+    "enTalkGroupChildAuxReturn24", // 167
+    "enTalkGroupChildSubMix1", // 168
+    "enTalkGroupChildSubMix2", // 169
+    "enTalkGroupChildSubMix3", // 170
+    "enTalkGroupChildSubMix4", // 171
+    "enTalkGroupChildSubMix5", // 172
+    "enTalkGroupChildSubMix6", // 173
+    "enTalkGroupChildSubMix7", // 174
+    "enTalkGroupChildSubMix8", // 175
+    "enTalkGroupChildSubMix9", // 176
+    "enTalkGroupChildSubMix10", // 177
+    "enTalkGroupChildSubMix11", // 178
+    "enTalkGroupChildSubMix12", // 179
+    "enTalkGroupChildSubMix13", // 180
+    "enTalkGroupChildSubMix14", // 181
+    "enTalkGroupChildSubMix15", // 182
+    "enTalkGroupChildSubMix16", // 183
+    "enTalkGroupChildSubMix17", // 184
+    "enTalkGroupChildSubMix18", // 185
+    "enTalkGroupChildSubMix19", // 186
+    "enTalkGroupChildSubMix20", // 187
+    "enTalkGroupChildSubMix21", // 188
+    "enTalkGroupChildSubMix22", // 189
+    "enTalkGroupChildSubMix23", // 190
+    "enTalkGroupChildSubMix24", // 191
+    "enTalkGroupChildSubMix25", // 192
+    "enTalkGroupChildSubMix26", // 193
+    "enTalkGroupChildSubMix27", // 194
+    "enTalkGroupChildSubMix28", // 195
+    "enTalkGroupChildSubMix29", // 196
+    "enTalkGroupChildSubMix30", // 197
+    "enTalkGroupChildSubMix31", // 198
+    "enTalkGroupChildSubMix32", // 199
+    "enTalkGroupChildSubMix33", // 200
+    "enTalkGroupChildSubMix34", // 201
+    "enTalkGroupChildSubMix35", // 202
+    "enTalkGroupChildSubMix36", // 203
+    "enTalkGroupChildSubMix37", // 204
+    "enTalkGroupChildSubMix38", // 205
+    "enTalkGroupChildSubMix39", // 206
+    "enTalkGroupChildSubMix40", // 207
+    "enTalkGroupChildSubMix41", // 208
+    "enTalkGroupChildSubMix42", // 209
+    "enTalkGroupChildSubMix43", // 210
+    "enTalkGroupChildSubMix44", // 211
+    "enTalkGroupChildSubMix45", // 212
+    "enTalkGroupChildSubMix46", // 213
+    "enTalkGroupChildSubMix47", // 214
+    "enTalkGroupChildSubMix48", // 215
+    "enTalkGroupChildSubMix49", // 216
+    "enTalkGroupChildSubMix50", // 217
+    "enTalkGroupChildSubMix51", // 218
+    "enTalkGroupChildSubMix52", // 219
+    "enTalkGroupChildSubMix53", // 220
+    "enTalkGroupChildSubMix54", // 221
+    "enTalkGroupChildSubMix55", // 222
+    "enTalkGroupChildSubMix56", // 223
+    "enTalkGroupChildSubMix57", // 224
+    "enTalkGroupChildSubMix58", // 225
+    "enTalkGroupChildSubMix59", // 226
+    "enTalkGroupChildSubMix60", // 227
+    "enTalkGroupChildSubMix61", // 228
+    "enTalkGroupChildSubMix62", // 229
+    "enTalkGroupChildSubMix63", // 230
+    "enTalkGroupChildSubMix64", // 231
+    "enTalkGroupChildSubMix65", // 232
+    "enTalkGroupChildSubMix66", // 233
+    "enTalkGroupChildSubMix67", // 234
+    "enTalkGroupChildSubMix68", // 235
+    "enTalkGroupChildSubMix69", // 236
+    "enTalkGroupChildSubMix70", // 237
+    "enTalkGroupChildSubMix71", // 238
+    "enTalkGroupChildSubMix72", // 239
+    "enTalkGroupChildMain1", // 240
+    "enTalkGroupChildMain2", // 241
+    "enTalkGroupChildMain3", // 242
+    "enTalkGroupChildMain4", // 243
+    "enTalkGroupChildMain5", // 244
+    "enTalkGroupChildMain6", // 245
+    "enTalkGroupChildMain7", // 246
+    "enTalkGroupChildMain8", // 247
+    "enTalkGroupChildMain9", // 248
+    "enTalkGroupChildMain10", // 249
+    "enTalkGroupChildMain11", // 250
+    "enTalkGroupChildMain12", // 251
+    "enTalkGroupChildMain13", // 252
+    "enTalkGroupChildMain14", // 253
+    "enTalkGroupChildMain15", // 254
+    "enTalkGroupChildMain16", // 255
+    "enTalkGroupChildMain17", // 256
+    "enTalkGroupChildMain18", // 257
+    "enTalkGroupChildMain19", // 258
+    "enTalkGroupChildMain20", // 259
+    "enTalkGroupChildMain21", // 260
+    "enTalkGroupChildMain22", // 261
+    "enTalkGroupChildMain23", // 262
+    "enTalkGroupChildMain24", // 263
+    "enTalkGroupChildMasterL", // 264
+    "enTalkGroupChildMasterR", // 265
+    "enTalkGroupChildMasterC", // 266
+    "enAutoSafe", // 267
+    "enAutoStoreSafe", // 268
+    "enAutoRecallSafe", // 269
+    "enPagingSafe", // 270
+    "enPagingStoreSafe", // 271
+    "enPagingRecallSafe", // 272
+    "Dummy_0", // 273
+    "Dummy_1", // 274
+    "Dummy_2", // 275
+    "Dummy_3", // 276
+    "Dummy_4", // 277
+    "Dummy_5", // 278
+    "Dummy_6", // 279
+};
+}
+namespace enPPCIntegerMessage {
+const char* const pchIntegerParameters[1] = {
+    "enChannelColour", // 0
+};
+}
+namespace enPPCFaderMessage {
+const char* const pchFaderParameters[1] = {
+    "enDefaultTalkGroupsFaderControls", // 0
+};
+}
+namespace enPPCOtherMessage {
+const char* const pchOtherParameters[1] = {
+    "enDefaultTalkGroupsOtherControls", // 0
+};
+}
+namespace enPPCMeterMessage {
+const char* const pchMeterParameters[1] = {
+    "enDefaultTalkGroupsMeterControls", // 0
+};
+}
+}
+
+// Path type 12: enVirtualMuteGroups
+namespace MuteGroupParameters {
+namespace enPPCStringMessage {
+const char* const pchStringParameters[2] = {
+    "enPathnamePrefix", // 0
+    "enPathname", // 1
+};
+}
+namespace enPPCRotaryMessage {
+const char* const pchRotaryParameters[1] = {
+    "enDefaultMuteGroupsRotaryControls", // 0
+};
+}
+namespace enPPCSwitchMessage {
+const char* const pchSwitchParameters[280] = {
+    "enMuteGroupMute", // 0
+    "enMuteGroupChildInput1", // 1
+    "enMuteGroupChildInput2", // 2
+    "enMuteGroupChildInput3", // 3
+    "enMuteGroupChildInput4", // 4
+    "enMuteGroupChildInput5", // 5
+    "enMuteGroupChildInput6", // 6
+    "enMuteGroupChildInput7", // 7
+    "enMuteGroupChildInput8", // 8
+    "enMuteGroupChildInput9", // 9
+    "enMuteGroupChildInput10", // 10
+    "enMuteGroupChildInput11", // 11
+    "enMuteGroupChildInput12", // 12
+    "enMuteGroupChildInput13", // 13
+    "enMuteGroupChildInput14", // 14
+    "enMuteGroupChildInput15", // 15
+    "enMuteGroupChildInput16", // 16
+    "enMuteGroupChildInput17", // 17
+    "enMuteGroupChildInput18", // 18
+    "enMuteGroupChildInput19", // 19
+    "enMuteGroupChildInput20", // 20
+    "enMuteGroupChildInput21", // 21
+    "enMuteGroupChildInput22", // 22
+    "enMuteGroupChildInput23", // 23
+    "enMuteGroupChildInput24", // 24
+    "enMuteGroupChildInput25", // 25
+    "enMuteGroupChildInput26", // 26
+    "enMuteGroupChildInput27", // 27
+    "enMuteGroupChildInput28", // 28
+    "enMuteGroupChildInput29", // 29
+    "enMuteGroupChildInput30", // 30
+    "enMuteGroupChildInput31", // 31
+    "enMuteGroupChildInput32", // 32
+    "enMuteGroupChildInput33", // 33
+    "enMuteGroupChildInput34", // 34
+    "enMuteGroupChildInput35", // 35
+    "enMuteGroupChildInput36", // 36
+    "enMuteGroupChildInput37", // 37
+    "enMuteGroupChildInput38", // 38
+    "enMuteGroupChildInput39", // 39
+    "enMuteGroupChildInput40", // 40
+    "enMuteGroupChildInput41", // 41
+    "enMuteGroupChildInput42", // 42
+    "enMuteGroupChildInput43", // 43
+    "enMuteGroupChildInput44", // 44
+    "enMuteGroupChildInput45", // 45
+    "enMuteGroupChildInput46", // 46
+    "enMuteGroupChildInput47", // 47
+    "enMuteGroupChildInput48", // 48
+    "enMuteGroupChildInput49", // 49
+    "enMuteGroupChildInput50", // 50
+    "enMuteGroupChildInput51", // 51
+    "enMuteGroupChildInput52", // 52
+    "enMuteGroupChildInput53", // 53
+    "enMuteGroupChildInput54", // 54
+    "enMuteGroupChildInput55", // 55
+    "enMuteGroupChildInput56", // 56
+    "enMuteGroupChildInput57", // 57
+    "enMuteGroupChildInput58", // 58
+    "enMuteGroupChildInput59", // 59
+    "enMuteGroupChildInput60", // 60
+    "enMuteGroupChildInput61", // 61
+    "enMuteGroupChildInput62", // 62
+    "enMuteGroupChildInput63", // 63
+    "enMuteGroupChildInput64", // 64
+    "enMuteGroupChildInput65", // 65
+    "enMuteGroupChildInput66", // 66
+    "enMuteGroupChildInput67", // 67
+    "enMuteGroupChildInput68", // 68
+    "enMuteGroupChildInput69", // 69
+    "enMuteGroupChildInput70", // 70
+    "enMuteGroupChildInput71", // 71
+    "enMuteGroupChildInput72", // 72
+    "enMuteGroupChildInput73", // 73
+    "enMuteGroupChildInput74", // 74
+    "enMuteGroupChildInput75", // 75
+    "enMuteGroupChildInput76", // 76
+    "enMuteGroupChildInput77", // 77
+    "enMuteGroupChildInput78", // 78
+    "enMuteGroupChildInput79", // 79
+    "enMuteGroupChildInput80", // 80
+    "enMuteGroupChildInput81", // 81
+    "enMuteGroupChildInput82", // 82
+    "enMuteGroupChildInput83", // 83
+    "enMuteGroupChildInput84", // 84
+    "enMuteGroupChildInput85", // 85
+    "enMuteGroupChildInput86", // 86
+    "enMuteGroupChildInput87", // 87
+    "enMuteGroupChildInput88", // 88
+    "enMuteGroupChildInput89", // 89
+    "enMuteGroupChildInput90", // 90
+    "enMuteGroupChildInput91", // 91
+    "enMuteGroupChildInput92", // 92
+    "enMuteGroupChildInput93", // 93
+    "enMuteGroupChildInput94", // 94
+    "enMuteGroupChildInput95", // 95
+    "enMuteGroupChildInput96", // 96
+    "enMuteGroupChildInput97", // 97
+    "enMuteGroupChildInput98", // 98
+    "enMuteGroupChildInput99", // 99
+    "enMuteGroupChildInput100", // 100
+    "enMuteGroupChildInput101", // 101
+    "enMuteGroupChildInput102", // 102
+    "enMuteGroupChildInput103", // 103
+    "enMuteGroupChildInput104", // 104
+    "enMuteGroupChildInput105", // 105
+    "enMuteGroupChildInput106", // 106
+    "enMuteGroupChildInput107", // 107
+    "enMuteGroupChildInput108", // 108
+    "enMuteGroupChildInput109", // 109
+    "enMuteGroupChildInput110", // 110
+    "enMuteGroupChildInput111", // 111
+    "enMuteGroupChildInput112", // 112
+    "enMuteGroupChildInput113", // 113
+    "enMuteGroupChildInput114", // 114
+    "enMuteGroupChildInput115", // 115
+    "enMuteGroupChildInput116", // 116
+    "enMuteGroupChildInput117", // 117
+    "enMuteGroupChildInput118", // 118
+    "enMuteGroupChildInput119", // 119
+    "enMuteGroupChildInput120", // 120
+    "enMuteGroupChildInput121", // 121
+    "enMuteGroupChildInput122", // 122
+    "enMuteGroupChildInput123", // 123
+    "enMuteGroupChildInput124", // 124
+    "enMuteGroupChildInput125", // 125
+    "enMuteGroupChildInput126", // 126
+    "enMuteGroupChildInput127", // 127
+    "enMuteGroupChildInput128", // 128
+    "enMuteGroupChildInput129", // 129
+    "enMuteGroupChildInput130", // 130
+    "enMuteGroupChildInput131", // 131
+    "enMuteGroupChildInput132", // 132
+    "enMuteGroupChildInput133", // 133
+    "enMuteGroupChildInput134", // 134
+    "enMuteGroupChildInput135", // 135
+    "enMuteGroupChildInput136", // 136
+    "enMuteGroupChildInput137", // 137
+    "enMuteGroupChildInput138", // 138
+    "enMuteGroupChildInput139", // 139
+    "enMuteGroupChildInput140", // 140
+    "enMuteGroupChildInput141", // 141
+    "enMuteGroupChildInput142", // 142
+    "enMuteGroupChildInput143", // 143
+    "enMuteGroupChildInput144", // 144
+    "enMuteGroupChildAuxReturn1", // 145
+    "enMuteGroupChildAuxReturn2", // 146
+    "enMuteGroupChildAuxReturn3", // 147
+    "enMuteGroupChildAuxReturn4", // 148
+    "enMuteGroupChildAuxReturn5", // 149
+    "enMuteGroupChildAuxReturn6", // 150
+    "enMuteGroupChildAuxReturn7", // 151
+    "enMuteGroupChildAuxReturn8", // 152
+    "enMuteGroupChildAuxReturn9", // 153
+    "enMuteGroupChildAuxReturn10", // 154
+    "enMuteGroupChildAuxReturn11", // 155
+    "enMuteGroupChildAuxReturn12", // 156
+    "enMuteGroupChildAuxReturn13", // 157
+    "enMuteGroupChildAuxReturn14", // 158
+    "enMuteGroupChildAuxReturn15", // 159
+    "enMuteGroupChildAuxReturn16", // 160
+    "enMuteGroupChildAuxReturn17", // 161
+    "enMuteGroupChildAuxReturn18", // 162
+    "enMuteGroupChildAuxReturn19", // 163
+    "enMuteGroupChildAuxReturn20", // 164
+    "enMuteGroupChildAuxReturn21", // 165
+    "enMuteGroupChildAuxReturn22", // 166
+    "enMuteGroupChildAuxReturn23", // 167
+    "enMuteGroupChildAuxReturn24", // 168
+    "enMuteGroupChildSubMix1", // 169
+    "enMuteGroupChildSubMix2", // 170
+    "enMuteGroupChildSubMix3", // 171
+    "enMuteGroupChildSubMix4", // 172
+    "enMuteGroupChildSubMix5", // 173
+    "enMuteGroupChildSubMix6", // 174
+    "enMuteGroupChildSubMix7", // 175
+    "enMuteGroupChildSubMix8", // 176
+    "enMuteGroupChildSubMix9", // 177
+    "enMuteGroupChildSubMix10", // 178
+    "enMuteGroupChildSubMix11", // 179
+    "enMuteGroupChildSubMix12", // 180
+    "enMuteGroupChildSubMix13", // 181
+    "enMuteGroupChildSubMix14", // 182
+    "enMuteGroupChildSubMix15", // 183
+    "enMuteGroupChildSubMix16", // 184
+    "enMuteGroupChildSubMix17", // 185
+    "enMuteGroupChildSubMix18", // 186
+    "enMuteGroupChildSubMix19", // 187
+    "enMuteGroupChildSubMix20", // 188
+    "enMuteGroupChildSubMix21", // 189
+    "enMuteGroupChildSubMix22", // 190
+    "enMuteGroupChildSubMix23", // 191
+    "enMuteGroupChildSubMix24", // 192
+    "enMuteGroupChildSubMix25", // 193
+    "enMuteGroupChildSubMix26", // 194
+    "enMuteGroupChildSubMix27", // 195
+    "enMuteGroupChildSubMix28", // 196
+    "enMuteGroupChildSubMix29", // 197
+    "enMuteGroupChildSubMix30", // 198
+    "enMuteGroupChildSubMix31", // 199
+    "enMuteGroupChildSubMix32", // 200
+    "enMuteGroupChildSubMix33", // 201
+    "enMuteGroupChildSubMix34", // 202
+    "enMuteGroupChildSubMix35", // 203
+    "enMuteGroupChildSubMix36", // 204
+    "enMuteGroupChildSubMix37", // 205
+    "enMuteGroupChildSubMix38", // 206
+    "enMuteGroupChildSubMix39", // 207
+    "enMuteGroupChildSubMix40", // 208
+    "enMuteGroupChildSubMix41", // 209
+    "enMuteGroupChildSubMix42", // 210
+    "enMuteGroupChildSubMix43", // 211
+    "enMuteGroupChildSubMix44", // 212
+    "enMuteGroupChildSubMix45", // 213
+    "enMuteGroupChildSubMix46", // 214
+    "enMuteGroupChildSubMix47", // 215
+    "enMuteGroupChildSubMix48", // 216
+    "enMuteGroupChildSubMix49", // 217
+    "enMuteGroupChildSubMix50", // 218
+    "enMuteGroupChildSubMix51", // 219
+    "enMuteGroupChildSubMix52", // 220
+    "enMuteGroupChildSubMix53", // 221
+    "enMuteGroupChildSubMix54", // 222
+    "enMuteGroupChildSubMix55", // 223
+    "enMuteGroupChildSubMix56", // 224
+    "enMuteGroupChildSubMix57", // 225
+    "enMuteGroupChildSubMix58", // 226
+    "enMuteGroupChildSubMix59", // 227
+    "enMuteGroupChildSubMix60", // 228
+    "enMuteGroupChildSubMix61", // 229
+    "enMuteGroupChildSubMix62", // 230
+    "enMuteGroupChildSubMix63", // 231
+    "enMuteGroupChildSubMix64", // 232
+    "enMuteGroupChildSubMix65", // 233
+    "enMuteGroupChildSubMix66", // 234
+    "enMuteGroupChildSubMix67", // 235
+    "enMuteGroupChildSubMix68", // 236
+    "enMuteGroupChildSubMix69", // 237
+    "enMuteGroupChildSubMix70", // 238
+    "enMuteGroupChildSubMix71", // 239
+    "enMuteGroupChildSubMix72", // 240
+    "enMuteGroupChildMain1", // 241
+    "enMuteGroupChildMain2", // 242
+    "enMuteGroupChildMain3", // 243
+    "enMuteGroupChildMain4", // 244
+    "enMuteGroupChildMain5", // 245
+    "enMuteGroupChildMain6", // 246
+    "enMuteGroupChildMain7", // 247
+    "enMuteGroupChildMain8", // 248
+    "enMuteGroupChildMain9", // 249
+    "enMuteGroupChildMain10", // 250
+    "enMuteGroupChildMain11", // 251
+    "enMuteGroupChildMain12", // 252
+    "enMuteGroupChildMain13", // 253
+    "enMuteGroupChildMain14", // 254
+    "enMuteGroupChildMain15", // 255
+    "enMuteGroupChildMain16", // 256
+    "enMuteGroupChildMain17", // 257
+    "enMuteGroupChildMain18", // 258
+    "enMuteGroupChildMain19", // 259
+    "enMuteGroupChildMain20", // 260
+    "enMuteGroupChildMain21", // 261
+    "enMuteGroupChildMain22", // 262
+    "enMuteGroupChildMain23", // 263
+    "enMuteGroupChildMain24", // 264
+    "enMuteGroupChildMasterL", // 265
+    "enMuteGroupChildMasterR", // 266
+    "enMuteGroupChildMasterC", // 267
+    "enMuteGroupSelect", // 268
+    "enAutoSafe", // 269
+    "enAutoStoreSafe", // 270
+    "enAutoRecallSafe", // 271
+    "enPagingSafe", // 272
+    "enPagingStoreSafe", // 273
+    "enPagingRecallSafe", // 274
+    "enMuteSafe", // 275
+    "enMuteStoreSafe", // 276
+    "Dummy_0", // 277
+    "Dummy_1", // 278
+    "Dummy_2", // 279
+};
+}
+namespace enPPCIntegerMessage {
+const char* const pchIntegerParameters[2] = {
+    "enChannelColour", // 0
+    "enMuteStatus", // 1
+};
+}
+namespace enPPCFaderMessage {
+const char* const pchFaderParameters[1] = {
+    "enDefaultMuteGroupsFaderControls", // 0
+};
+}
+namespace enPPCOtherMessage {
+const char* const pchOtherParameters[1] = {
+    "enDefaultMuteGroupsOtherControls", // 0
+};
+}
+namespace enPPCMeterMessage {
+const char* const pchMeterParameters[1] = {
+    "enMuteGroupSelectFlashRate", // 0
+};
+}
+}
