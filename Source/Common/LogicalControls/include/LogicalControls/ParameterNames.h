@@ -9,6 +9,9 @@
 // is canMaxParams[pathType][messageType].
 extern const char* const* const pachControlNames[51][7];
 
+// The length of each table, taken from the tables themselves (for checks against canMaxParams).
+extern const int32_t canControlNameCounts[51][7];
+
 // The same tables by name: <Area>Parameters::<message type>::pch<Kind>Parameters.
 namespace GlobalsParameters { // 0 enGlobals
 namespace enPPCStringMessage { extern const char* const pchStringParameters[75]; }
