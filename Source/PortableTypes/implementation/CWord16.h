@@ -1,0 +1,6 @@
+#ifndef PORTABLETYPES_CWORD16_H
+#define PORTABLETYPES_CWORD16_H
+
+#include "CWords.h"
+
+#endif
