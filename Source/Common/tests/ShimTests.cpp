@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include <stdlib.h>
+#include <string.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <memory>
+#include <string>
+
+#include "Assertions.h"
+#include "PathPrefix.h"
+#include "PlatformShims.h"
+
+TEST(Shims, ConvertSemaNameTable)
+{
+    char shortName[64] = "Messaging timeout";
+    convertSemaName(shortName);
+    EXPECT_STREQ(shortName, "Messaging_timeout");
+
+    char slash[64] = "/GUIMessaging";
+    convertSemaName(slash);
+    EXPECT_STREQ(slash, "_GUIMessaging");
+
+    char longName[64] = "0123456789012345678901234567890123456789";  // 40 characters
+    convertSemaName(longName);
+    ASSERT_EQ(strlen(longName), 28u);
+    EXPECT_EQ(std::string(longName, 22), "0123456789012345678901");
+    for (int i = 22; i < 28; ++i)
+        EXPECT_TRUE(isalnum(static_cast<unsigned char>(longName[i]))) << longName;
+}
+
+TEST(Shims, GuardBandAllocationHoldsAlignedBlock)
+{
+    long page = sysconf(_SC_PAGESIZE);
+    char* block = static_cast<char*>(GBMalloc(10000));
+    ASSERT_NE(block, nullptr);
+    memset(block, 0xAB, 10000 + 3 * page - 1);  // the whole allocation is usable
+    GBFree(block);
+    EXPECT_EQ(GBMalloc(-1), nullptr);
+}
+
+TEST(Shims, MprotectFailureIsReported)
+{
+    testing::internal::CaptureStdout();
+    LogMprotect(reinterpret_cast<void*>(1), 4096, PROT_READ);  // unaligned: EINVAL
+    std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(out, "mprotect failed : invalid argument to mprotect addr(0x1) len(0x1000) prot(0x1)\n");
+}
+
+TEST(Shims, HardwareStandIns)
+{
+    EXPECT_EQ(CHardwareUtilities::GetBayID(), 1);
+    EXPECT_EQ(CHardwareUtilities::SetClock(12345), -3);
+    EXPECT_TRUE(CHardwareUtilities::SetTimeZone(true));
+    EXPECT_EQ(CHardwareUtilities::GetPhysicalChannelBayFaders(), -9);
+}
+
+TEST(PathPrefix, FollowsXdgFolders)
+{
+    char configTemplate[] = "/tmp/peltoset-cfg-XXXXXX";
+    char stateTemplate[] = "/tmp/peltoset-state-XXXXXX";
+    ASSERT_NE(mkdtemp(configTemplate), nullptr);
+    ASSERT_NE(mkdtemp(stateTemplate), nullptr);
+    std::string config = configTemplate, state = stateTemplate;
+    setenv("XDG_CONFIG_HOME", (config + "/").c_str(), 1);
+    setenv("XDG_STATE_HOME", state.c_str(), 1);
+    ResetPathPrefixes();
+
+    EXPECT_EQ(std::string(GetOptPrefix()), config + "/tavik");
+    EXPECT_EQ(std::string(GetLogPrefix()), state + "/tavik");
+    EXPECT_EQ(std::string(GetBinPrefix()), config + "/tavik/bin");
+    EXPECT_EQ(std::string(GetCBMAPrefix()), config + "/tavik/disc-on-chip");
+    EXPECT_EQ(std::string(GetPrefsDir()), config + "/tavik/preferences");
+    std::unique_ptr<char[]> gui(AddLogPathPrefix("/gui"));
+    EXPECT_EQ(std::string(gui.get()), state + "/tavik/gui");
+    std::unique_ptr<char[]> bin(AddBinPathPrefix("/sync-time-of-day-to-hardware"));
+    EXPECT_EQ(std::string(bin.get()), config + "/tavik/bin/sync-time-of-day-to-hardware");
+    std::unique_ptr<char[]> opt(AddOptPathPrefix(nullptr));
+    EXPECT_EQ(std::string(opt.get()), config + "/tavik");
+
+    // Kept once computed, even when the environment changes.
+    setenv("XDG_STATE_HOME", "/elsewhere", 1);
+    EXPECT_EQ(std::string(GetLogPrefix()), state + "/tavik");
+
+    // Relative or empty values fall back to the defaults under home.
+    setenv("HOME", config.c_str(), 1);
+    setenv("XDG_STATE_HOME", "relative", 1);
+    unsetenv("XDG_CONFIG_HOME");
+    ResetPathPrefixes();
+    EXPECT_EQ(std::string(GetLogPrefix()), config + "/.local/state/tavik");
+    EXPECT_EQ(std::string(GetOptPrefix()), config + "/.config/tavik");
+
+    EXPECT_TRUE(CreateFolderPath(gui.get()));
+    EXPECT_TRUE(CreateFolderPath(gui.get()));  // again: already there
+    EXPECT_EQ(access(gui.get(), W_OK), 0);
+    ResetPathPrefixes();
+    std::string cmd = "rm -rf '" + config + "' '" + state + "'";
+    EXPECT_EQ(system(cmd.c_str()), 0);
+}
+
+TEST(Assertions, ReportWhatLayout)
+{
+    testing::internal::CaptureStderr();
+    AssertFailStdErrBase::ReportWhat("Assertion Failed", "void f()", "file.cpp", 42, "x > 0", "");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Assertion Failed: x > 0 at: \n\tvoid f(),\n\tfile.cpp:42");
+    testing::internal::CaptureStderr();
+    AssertFailStdErrBase::ReportWhat("Assertion Failed", "void f()", "file.cpp", 42, "x > 0", "too small");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "Assertion Failed: x > 0 at: \n\tvoid f(),\n\tfile.cpp:42\n user msg: too small");
+    testing::internal::CaptureStderr();
+    AssertFailStdErrBase::ReportBackTraceLineInfo(nullptr, nullptr);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "\n  unexpected null ptr, no information (try -rdynamic)");
+}
+
+TEST(Assertions, ActionsTable)
+{
+    testing::internal::CaptureStderr();
+    OS_ASSERT(AssertDoNothing, 1 == 2, "carry on");
+    std::string out = testing::internal::GetCapturedStderr();
+    EXPECT_NE(out.find("Assertion Failed: 1 == 2 at: "), std::string::npos);
+    EXPECT_NE(out.find("user msg: carry on\n stack frame:"), std::string::npos);
+
+    testing::internal::CaptureStderr();
+    OS_ASSERT(InfoOnFail, false, "");
+    out = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(out.back(), '\n');
+    EXPECT_EQ(out.find("stack frame"), std::string::npos);
+
+    testing::internal::CaptureStderr();
+    OS_ASSERT(AssertFailStdErrAbort, true, "never reported");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+
+    EXPECT_DEATH(OS_ASSERT(AssertFailStdErrAbort, 2 < 1, "fatal"), "Assertion Failed: 2 < 1");
+}

@@ -1,0 +1,4 @@
+#pragma once
+// CPoint and CRect.
+#include "Point.h"
+#include "Rect.h"
