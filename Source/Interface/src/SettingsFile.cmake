@@ -8,3 +8,7 @@ peltoset_library(SettingsFile
 peltoset_test(FastIniFileReaderTests LABEL Interface
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/tests/FastIniFileReaderTests.cpp
   DEPS SettingsFile)
+
+peltoset_fuzzer(FastIniFileReaderFuzzer LABEL Interface
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/fuzz/FastIniFileReaderFuzzer.cpp
+  DEPS SettingsFile)
