@@ -1,0 +1,207 @@
+#include "ImageRegistry.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct SetCall {
+    std::string pattern;
+    int count;
+    int base;
+    bool reverse;
+};
+
+class RecordingSink : public ImageRegistry::IRegistrationSink {
+public:
+    std::vector<std::pair<int, std::string>> singles;
+    std::vector<SetCall> sets;
+    void RegisterImage(const char* path, int id) override { singles.emplace_back(id, path); }
+    void RegisterImageSet(const char* pattern, int count, int base, bool reverse) override
+    {
+        sets.push_back({pattern, count, base, reverse});
+    }
+};
+
+std::map<int, std::string> Registry(int bay = 0)
+{
+    std::map<int, std::string> all;
+    ImageRegistry::ForEachRegisteredImage([&](int id, const std::string& path) { all[id] = path; }, bay);
+    return all;
+}
+
+TEST(ImageRegistry, RegistersEveryIdOfEveryBlock)
+{
+    const auto all = Registry();
+    EXPECT_EQ(all.size(), 11436u);
+    struct Block {
+        int first, last, count;
+    };
+    const Block blocks[] = {{0, 3, 4},         {4, 54, 51},         {55, 120, 66},       {121, 1428, 1221},
+                            {1429, 1689, 261}, {1690, 5931, 3886},  {5932, 6756, 824},   {6757, 7377, 600},
+                            {7378, 11170, 3780}, {11171, 11953, 743}};
+    for (const auto& b : blocks) {
+        int n = 0;
+        for (auto it = all.lower_bound(b.first); it != all.end() && it->first <= b.last; ++it) {
+            ++n;
+        }
+        EXPECT_EQ(n, b.count) << "block " << b.first << "-" << b.last;
+    }
+    EXPECT_EQ(all.begin()->first, 0);
+    EXPECT_EQ(all.rbegin()->first, 11953);
+    for (int unregistered : {1169, 7648, 11954}) {
+        EXPECT_EQ(all.count(unregistered), 0u) << unregistered;
+    }
+}
+
+TEST(ImageRegistry, TopLevelFoldersHoldTheirShareOfIds)
+{
+    std::map<std::string, int> byFolder;
+    for (const auto& [id, path] : Registry()) {
+        if (id == 0) {
+            continue;
+        }
+        const std::string norm = ImageRegistry::NormalisePath(path);
+        byFolder[norm.substr(0, norm.find('/'))]++;
+    }
+    EXPECT_EQ(byFolder["Images"], 10212);
+    EXPECT_EQ(byFolder["VX2Images"], 621);
+    EXPECT_EQ(byFolder["VX4Images"], 601);
+    EXPECT_EQ(byFolder["FailSafeImage"], 1);
+    EXPECT_EQ(byFolder.size(), 4u);
+}
+
+TEST(ImageRegistry, CallCountsAndNumberedSets)
+{
+    RecordingSink sink;
+    ImageRegistry::RegisterStartupImages(sink, 0);
+    ASSERT_EQ(sink.singles.size(), 4u);
+    ImageRegistry::RegisterRemainingImages(sink);
+    EXPECT_EQ(sink.singles.size(), 4u + 4021u);
+    std::set<int> distinct;
+    for (const auto& s : sink.singles) {
+        distinct.insert(s.first);
+    }
+    EXPECT_EQ(distinct.size(), 4015u);
+    EXPECT_EQ(sink.singles[4].first, 238);
+    EXPECT_EQ(sink.singles.back().first, 7120);
+
+    ASSERT_EQ(sink.sets.size(), 113u);
+    int frames = 0, reverse = 0;
+    std::map<int, SetCall> byBase;
+    for (const auto& s : sink.sets) {
+        frames += s.count;
+        reverse += s.reverse ? 1 : 0;
+        byBase[s.base] = s;
+        EXPECT_TRUE(ImageRegistry::IsSafeImageSetPattern(s.pattern)) << s.pattern;
+    }
+    EXPECT_EQ(frames, 7421);
+    EXPECT_EQ(reverse, 1);
+    int pointerSets = 0;
+    for (int base = 7378; base <= 10901; base += 271) {
+        ASSERT_EQ(byBase.count(base), 1u) << base;
+        EXPECT_EQ(byBase[base].count, 270);
+        ++pointerSets;
+    }
+    EXPECT_EQ(pointerSets, 14);
+    const struct {
+        int base, count;
+        const char* pattern;
+    } quoted[] = {
+        {7378, 270, ".//Images//whitepointer//pointer%.4d.png"},
+        {7649, 270, ".//Images//blackpointer//pointer%.4d.png"},
+        {8462, 270, ".//Images//effects//units//flanger//flangerknob-large//pointer%.4d.png"},
+        {11172, 90, ".//Images//overview//vumeter//vumeter%.4d.png"},
+        {11263, 11, ".//Images//overview//zevmeter//zevmeter%.4d.png"},
+        {7351, 21, ".//Images//inputchannels//detailarea3//directmeter//Direct_Meter_%.4d.png"},
+        {7373, 4, ".//Images//general//interface//LEDMeter_%.4d.png"},
+        {3142, 91, ".//Images//effects//units//TapeSaturation//vuMeters//%.2d.png"},
+        {3875, 240, ".//Images//effects//units//DeEsser//rotaries//deesser_rotary_small//deesser_rotary_small_%.d.png"},
+        {11883, 18, ".//Images//effects//units//SA22//LED//Blue//pk//Blue_LED_Peak_%.4d.png"},
+    };
+    for (const auto& q : quoted) {
+        ASSERT_EQ(byBase.count(q.base), 1u) << q.base;
+        EXPECT_EQ(byBase[q.base].count, q.count) << q.base;
+        EXPECT_EQ(byBase[q.base].pattern, q.pattern) << q.base;
+    }
+    EXPECT_TRUE(byBase[11883].reverse);
+}
+
+TEST(ImageRegistry, FirstRegistrationWinsAndQuotedRowsResolve)
+{
+    const auto all = Registry();
+    const std::map<int, std::string> expected = {
+        {3, ".//FailSafeImage//blobtest.png"},
+        {4, ".//Images//general//interface//Menu_Bottom_Right_Corner.png"},
+        {11, ".//Images//general//interface//Menu_Right_Side.png"},
+        {912, ".//Images//inputchannels//detailarea3//SendTitle-Mtx.png"},
+        {1776, ".//VX4Images//effects//units//RV17//Background.png"},
+        {4116, ".//Images//effects//units//DeEsser//rotaries//deesser_rotary_large//deesser_rotary_large_.png"},
+        {4117, ".//Images//effects//units//DeEsser//rotaries//deesser_rotary_large//deesser_rotary_large_1.png"},
+        {11883, ".//Images//effects//units//SA22//LED//Blue//pk//Blue_LED_Peak_0017.png"},
+        {11900, ".//Images//effects//units//SA22//LED//Blue//pk//Blue_LED_Peak_0000.png"},
+        {11826, ".//Images//effects//units//SA22//LED//Blue//pk//Blue_LED_Peak_0000.png"},
+        {5082, "Images//blackpointer//pointer0000.png"},
+        {5092, "Images//blackpointer//pointer0269.png"},
+        {5093, "Images//blackpointer//pointer0269.png"},
+        {11918, "Images//whitepointer//pointer0269.png"},
+        {7234, ".//VX4Images//LNZ//LNZSplash//LnZSplash_Left.png"},
+        {7235, ".//VX4Images//LNZ//LNZSplash//LnZSplash_Right.png"},
+        {0, ".//VX4Images//LNZ//LNZSplash//LnZSplash_Left.png"},
+        {12, ".//Images//Textures//bubble.png"},
+        {15, ".//Images//Textures//bubble.png"},
+    };
+    for (const auto& [id, path] : expected) {
+        ASSERT_EQ(all.count(id), 1u) << id;
+        EXPECT_EQ(all.at(id), path) << id;
+    }
+    EXPECT_EQ(Registry(1).at(0), ".//VX4Images//LNZ//LNZSplash//LnZSplash_Right.png");
+    // The stepped key frames and the full set name the same files.
+    EXPECT_EQ(ImageRegistry::NormalisePath(all.at(5083)), ImageRegistry::NormalisePath(all.at(7649 + 27)));
+}
+
+TEST(ImageRegistry, SetPathFormatting)
+{
+    const struct {
+        const char* pattern;
+        int frame;
+        bool ok;
+        const char* result;
+    } cases[] = {
+        {"a%.d.png", 0, true, "a.png"},
+        {"a%.d.png", 7, true, "a7.png"},
+        {"a%.4d.png", 27, true, "a0027.png"},
+        {"a%.2d.png", 5, true, "a05.png"},
+        {"100%%_%.3d.png", 5, true, "100%_005.png"},
+        {"a%s.png", 1, false, ""},
+        {"a%d%d.png", 1, false, ""},
+        {"a.png", 1, false, ""},
+        {"a%n.png", 1, false, ""},
+        {"a%.4ld.png", 1, false, ""},
+        {"trailing%", 1, false, ""},
+    };
+    for (const auto& c : cases) {
+        std::string out = "stale";
+        EXPECT_EQ(ImageRegistry::FormatImageSetPath(c.pattern, c.frame, out), c.ok) << c.pattern;
+        EXPECT_EQ(out, c.result) << c.pattern;
+    }
+    // 254 characters fit with the terminating zero; 255 do not.
+    std::string out;
+    EXPECT_TRUE(ImageRegistry::FormatImageSetPath(std::string(250, 'x') + "%.4d", 1, out));
+    EXPECT_EQ(out.size(), 254u);
+    EXPECT_FALSE(ImageRegistry::FormatImageSetPath(std::string(251, 'x') + "%.4d", 1, out));
+    EXPECT_TRUE(out.empty());
+}
+
+TEST(ImageRegistry, NormalisePath)
+{
+    EXPECT_EQ(ImageRegistry::NormalisePath(".//Images//a//b.png"), "Images/a/b.png");
+    EXPECT_EQ(ImageRegistry::NormalisePath("Images//a//b.png"), "Images/a/b.png");
+    EXPECT_EQ(ImageRegistry::NormalisePath(".//Images/effects/x//y.png"), "Images/effects/x/y.png");
+}
+
+}  // namespace
