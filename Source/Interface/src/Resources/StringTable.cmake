@@ -24,6 +24,7 @@ peltoset_program(peltoset_language_sample
     ${_strings_dir}/tools/TextRaster.cpp
   DEPS StringTable Freetype::Freetype PNG::PNG)
 target_include_directories(peltoset_language_sample PRIVATE ${_strings_dir}/tools)
+target_compile_definitions(peltoset_language_sample PRIVATE PELTOSET_DATA_DIR="${PELTOSET_DATA_DIR}")
 
 peltoset_test(StringTableTests LABEL Resources
   SOURCES
@@ -38,8 +39,10 @@ peltoset_test(StringTableGlyphTests LABEL Resources
     ${_strings_dir}/tools/TextRaster.cpp
   DEPS StringTable Freetype::Freetype PNG::PNG)
 target_include_directories(StringTableGlyphTests PRIVATE ${_strings_dir}/tools)
+# The fonts are checked where the programs find them: in the data folder that the build prepares.
+add_dependencies(StringTableGlyphTests ImageData)
 
 peltoset_test(LanguageSampleTests LABEL Resources
   SOURCES ${_strings_dir}/tests/LanguageSampleTests.cpp
   DEPS PNG::PNG)
-add_dependencies(LanguageSampleTests peltoset_language_sample)
+add_dependencies(LanguageSampleTests peltoset_language_sample ImageData)

@@ -1,7 +1,7 @@
 // Renders one text of each of the eight languages, each with the font file and size that the string
 // table chooses for it, into a PNG: a quick look at whether every language's font draws its script.
 //
-//   peltoset_language_sample <output.png> [data folder]
+//   peltoset_language_sample <output.png> [data folder (default: the build's data folder)]
 
 #include "TextRaster.h"
 #include "UTF8StringTable.h"
@@ -31,7 +31,7 @@ int main(int argc, char** argv)
         return 2;
     }
     const std::string strOutput = argv[1];
-    const std::string strDataDir = argc == 3 ? argv[2] : ".";
+    const std::string strDataDir = argc == 3 ? argv[2] : PELTOSET_DATA_DIR;
 
     CUTF8StringTable* pTable = GetUTFTable();
     pTable->CreateEnglishMap();

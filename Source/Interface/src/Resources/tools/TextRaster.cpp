@@ -7,22 +7,9 @@
 #include <cstdio>
 #include <memory>
 #include <stdexcept>
-#include <sys/stat.h>
 
 namespace
 {
-
-bool FileExists(const std::string& strPath)
-{
-    struct stat st;
-    return ::stat(strPath.c_str(), &st) == 0 && S_ISREG(st.st_mode);
-}
-
-std::string FileName(const std::string& strPath)
-{
-    const size_t nSlash = strPath.find_last_of('/');
-    return nSlash == std::string::npos ? strPath : strPath.substr(nSlash + 1);
-}
 
 // One FreeType library and face, released together.
 class CFace
@@ -118,17 +105,7 @@ bool DecodeUTF8(const std::string& strText, std::vector<char32_t>& vecCodePoints
 
 std::string ResolveFontFile(const std::string& strDataDir, const std::string& strRelativePath)
 {
-    const std::string strInData = strDataDir + "/" + strRelativePath;
-    if (FileExists(strInData))
-    {
-        return strInData;
-    }
-    const std::string strName = FileName(strRelativePath);
-    if (strName == "Cyberbit.ttf")
-    {
-        return "/usr/share/fonts/opentype/unifont/unifont.otf";
-    }
-    return "/usr/share/fonts/truetype/ttf-bitstream-vera/" + strName;
+    return strDataDir + "/" + strRelativePath;
 }
 
 std::vector<char32_t> MissingGlyphs(const std::string& strFontFile, const std::string& strText)

@@ -10,8 +10,7 @@
 // Decodes UTF-8; returns false (and the code points so far) at the first malformed sequence.
 bool DecodeUTF8(const std::string& strText, std::vector<char32_t>& vecCodePoints);
 
-// Resolves a font path as the string table gives it (relative to the data folder). A missing data
-// folder font falls back to the same face installed by the system's font packages.
+// The file of a font path as the string table gives it, which is relative to the data folder.
 std::string ResolveFontFile(const std::string& strDataDir, const std::string& strRelativePath);
 
 // The code points of the text that the font file has no glyph for. Throws std::runtime_error when the
