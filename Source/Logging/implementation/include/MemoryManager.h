@@ -1,0 +1,43 @@
+#pragma once
+// Pooled message memory of the log: fixed-size messages in blocks that grow up to a maximum and
+// are returned to the system only with the manager.
+#include <deque>
+#include <vector>
+
+#include "Mutex.h"
+
+namespace Logging
+{
+class CMemoryManager
+{
+public:
+    CMemoryManager(unsigned short messageSize, unsigned short messagesPerBlock, unsigned char initialBlocks,
+                   unsigned char maxBlocks);
+    ~CMemoryManager();
+    CMemoryManager(const CMemoryManager&) = delete;
+    CMemoryManager& operator=(const CMemoryManager&) = delete;
+
+    // A free message of GetMessageSize() bytes, or null when every block is in use and no more may
+    // be made.
+    char* AllocateMessage();
+    // Returns a message to the end of the free list; an unknown pointer is ignored.
+    void ReleaseMessage(char* message);
+    bool AllocateBlock();
+
+    unsigned short GetMessageSize() const { return m_usMessageSize; }
+    unsigned short GetBlockSize() const { return m_usMessagesPerBlock; }
+    unsigned GetBlockCount();
+    unsigned GetFreeCount();
+
+private:
+    unsigned short m_usMessageSize;
+    unsigned short m_usMessagesPerBlock;
+    unsigned char m_ucInitialBlocks;
+    unsigned char m_ucMaxBlocks;
+    std::vector<char*> m_oBlocks;
+    std::deque<char*> m_oFree;
+    std::vector<char*> m_oInUse;
+    CMutex m_oBlockMutex;
+    CMutex m_oMessageMutex;
+};
+}  // namespace Logging
