@@ -38,9 +38,12 @@ class FastIniFileReaderTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        char szDir[] = "/tmp/peltoset-settings-XXXXXX";
-        ASSERT_NE(::mkdtemp(szDir), nullptr);
-        m_strDir = szDir;
+        const char* pszTmp = std::getenv("TMPDIR");
+        std::string strTemplate = std::string(pszTmp && *pszTmp ? pszTmp : "/tmp") + "/peltoset-settings-XXXXXX";
+        std::vector<char> vecTemplate(strTemplate.begin(), strTemplate.end());
+        vecTemplate.push_back('\0');
+        ASSERT_NE(::mkdtemp(vecTemplate.data()), nullptr);
+        m_strDir = vecTemplate.data();
         m_strPath = m_strDir + "/peltoset.ini";
     }
     void TearDown() override
