@@ -765,7 +765,7 @@ void CSocket::StopReceivers()
 {
     // Ask every receiver first, then wait for each: they all leave within one poll time-out.
     for (int i = 0; i < m_nReceivers; ++i)
-        m_apReceivers[i]->ThreadKill();
+        m_apReceivers[i]->RequestStop();
     for (int i = 0; i < m_nReceivers; ++i) {
         m_apReceivers[i]->StopReceiver();
         delete m_apReceivers[i];

@@ -43,7 +43,11 @@ CSocketThread::~CSocketThread()
     Stop();
 }
 
-void CSocketThread::Kill() {}
+// The kill request of the base is mirrored in an atomic flag that the loop reads.
+void CSocketThread::Kill()
+{
+    m_bStopRequested = true;
+}
 
 void CSocketThread::ThreadStarted() {}
 

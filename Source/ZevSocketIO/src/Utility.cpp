@@ -24,7 +24,7 @@ void CopyName(char* to, const char* from, size_t size)
 }
 }  // namespace
 
-int CUtility::m_nLogDest = 0;
+std::atomic<int> CUtility::m_nLogDest{0};
 bool CUtility::m_bInitialised = false;
 char CUtility::m_szFilename[kNameSize + 1] = {};
 char CUtility::m_strSubsystem[kNameSize + 1] = {};
@@ -46,7 +46,7 @@ void CUtility::Initialise(int destination)
         m_strFilter[0] = '\0';
         m_bHaveSubsystem = false;
         m_bHaveFilter = false;
-        m_nLogDest = destination;
+        m_nLogDest.store(destination, std::memory_order_relaxed);
         m_nLogEntryIter = 0;
     }
 }
@@ -59,7 +59,7 @@ void CUtility::Destruct()
 
 void CUtility::SetLoggingDestination(int destination)
 {
-    m_nLogDest = destination;
+    m_nLogDest.store(destination, std::memory_order_relaxed);
 }
 
 std::string CUtility::PrefixTimestamp(const char* text, std::time_t when)
@@ -81,10 +81,11 @@ std::string CUtility::PrefixTimestamp(const char* text)
 void CUtility::Emit(const char* line)
 {
     const std::string stamped = PrefixTimestamp(line);
-    if ((m_nLogDest & 3) == 3) {
+    const int destination = m_nLogDest.load(std::memory_order_relaxed);
+    if ((destination & 3) == 3) {
         std::snprintf(m_szLogEntry[m_nLogEntryIter], kLogEntrySize, "%s", stamped.c_str());
         m_nLogEntryIter = (m_nLogEntryIter + 1) % kLogEntries;
-    } else if (m_nLogDest & 1) {
+    } else if (destination & 1) {
         std::fputs(stamped.c_str(), stdout);
         std::fputc('\n', stdout);
         std::fflush(stdout);
@@ -93,7 +94,7 @@ void CUtility::Emit(const char* line)
 
 void CUtility::Debug(const char* format, ...)
 {
-    if (m_nLogDest <= 0)
+    if (m_nLogDest.load(std::memory_order_relaxed) <= 0)
         return;
     TraceLock lock;
     if (m_bHaveSubsystem || m_bHaveFilter)
@@ -108,10 +109,10 @@ void CUtility::Debug(const char* format, ...)
 
 void CUtility::ConditionalDebug(const char* text, bool ok)
 {
-    if (m_nLogDest <= 0)
+    if (m_nLogDest.load(std::memory_order_relaxed) <= 0)
         return;
     TraceLock lock;
-    if (m_bHaveSubsystem || m_bHaveFilter || !(m_nLogDest & 1))
+    if (m_bHaveSubsystem || m_bHaveFilter || !(m_nLogDest.load(std::memory_order_relaxed) & 1))
         return;
     char line[kLogEntrySize];
     std::snprintf(line, sizeof line, "%s%s", text ? text : "", ok ? " - succeeded" : " - failed");
@@ -132,7 +133,7 @@ bool CUtility::SubsystemMatches(const char* subsystem, const char* key)
 
 void CUtility::DebugLocal(const char* subsystem, const char* key, const char* format, ...)
 {
-    if (m_nLogDest <= 0)
+    if (m_nLogDest.load(std::memory_order_relaxed) <= 0)
         return;
     TraceLock lock;
     if (!SubsystemMatches(subsystem, key))
@@ -149,7 +150,7 @@ void CUtility::DebugLocal(const char* subsystem, const char* key, const char* fo
 
 void CUtility::ConditionalDebugLocal(const char* subsystem, const char* key, const char* text, bool ok)
 {
-    if (m_nLogDest <= 0)
+    if (m_nLogDest.load(std::memory_order_relaxed) <= 0)
         return;
     TraceLock lock;
     if (!SubsystemMatches(subsystem, key))

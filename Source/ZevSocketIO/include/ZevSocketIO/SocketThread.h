@@ -16,6 +16,7 @@ public:
     ~CSocketThread() override;
 
     void Run() override;
+    // Asks the loop to end after the current iteration (called through the base's ThreadKill).
     void Kill() override;
     // Runs once at the start of the body.
     virtual void ThreadStarted();
@@ -34,8 +35,10 @@ public:
     const char* GetSocketThreadName() const { return m_szThreadName; }
     int GetSchedulingPriority() const { return m_iSchedulingPriority; }
     int GetSchedulingPolicy() const { return m_iSchedulingPolicy; }
-    // True once Stop has been asked for; long iterations check it to leave early.
-    bool StopRequested() const { return m_bStopRequested.load() || IsKillRequested(); }
+    // True once a stop has been asked for; long iterations check it to leave early.
+    bool StopRequested() const { return m_bStopRequested.load(); }
+    // Asks for the end without waiting for it.
+    void RequestStop() { m_bStopRequested = true; }
 
     static unsigned long g_ulSocketThreadInstances;
     static CMutex g_oSocketThreadInstancesMutex;

@@ -2,6 +2,7 @@
 // line on standard output; bits 0 and 1 together keep the line in a cyclic log of 200 entries instead.
 #pragma once
 
+#include <atomic>
 #include <ctime>
 #include <string>
 
@@ -18,7 +19,7 @@ public:
     static void Initialise(int destination);
     static void Destruct();
     static void SetLoggingDestination(int destination);
-    static int GetLoggingDestination() { return m_nLogDest; }
+    static int GetLoggingDestination() { return m_nLogDest.load(std::memory_order_relaxed); }
 
     static void Debug(const char* format, ...) __attribute__((format(printf, 1, 2)));
     // The text followed by " - succeeded" or " - failed".
@@ -47,7 +48,8 @@ private:
     static void Emit(const char* line);
     static bool SubsystemMatches(const char* subsystem, const char* key);
 
-    static int m_nLogDest;
+    // Read without a lock on every trace call: one relaxed load and a comparison.
+    static std::atomic<int> m_nLogDest;
     static bool m_bInitialised;
     static char m_szFilename[kNameSize + 1];
     static char m_strSubsystem[kNameSize + 1];

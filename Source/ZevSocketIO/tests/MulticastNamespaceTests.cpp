@@ -1,0 +1,159 @@
+// The multicast path of the socket library: group membership, sends to a group and dropping a group.
+// Multicast is exercised only inside a private network namespace that the outer test creates, whose
+// only interface is its own loop-back: nothing can leave the machine.
+#include "ZevSocketIO/Socket.h"
+
+#include <gtest/gtest.h>
+
+#include <ifaddrs.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdlib>
+#include <cstring>
+#include <mutex>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+using namespace ZevSocketIO;
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr const char* kInsideMarker = "ZEVSOCKETIO_PRIVATE_NETNS";
+constexpr unsigned kGroupPort = 23200;
+
+class GroupReceiver : public CSocket {
+public:
+    GroupReceiver() : CSocket(MULTICAST_CONNECTION, false, false) {}
+    ~GroupReceiver() override { TerminateAll(); }
+    void OnReceivedData(char* data, long length) override
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_received.emplace_back(data, size_t(length));
+        m_changed.notify_all();
+    }
+    bool WaitFor(const std::string& text, std::chrono::milliseconds limit)
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        return m_changed.wait_for(lock, limit, [&] {
+            for (const auto& r : m_received)
+                if (r == text)
+                    return true;
+            return false;
+        });
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::vector<std::string> m_received;
+};
+
+bool OnlyLoopbackInterfaces()
+{
+    ifaddrs* list = nullptr;
+    if (getifaddrs(&list) != 0)
+        return false;
+    bool onlyLoopback = true;
+    for (ifaddrs* p = list; p != nullptr; p = p->ifa_next)
+        onlyLoopback = onlyLoopback && std::strcmp(p->ifa_name, "lo") == 0;
+    freeifaddrs(list);
+    return onlyLoopback;
+}
+
+// Runs only inside the namespace (started by the test below).
+TEST(CSocketMulticast, GroupMembersReceiveUntilTheyDropTheGroup)
+{
+    if (std::getenv(kInsideMarker) == nullptr)
+        GTEST_SKIP() << "runs inside the private network namespace of CSocketMulticast.RunInPrivateNamespace";
+    ASSERT_TRUE(OnlyLoopbackInterfaces()) << "refusing to send multicast outside a private namespace";
+
+    GroupReceiver receiver;
+    receiver.InitialiseLocalSockets(kGroupPort, "239.255.0.1", nullptr, 1);
+    ASSERT_TRUE(receiver.AddToGroup("239.255.0.2"));
+    EXPECT_EQ(receiver.GetGroups().size(), 2u);
+    unsigned char loop = 1;
+    socklen_t length = sizeof loop;
+    getsockopt(receiver.GetReceiverSocket(), IPPROTO_IP, IP_MULTICAST_LOOP, &loop, &length);
+    EXPECT_EQ(loop, 0);  // turned off after a join
+
+    CSocket sender(MULTICAST_CONNECTION, true, false);
+    sender.InitialiseLocalSockets(7000, nullptr, nullptr, 0);
+    ASSERT_TRUE(sender.Send("239.255.0.1", kGroupPort, "to group one", 12));
+    ASSERT_TRUE(sender.Send("239.255.0.2", kGroupPort, "to group two", 12));
+    EXPECT_TRUE(receiver.WaitFor("to group one", 2000ms));
+    EXPECT_TRUE(receiver.WaitFor("to group two", 2000ms));
+
+    // An interface-selected sender picks its output interface by address.
+    CSocket selected(MULTICAST_CONNECTION, true, false);
+    selected.SetInterfaceSelected(true);
+    selected.InitialiseLocalSockets(7000, nullptr, "127.0.0.1", 0);
+    ASSERT_TRUE(selected.Send("239.255.0.1", kGroupPort, "selected", 8));
+    EXPECT_TRUE(receiver.WaitFor("selected", 2000ms));
+
+    receiver.DropGroup("239.255.0.2", true);
+    EXPECT_EQ(receiver.GetGroups().size(), 1u);
+    ASSERT_TRUE(sender.Send("239.255.0.2", kGroupPort, "after drop", 10));
+    ASSERT_TRUE(sender.Send("239.255.0.1", kGroupPort, "still member", 12));
+    EXPECT_TRUE(receiver.WaitFor("still member", 2000ms));
+    EXPECT_FALSE(receiver.WaitFor("after drop", 300ms));
+}
+
+std::string SelfPath()
+{
+    char path[4096];
+    const ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
+    if (n <= 0)
+        return std::string();
+    path[n] = '\0';
+    return path;
+}
+
+// Starts this program again inside a new network namespace with only its loop-back up and a
+// multicast route on it, and runs the test above there.
+TEST(CSocketMulticast, RunInPrivateNamespace)
+{
+    if (std::getenv(kInsideMarker) != nullptr)
+        GTEST_SKIP() << "already inside";
+    if (access("/usr/bin/unshare", X_OK) != 0 || (access("/usr/sbin/ip", X_OK) != 0 && access("/sbin/ip", X_OK) != 0))
+        GTEST_SKIP() << "unshare or ip is not installed";
+    const std::string self = SelfPath();
+    ASSERT_FALSE(self.empty());
+
+    const std::string script =
+        "ip link set lo up && ip route add 224.0.0.0/4 dev lo && "
+        "exec \"$0\" --gtest_filter=CSocketMulticast.GroupMembersReceiveUntilTheyDropTheGroup";
+    std::vector<std::string> args = {"unshare", "-n", "sh", "-c", script, self};
+    std::vector<char*> argv;
+    for (auto& a : args)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+
+    std::vector<std::string> env;
+    for (char** e = environ; *e != nullptr; ++e)
+        env.emplace_back(*e);
+    env.emplace_back(std::string(kInsideMarker) + "=1");
+    std::vector<char*> envp;
+    for (auto& e : env)
+        envp.push_back(e.data());
+    envp.push_back(nullptr);
+
+    pid_t child = -1;
+    ASSERT_EQ(posix_spawnp(&child, "unshare", nullptr, nullptr, argv.data(), envp.data()), 0);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) != 0) {
+        // unshare refused (no privilege for a namespace): nothing was tested, say so.
+        ASSERT_NE(geteuid(), 0u) << "the test inside the private namespace failed";
+        GTEST_SKIP() << "no private network namespace available to this user";
+    }
+}
+
+}  // namespace
