@@ -1,0 +1,82 @@
+// Saves the pieces of GL state that drawing operations change and puts them
+// back when the operation ends: capabilities, blend factors, the program, the
+// model-view matrix and the matrix mode.
+#pragma once
+
+#include "GLHeaders.h"
+
+class GLCapability
+{
+public:
+    GLCapability(GLenum cap, bool enable) : m_cap(cap), m_was(glIsEnabled(cap) == GL_TRUE)
+    {
+        if (enable != m_was)
+            enable ? glEnable(cap) : glDisable(cap);
+        m_now = enable;
+    }
+    ~GLCapability()
+    {
+        if (m_now != m_was)
+            m_was ? glEnable(m_cap) : glDisable(m_cap);
+    }
+    GLCapability(const GLCapability&) = delete;
+    GLCapability& operator=(const GLCapability&) = delete;
+
+private:
+    GLenum m_cap;
+    bool m_was;
+    bool m_now;
+};
+
+class GLBlendFuncGuard
+{
+public:
+    GLBlendFuncGuard()
+    {
+        glGetIntegerv(GL_BLEND_SRC_RGB, &m_srcRgb);
+        glGetIntegerv(GL_BLEND_DST_RGB, &m_dstRgb);
+        glGetIntegerv(GL_BLEND_SRC_ALPHA, &m_srcAlpha);
+        glGetIntegerv(GL_BLEND_DST_ALPHA, &m_dstAlpha);
+    }
+    ~GLBlendFuncGuard() { glBlendFuncSeparate(GLenum(m_srcRgb), GLenum(m_dstRgb), GLenum(m_srcAlpha), GLenum(m_dstAlpha)); }
+    GLBlendFuncGuard(const GLBlendFuncGuard&) = delete;
+    GLBlendFuncGuard& operator=(const GLBlendFuncGuard&) = delete;
+
+private:
+    GLint m_srcRgb = GL_ONE, m_dstRgb = GL_ZERO, m_srcAlpha = GL_ONE, m_dstAlpha = GL_ZERO;
+};
+
+class GLProgramGuard
+{
+public:
+    GLProgramGuard() { glGetIntegerv(GL_CURRENT_PROGRAM, &m_program); }
+    ~GLProgramGuard() { glUseProgram(GLuint(m_program)); }
+    GLProgramGuard(const GLProgramGuard&) = delete;
+    GLProgramGuard& operator=(const GLProgramGuard&) = delete;
+
+private:
+    GLint m_program = 0;
+};
+
+// Pushes the model-view matrix (selecting it) and pops it afterwards.
+class GLModelViewGuard
+{
+public:
+    GLModelViewGuard()
+    {
+        glGetIntegerv(GL_MATRIX_MODE, &m_mode);
+        glMatrixMode(GL_MODELVIEW);
+        glPushMatrix();
+    }
+    ~GLModelViewGuard()
+    {
+        glMatrixMode(GL_MODELVIEW);
+        glPopMatrix();
+        glMatrixMode(GLenum(m_mode));
+    }
+    GLModelViewGuard(const GLModelViewGuard&) = delete;
+    GLModelViewGuard& operator=(const GLModelViewGuard&) = delete;
+
+private:
+    GLint m_mode = GL_MODELVIEW;
+};

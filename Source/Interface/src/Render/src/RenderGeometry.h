@@ -1,0 +1,4 @@
+// Console geometry used by the drawing layer.
+#pragma once
+
+#include "Geometry.h"
