@@ -5,8 +5,48 @@ set(LC_DIR ${CMAKE_CURRENT_LIST_DIR})
 peltoset_library(LogicalControls
   SOURCES
     ${LC_DIR}/src/ParameterAddressing.cpp
-  PUBLIC_INCLUDE ${LC_DIR}/include)
+    ${LC_DIR}/src/SharedParameterLayout.cpp
+    ${LC_DIR}/src/SharedMemoryComms.cpp
+    ${LC_DIR}/src/ScopeMask.cpp
+    ${LC_DIR}/src/RawPPCMsg.cpp
+    ${LC_DIR}/src/PPCTrace.cpp
+    ${LC_DIR}/src/ClientMsgHandler.cpp
+    ${LC_DIR}/src/BMAContainer.cpp
+    ${LC_DIR}/src/GlobalStore.cpp
+  PUBLIC_INCLUDE ${LC_DIR}/include
+  DEPS ZevSocketIO OSLayer Peltoset::boost Threads::Threads)
 
 peltoset_test(LogicalControlsAddressingTests LABEL LogicalControls
   SOURCES ${LC_DIR}/tests/ParameterAddressingTests.cpp
   DEPS LogicalControls)
+
+peltoset_test(LogicalControlsStoreTests LABEL LogicalControls
+  SOURCES ${LC_DIR}/tests/StoreTests.cpp
+  DEPS LogicalControls)
+
+peltoset_test(LogicalControlsTransportTests LABEL LogicalControls
+  SOURCES ${LC_DIR}/tests/TransportTests.cpp
+  DEPS LogicalControls)
+
+peltoset_test(LogicalControlsSharedMemoryTests LABEL LogicalControls
+  SOURCES ${LC_DIR}/tests/SharedMemoryTests.cpp
+  DEPS LogicalControls)
+
+# Against the console simulator running as a separate process.
+peltoset_test(LogicalControlsEndToEndTests LABEL LogicalControls
+  SOURCES ${LC_DIR}/tests/EndToEndTests.cpp
+  DEPS LogicalControls)
+target_compile_definitions(LogicalControlsEndToEndTests PRIVATE CONSOLESIM_PATH="$<TARGET_FILE:consolesim>")
+add_dependencies(LogicalControlsEndToEndTests consolesim)
+
+peltoset_fuzzer(LogicalControlsPPCReceiveFuzzer LABEL LogicalControls
+  SOURCES ${LC_DIR}/fuzz/PPCReceiveFuzzer.cpp
+  DEPS LogicalControls)
+
+peltoset_benchmark(LogicalControlsStoreBenchmarks
+  SOURCES ${LC_DIR}/benchmarks/StoreBenchmarks.cpp
+  DEPS LogicalControls)
+if(TARGET LogicalControlsStoreBenchmarks)
+  target_compile_definitions(LogicalControlsStoreBenchmarks PRIVATE CONSOLESIM_PATH="$<TARGET_FILE:consolesim>")
+  add_dependencies(LogicalControlsStoreBenchmarks consolesim)
+endif()

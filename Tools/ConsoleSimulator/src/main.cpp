@@ -1,0 +1,212 @@
+// consolesim: the console simulator's command line.
+//
+//   consolesim [--address A] [--port N] [--shm-prefix P] [--set T PT PATH PARAM VALUE]...
+//              [--print T PT PATH PARAM]... [--no-console]
+//
+// T is a message type and PT a path type, each as a number or a name (enPPCRotaryMessage,
+// enVirtualMicInputs). --port 0 takes a free port. After start-up the program prints
+// "READY port N" and reads commands from standard input, one a line:
+//   set T PT PATH PARAM VALUE   apply a change and publish it
+//   print T PT PATH PARAM       print "VALUE <value>"
+//   publish-generations FIRST COUNT
+//   stats                       print "STATS datagrams D records R rejected X publishes P"
+//   quit
+#include "ConsoleSimulator.h"
+
+#include "SharedMemoryComms.h"
+
+#include <poll.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+volatile sig_atomic_t g_stop = 0;
+
+void OnSignal(int) { g_stop = 1; }
+
+bool ParseIndex(const std::string& text, const char* const* names, int count, int& out)
+{
+    for (int i = 0; i < count; ++i) {
+        if (text == names[i]) {
+            out = i;
+            return true;
+        }
+    }
+    char* end = nullptr;
+    long v = std::strtol(text.c_str(), &end, 10);
+    if (end == text.c_str() || *end)
+        return false;
+    out = static_cast<int>(v);
+    return true;
+}
+
+bool ParseAddress(const std::vector<std::string>& a, size_t at, int& type, int& pt, int& path, int& param,
+                  std::string& error)
+{
+    if (a.size() < at + 4) {
+        error = "expected: TYPE PATHTYPE PATH PARAM";
+        return false;
+    }
+    if (!ParseIndex(a[at], pchMessageTypeNames, canNumMessageTypes, type) ||
+        !ParseIndex(a[at + 1], pachPathTypeNames, canNumPathTypes, pt)) {
+        error = "unknown message type or path type";
+        return false;
+    }
+    char* end = nullptr;
+    path = static_cast<int>(std::strtol(a[at + 2].c_str(), &end, 10));
+    if (end == a[at + 2].c_str() || *end) {
+        error = "bad path";
+        return false;
+    }
+    param = static_cast<int>(std::strtol(a[at + 3].c_str(), &end, 10));
+    if (end == a[at + 3].c_str() || *end) {
+        error = "bad parameter";
+        return false;
+    }
+    return true;
+}
+
+// Runs one command; returns false for quit.
+bool RunCommand(CConsoleSimulator& sim, const std::vector<std::string>& a)
+{
+    if (a.empty())
+        return true;
+    std::string error;
+    int type, pt, path, param;
+    if (a[0] == "quit" || a[0] == "exit")
+        return false;
+    if (a[0] == "set") {
+        if (a.size() < 6) {
+            std::printf("ERROR set needs TYPE PATHTYPE PATH PARAM VALUE\n");
+        } else if (ParseAddress(a, 1, type, pt, path, param, error) && sim.Set(type, pt, path, param, a[5], error)) {
+            std::printf("OK\n");
+        } else {
+            std::printf("ERROR %s\n", error.c_str());
+        }
+    } else if (a[0] == "print") {
+        std::string value;
+        if (ParseAddress(a, 1, type, pt, path, param, error) && sim.Get(type, pt, path, param, value, error))
+            std::printf("VALUE %s\n", value.c_str());
+        else
+            std::printf("ERROR %s\n", error.c_str());
+    } else if (a[0] == "publish-generations" && a.size() == 3) {
+        int published = sim.PublishGenerations(std::atoi(a[1].c_str()), std::atoi(a[2].c_str()));
+        std::printf("PUBLISHED %d\n", published);
+    } else if (a[0] == "stats") {
+        std::printf("STATS datagrams %llu records %llu rejected %llu publishes %llu\n",
+                    static_cast<unsigned long long>(sim.Datagrams()), static_cast<unsigned long long>(sim.Records()),
+                    static_cast<unsigned long long>(sim.Rejected()), static_cast<unsigned long long>(sim.Publishes()));
+    } else {
+        std::printf("ERROR unknown command %s\n", a[0].c_str());
+    }
+    std::fflush(stdout);
+    return true;
+}
+
+void Usage()
+{
+    std::fprintf(stderr,
+                 "usage: consolesim [--address A] [--port N] [--shm-prefix P] [--set T PT PATH PARAM VALUE]...\n"
+                 "                  [--print T PT PATH PARAM]... [--no-console]\n");
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    CConsoleSimulator::Options options;
+    std::vector<std::vector<std::string>> startup;
+    bool console = true;
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        auto need = [&](int n) {
+            if (i + n >= argc) {
+                Usage();
+                std::exit(2);
+            }
+        };
+        if (arg == "--address") {
+            need(1);
+            options.address = argv[++i];
+        } else if (arg == "--port") {
+            need(1);
+            char* end = nullptr;
+            long port = std::strtol(argv[++i], &end, 10);
+            if (*end || port < 0 || port > 65535) {
+                std::fprintf(stderr, "consolesim: bad port %s\n", argv[i]);
+                return 2;
+            }
+            options.port = static_cast<unsigned int>(port);
+        } else if (arg == "--shm-prefix") {
+            need(1);
+            SharedMemoryComms::SetObjectNamePrefix(argv[++i]);
+        } else if (arg == "--set") {
+            need(5);
+            startup.push_back({"set", argv[i + 1], argv[i + 2], argv[i + 3], argv[i + 4], argv[i + 5]});
+            i += 5;
+        } else if (arg == "--print") {
+            need(4);
+            startup.push_back({"print", argv[i + 1], argv[i + 2], argv[i + 3], argv[i + 4]});
+            i += 4;
+        } else if (arg == "--no-console") {
+            console = false;
+        } else {
+            Usage();
+            return 2;
+        }
+    }
+
+    struct sigaction sa;
+    std::memset(&sa, 0, sizeof sa);
+    sa.sa_handler = OnSignal;
+    sigaction(SIGINT, &sa, nullptr);
+    sigaction(SIGTERM, &sa, nullptr);
+    signal(SIGPIPE, SIG_IGN);
+
+    CConsoleSimulator sim;
+    if (!sim.Start(options))
+        return 1;
+    for (const auto& c : startup)
+        RunCommand(sim, c);
+    std::printf("READY port %u\n", sim.BoundPort());
+    std::fflush(stdout);
+
+    std::string pending;
+    bool running = true;
+    while (!g_stop && running) {
+        if (!console) {
+            pause();
+            continue;
+        }
+        pollfd p{STDIN_FILENO, POLLIN, 0};
+        int ready = ::poll(&p, 1, 200);
+        if (ready <= 0)
+            continue;
+        char chunk[4096];
+        ssize_t n = ::read(STDIN_FILENO, chunk, sizeof chunk);
+        if (n <= 0)
+            break;
+        pending.append(chunk, static_cast<size_t>(n));
+        size_t eol;
+        while (running && (eol = pending.find('\n')) != std::string::npos) {
+            std::istringstream in(pending.substr(0, eol));
+            pending.erase(0, eol + 1);
+            std::vector<std::string> words;
+            for (std::string w; in >> w;)
+                words.push_back(w);
+            running = RunCommand(sim, words);
+        }
+        if (pending.size() > 65536)
+            pending.clear();  // an endless line is not a command
+    }
+    sim.Stop();
+    return 0;
+}
