@@ -391,7 +391,7 @@ bool CMCUpdateMsg::ParseBody(const unsigned char* in, size_t length, bool bounde
             m_anShallowLengths[i] = n;
             m_apShallow[i] = in + pos;
         } else if (n > kMaxArrayLength) {
-            std::printf("CMCUpdateMsg operator<< - zar array too large, array size %d\n\n", n);
+            std::printf("CMCUpdateMsg operator<< - zar array too large, array size %d\n", n);
             m_bError = true;
             m_nErrorCode = kErrorTooLarge;
             m_aArrays[i].length = n;

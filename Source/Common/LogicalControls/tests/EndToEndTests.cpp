@@ -42,6 +42,7 @@ TEST(EndToEnd, LiveRotaryChangeComesBackThroughTheSimulator)
     store.SetInterfaceSelected(true);  // "--localmc": loopback destination
     char address[] = "127.0.0.1";
     store.StartComms(false, address);
+    store.StartComms(false, address);  // the set-up happens once
     ASSERT_EQ(store.GetRemoteCount(), 1);
     EXPECT_STREQ(store.GetRemote(0).szAddress, "127.0.0.1");
     EXPECT_EQ(store.GetRemote(0).nPort, 7050);

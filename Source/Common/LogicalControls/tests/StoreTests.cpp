@@ -1,4 +1,5 @@
 #include "BMAContainer.h"
+#include "PPCPacket.h"
 #include "SharedMemoryComms.h"
 #include "SharedParameterLayout.h"
 #include "TestSupport.h"
@@ -297,4 +298,81 @@ TEST(StoreSharedMemory, ShortSegmentIsACommunicationFailureAndNeverResized)
         s->get_size(size);
         EXPECT_EQ(size, 1000);
     }
+}
+
+TEST_F(StoreFixture, ProcessMCUpdateCopiesTheArraysOfItsType)
+{
+    void* memory;
+    long rotaryBytes, stringBytes, integerBytes;
+    store->GetRotaryMemory(memory, rotaryBytes);
+    store->GetStringMemory(memory, stringBytes);
+    store->GetIntegerMemory(memory, integerBytes);
+    std::vector<unsigned char> rotary(static_cast<size_t>(rotaryBytes), 0);
+    std::vector<unsigned char> strings(static_cast<size_t>(stringBytes), 0);
+    float half = 0.5f;
+    std::memcpy(rotary.data() + 4, &half, 4);  // rotary 1 of enGlobals
+    std::memcpy(strings.data(), "Main", 4);
+
+    // Update messages as they arrive: parsed in shallow mode over the received bytes.
+    auto wire = [](int32_t type, const std::vector<std::vector<unsigned char>>& arrays) {
+        std::vector<unsigned char> w(17, 0);
+        PPCWire::PutU32(w.data(), 1);
+        PPCWire::PutI32(w.data() + 9, type);
+        for (const auto& a : arrays) {
+            unsigned char len[4];
+            PPCWire::PutI32(len, static_cast<int32_t>(a.size()));
+            w.insert(w.end(), len, len + 4);
+            w.insert(w.end(), a.begin(), a.end());
+        }
+        PPCWire::PutI32(w.data() + 13, static_cast<int32_t>(w.size() - 17));
+        return w;
+    };
+    CMCUpdateMsg empty;
+    EXPECT_EQ(store->ProcessMCUpdate(empty), 4);  // no header
+
+    std::vector<unsigned char> w = wire(enMCUpdateRotary, {strings, rotary});
+    CMCUpdateMsg update;
+    update.SetShallowMode(true);
+    ASSERT_TRUE(update.Parse(w.data(), w.size()));
+    EXPECT_EQ(store->ProcessMCUpdate(update), 0);
+    float f = 0;
+    store->GetPPC(enPPCRotaryMessage, enGlobals, 0, 1, f);
+    EXPECT_EQ(f, 0.5f);
+    ZevGConsoleString s{};
+    store->GetPPC(enPPCStringMessage, enGlobals, 0, 0, s);
+    EXPECT_STREQ(s.m_szString, "Main");
+
+    // A size mismatch on one array leaves it alone, copies the others and reports 3.
+    float quarter = 0.25f;
+    std::memcpy(rotary.data() + 8, &quarter, 4);
+    std::vector<unsigned char> shortStrings(100, 'x');
+    w = wire(enMCUpdateRotary, {shortStrings, rotary});
+    CMCUpdateMsg mismatch;
+    mismatch.SetShallowMode(true);
+    ASSERT_TRUE(mismatch.Parse(w.data(), w.size()));
+    EXPECT_EQ(store->ProcessMCUpdate(mismatch), 3);
+    store->GetPPC(enPPCRotaryMessage, enGlobals, 0, 2, f);
+    EXPECT_EQ(f, 0.25f);
+    store->GetPPC(enPPCStringMessage, enGlobals, 0, 0, s);
+    EXPECT_STREQ(s.m_szString, "Main");
+    (void)integerBytes;
+}
+
+TEST_F(StoreFixture, ScopeDumps)
+{
+    testing::internal::CaptureStdout();
+    store->DumpStoreScopeParams(nullptr, 0);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              "[CBMAContainer::DumpStoreScopeParams] START\n[CBMAContainer::DumpStoreScopeParams] END\n\n");
+    store->SetPPCSafeScope(enPPCSwitchMessage, enVirtualMicInputs, 3, 10, 1);
+    tPPCPacket list[3];
+    list[0] = tPPCPacket(enPPCSwitchMessage, enVirtualMicInputs, 0, 10);
+    list[1] = tPPCPacket(enPPCSwitchMessage, enVirtualMicInputs, 0, 11);
+    list[2].m_enMessageType = static_cast<tagenPPCMessageType>(-1);
+    testing::internal::CaptureStdout();
+    store->DumpSafeScopeParams(list, 3);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              "[CBMAContainer::DumpSafeScopeParams] START\n"
+              " -> msg type (2), path type ( 1), path (  3), parameter ( 10), value (  1)\n"
+              " -> msg type (2), path type ( 1), path (  3), parameter ( 11), value (  0)\n");
 }
