@@ -366,3 +366,37 @@ TEST(CSocket, LocalAddressesComeFromTheInterfaces)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CSocketDeathTest, PlatformlessCallsStopTheProgram)
+{
+    EXPECT_DEATH(
+        {
+            CSocket sock(MULTICAST_CONNECTION, true, false);
+            sock.SelectInterface(nullptr);
+        },
+        "TARGET_OSX == 0");
+    EXPECT_DEATH(
+        {
+            CSocket sock(RAW_LINK_CONNECTION, false, false);
+            sock.InitialiseReceiver();
+        },
+        "TARGET_OSX == 0");
+}
+
+TEST(CSocket, ConnectionTypesAboveFourBehaveAsStream)
+{
+    CSocket sock(9, true, false);
+    ASSERT_TRUE(sock.StartClient());
+    int type = 0;
+    socklen_t length = sizeof type;
+    ASSERT_EQ(getsockopt(sock.GetSenderSocket(), SOL_SOCKET, SO_TYPE, &type, &length), 0);
+    EXPECT_EQ(type, SOCK_STREAM);
+    int size = 0;
+    length = sizeof size;
+    getsockopt(sock.GetSenderSocket(), SOL_SOCKET, SO_SNDBUF, &size, &length);
+    EXPECT_GE(size, 65535);  // the system doubles what was asked for
+}
+
+}  // namespace
