@@ -26,19 +26,19 @@ public:
         ELOG_LEVEL_CRITICAL = 3
     };
 
-    static const unsigned long g_ulMaxFileSize = 10485760ul;
-    static const unsigned long g_ulMaxArchiveSize = 104857600ul;
-    static const unsigned short g_usMaxMessageSize = 512;
-    static const unsigned short g_usBlockSize = 20;
-    static const unsigned char g_ucInitialBlocks = 1;
-    static const unsigned char g_ucMaxBlocks = 10;
+    static constexpr unsigned long g_ulMaxFileSize = 10485760ul;
+    static constexpr unsigned long g_ulMaxArchiveSize = 104857600ul;
+    static constexpr unsigned short g_usMaxMessageSize = 512;
+    static constexpr unsigned short g_usBlockSize = 20;
+    static constexpr unsigned char g_ucInitialBlocks = 1;
+    static constexpr unsigned char g_ucMaxBlocks = 10;
 
     // The reserve of the exhaustion notices: a few small messages that do not come from the pool.
     class CMemoryExhaustionMonitor
     {
     public:
-        static const int kReserveCount = 10;
-        static const int kReserveSize = 150;
+        static constexpr int kReserveCount = 10;
+        static constexpr int kReserveSize = 150;
 
         CMemoryExhaustionMonitor();
         // A notice to post, or null.
