@@ -1,5 +1,6 @@
-// A process-local mutex created by its constructor and destroyed by its destructor; usable from
-// static initialisation on.
+// A process-local mutex that is usable from static initialisation on and until the process ends:
+// it is initialised as a constant (before any constructor of any object runs), and its destructor
+// leaves it usable, because sockets held by other static objects may still be shut down after it.
 #pragma once
 
 #include <pthread.h>
@@ -8,8 +9,8 @@ namespace ZevSocketIO {
 
 class CStaticMutex {
 public:
-    CStaticMutex();
-    ~CStaticMutex();
+    constexpr CStaticMutex() : m_mutex(PTHREAD_MUTEX_INITIALIZER) {}
+    ~CStaticMutex() = default;
     CStaticMutex(const CStaticMutex&) = delete;
     CStaticMutex& operator=(const CStaticMutex&) = delete;
 
