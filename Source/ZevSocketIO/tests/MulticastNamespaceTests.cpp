@@ -115,6 +115,33 @@ std::string SelfPath()
     return path;
 }
 
+int Spawn(const std::vector<std::string>& arguments, bool markInside)
+{
+    std::vector<std::string> args = arguments;
+    std::vector<char*> argv;
+    for (auto& a : args)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+
+    std::vector<std::string> env;
+    for (char** e = environ; *e != nullptr; ++e)
+        env.emplace_back(*e);
+    if (markInside)
+        env.emplace_back(std::string(kInsideMarker) + "=1");
+    std::vector<char*> envp;
+    for (auto& e : env)
+        envp.push_back(e.data());
+    envp.push_back(nullptr);
+
+    pid_t child = -1;
+    if (posix_spawnp(&child, argv[0], nullptr, nullptr, argv.data(), envp.data()) != 0)
+        return -1;
+    int status = 0;
+    if (waitpid(child, &status, 0) != child || !WIFEXITED(status))
+        return -1;
+    return WEXITSTATUS(status);
+}
+
 // Starts this program again inside a new network namespace with only its loop-back up and a
 // multicast route on it, and runs the test above there.
 TEST(CSocketMulticast, RunInPrivateNamespace)
@@ -126,34 +153,17 @@ TEST(CSocketMulticast, RunInPrivateNamespace)
     const std::string self = SelfPath();
     ASSERT_FALSE(self.empty());
 
-    const std::string script =
-        "ip link set lo up && ip route add 224.0.0.0/4 dev lo && "
-        "exec \"$0\" --gtest_filter=CSocketMulticast.GroupMembersReceiveUntilTheyDropTheGroup";
-    std::vector<std::string> args = {"unshare", "-n", "sh", "-c", script, self};
-    std::vector<char*> argv;
-    for (auto& a : args)
-        argv.push_back(a.data());
-    argv.push_back(nullptr);
+    // An ordinary user gets the network namespace inside a user namespace of its own.
+    const std::string flags = geteuid() == 0 ? "-n" : "-rn";
+    const std::string setup = "ip link set lo up && ip route add 224.0.0.0/4 dev lo";
+    if (Spawn({"unshare", flags, "sh", "-c", setup}, false) != 0)
+        GTEST_SKIP() << "no private network namespace is available to this user";
 
-    std::vector<std::string> env;
-    for (char** e = environ; *e != nullptr; ++e)
-        env.emplace_back(*e);
-    env.emplace_back(std::string(kInsideMarker) + "=1");
-    std::vector<char*> envp;
-    for (auto& e : env)
-        envp.push_back(e.data());
-    envp.push_back(nullptr);
-
-    pid_t child = -1;
-    ASSERT_EQ(posix_spawnp(&child, "unshare", nullptr, nullptr, argv.data(), envp.data()), 0);
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    if (WEXITSTATUS(status) != 0) {
-        // unshare refused (no privilege for a namespace): nothing was tested, say so.
-        ASSERT_NE(geteuid(), 0u) << "the test inside the private namespace failed";
-        GTEST_SKIP() << "no private network namespace available to this user";
-    }
+    const int status = Spawn({"unshare", flags, "sh", "-c",
+                              setup + " && exec \"$0\" --gtest_filter=CSocketMulticast.GroupMembersReceiveUntilTheyDropTheGroup",
+                              self},
+                             true);
+    EXPECT_EQ(status, 0) << "the test inside the private network namespace failed";
 }
 
 }  // namespace
