@@ -50,3 +50,11 @@ if(TARGET LogicalControlsStoreBenchmarks)
   target_compile_definitions(LogicalControlsStoreBenchmarks PRIVATE CONSOLESIM_PATH="$<TARGET_FILE:consolesim>")
   add_dependencies(LogicalControlsStoreBenchmarks consolesim)
 endif()
+
+# The global store attaches the shared memory during static initialisation: its objects take a
+# prefix of their own from the environment and the test removes them.
+peltoset_test(LogicalControlsGlobalStoreTests LABEL LogicalControls
+  SOURCES ${LC_DIR}/tests/GlobalStoreTests.cpp
+  DEPS LogicalControls
+  ENVIRONMENT PELTOSET_SHM_PREFIX=peltotest_globalstore_
+  NO_DISCOVERY)

@@ -299,8 +299,8 @@ bool SharedMemoryComms::ReadLock(void*& address, unsigned long& length)
     int index = (control & 0x0F) - 1;
     int previousID = m_nCurrentID;
     SetBufferID(id);
-    if (m_nCurrentID != previousID && m_nCurrentID == id && id >= 0)
-        std::printf("INFO: SharedMemoryComms::ReadLock() switch to buffer id=%d\n", id);
+    if (m_nCurrentID != previousID)
+        std::printf("INFO: SharedMemoryComms::ReadLock() switch to buffer id=%d\n", m_nCurrentID);
     m_nCurrentIndex = index;
     if (m_nCurrentID < 0 || m_nCurrentID != id || index < 0 || index >= kBuffersPerSet || !m_apLocks[index] ||
         !m_apRegions[index]) {

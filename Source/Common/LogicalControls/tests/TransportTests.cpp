@@ -276,3 +276,23 @@ TEST(Transport, RemoteAddressTable)
     EXPECT_EQ(h.GetRemote(0).nPort, 0);
     EXPECT_EQ(h.GetRemote(1).nPort, 7050);
 }
+
+TEST(Transport, SenderThreadDrainsTheQueue)
+{
+    testsupport::ShmScope shm;
+    Collector collector;
+    CBMAContainer store;
+    store.InitialiseClient(CClientMsgHandler::kEditorLocalPort, nullptr, nullptr, nullptr);
+    store.SetRemoteAddress("127.0.0.1", 0, static_cast<int>(collector.port));
+    store.SetWriteLocally(false);
+    testing::internal::CaptureStdout();
+    ASSERT_TRUE(store.StartPPCSender(30));
+    EXPECT_FALSE(store.StartPPCSender(30));  // one sender only
+    store.SetPPC(enPPCFaderMessage, enVirtualMasters, 2, 0, 0.75f, false, false);
+    auto got = collector.Drain(2000);
+    store.StopPPCSender();
+    testing::internal::GetCapturedStdout();
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(got[0].size(), 20u + 29u);
+    EXPECT_EQ(store.GetPPCBufferSize(), 0);
+}
