@@ -6,6 +6,7 @@
 #include <pthread.h>
 #include <sys/types.h>
 
+#include <atomic>
 #include <cstdint>
 #include <cstdio>
 #include <ostream>
@@ -110,8 +111,8 @@ private:
     char m_szName[32];
     unsigned m_ulLevel;
     CThread* m_pOwner;
-    volatile bool m_bRunning;
-    volatile bool m_bKillRequested;
+    std::atomic<bool> m_bRunning;
+    std::atomic<bool> m_bKillRequested;
     bool m_bDemoted;
     bool m_bLockMemory;
 };

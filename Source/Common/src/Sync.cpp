@@ -34,9 +34,10 @@ CMutex::~CMutex()
 {
     if (m_bValid)
     {
-        // A destroyed mutex must not be held; an owner that goes away while holding its own lock
-        // releases it here. Unlocking a mutex nobody holds is harmless for the normal kind on
-        // Linux and reports EPERM for the error-checking kind.
+        // A mutex is released before it is destroyed. Unlocking a mutex that nobody holds is
+        // undefined, so a free one is taken first and then released; a held one (its owner going
+        // away with it) is released as it is.
+        pthread_mutex_trylock(&m_mutex);
         pthread_mutex_unlock(&m_mutex);
         pthread_mutex_destroy(&m_mutex);
     }

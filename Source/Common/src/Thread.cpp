@@ -244,9 +244,7 @@ void* CThread::_ThreadEntry(CThread* self, bool lockMemory)
 
     CThread* owner = self->m_pOwner;
     pthread_cleanup_push(&CThread::_ThreadCleanup, self);
-    if (self->m_pRegistry)
-        self->m_pRegistry->RegisterThread(*self);
-    self->m_bRunning = true;
+    // The ids are in place before the thread shows as registered and running.
     owner->m_iProcessId = getpid();
     owner->m_ulThreadId = static_cast<uint32_t>(gettid());
     if (owner != self)
@@ -254,6 +252,9 @@ void* CThread::_ThreadEntry(CThread* self, bool lockMemory)
         self->m_iProcessId = owner->m_iProcessId;
         self->m_ulThreadId = owner->m_ulThreadId;
     }
+    if (self->m_pRegistry)
+        self->m_pRegistry->RegisterThread(*self);
+    self->m_bRunning = true;
     try
     {
         owner->Run();
@@ -286,11 +287,9 @@ void* CThread::_PreemptiveThreadFunc(void* argument)
 
 void CThread::ThreadKill()
 {
-    if (m_bRunning && !m_bKillRequested && m_pOwner)
-    {
-        m_bKillRequested = true;
+    bool expected = false;
+    if (m_bRunning && m_pOwner && m_bKillRequested.compare_exchange_strong(expected, true))
         m_pOwner->Kill();
-    }
 }
 
 bool CThread::ThreadWait()

@@ -1,0 +1,27 @@
+#ifndef NETWORKING_CSYSTEMPARAMETERS_H
+#define NETWORKING_CSYSTEMPARAMETERS_H
+
+#include <string>
+
+namespace Networking
+{
+    // Host-wide parameters addressed by a numeric system-control name (network, family, protocol,
+    // parameter). Linux has no such call: the few names it has are read and written as the text files
+    // under /proc/sys; every other name fails with ENOENT, as a missing parameter does.
+    class CSystemParameters
+    {
+    public:
+        // Both return 0, or -1 with errno set. Values are arrays of int; the length is in bytes.
+        static int Get(int const* piName, unsigned int uiNameLength, void* pvValue, unsigned long& rulLength);
+        static int Set(int const* piName, unsigned int uiNameLength, void const* pvValue, unsigned long ulLength);
+
+        // Where the parameter files are looked for; tests point it at a folder of their own.
+        static void SetRoot(std::string const& roRoot);
+        static std::string GetRoot();
+
+        // The file of a name relative to the root, or empty when the host has no such parameter.
+        static std::string PathOf(int const* piName, unsigned int uiNameLength);
+    };
+}
+
+#endif
