@@ -54,7 +54,7 @@ public:
         std::vector<char*> m_oFree;
         std::vector<char*> m_oInUse;
         CMutex m_oListMutex;
-        unsigned long m_ulFailures;
+        std::atomic<unsigned long> m_ulFailures;
         CMutex m_oFailureMutex;
     };
 

@@ -1,6 +1,7 @@
 #pragma once
 // Pooled message memory of the log: fixed-size messages in blocks that grow up to a maximum and
 // are returned to the system only with the manager.
+#include <cstddef>
 #include <deque>
 #include <vector>
 
@@ -22,6 +23,8 @@ public:
     char* AllocateMessage();
     // Returns a message to the end of the free list; an unknown pointer is ignored.
     void ReleaseMessage(char* message);
+    // The same for a batch of messages, under one hold of the lock.
+    void ReleaseMessages(char* const* messages, size_t count);
     bool AllocateBlock();
 
     unsigned short GetMessageSize() const { return m_usMessageSize; }
@@ -34,9 +37,14 @@ private:
     unsigned short m_usMessagesPerBlock;
     unsigned char m_ucInitialBlocks;
     unsigned char m_ucMaxBlocks;
+    // Locked by the caller: marks a message free again; false for a pointer that is not one of
+    // this pool's messages in use.
+    bool ReleaseLocked(char* message);
+
     std::vector<char*> m_oBlocks;
     std::deque<char*> m_oFree;
-    std::vector<char*> m_oInUse;
+    // The in-use list as one flag per message (block by block), so a release needs no search.
+    std::vector<std::vector<bool> > m_oInUse;
     CMutex m_oBlockMutex;
     CMutex m_oMessageMutex;
 };

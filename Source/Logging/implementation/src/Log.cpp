@@ -24,14 +24,29 @@ time_t SystemTime()
 std::atomic<CLog::TimeSource> g_pfnTime{&SystemTime};
 std::atomic<unsigned long> g_ulLineLimit{0};
 
-// Writes "<asctime without newline><prefix>" into buffer; returns the characters written.
+// Writes "<asctime without newline><prefix>" into buffer; returns the characters written. The
+// time text is made once per second and thread.
 size_t WriteStamp(char* buffer, size_t size, const char* prefix)
 {
-    std::string stamp = CLog::AscTimeUTC(CLog::Now()) + prefix;
-    size_t n = std::min(stamp.size(), size - 1);
-    memcpy(buffer, stamp.data(), n);
-    buffer[n] = '\0';
-    return n;
+    thread_local time_t s_cachedTime = static_cast<time_t>(-1);
+    thread_local char s_cachedText[64] = {0};
+    thread_local size_t s_cachedLength = 0;
+    time_t now = CLog::Now();
+    if (now != s_cachedTime)
+    {
+        std::string text = CLog::AscTimeUTC(now);
+        s_cachedLength = std::min(text.size(), sizeof s_cachedText - 1);
+        memcpy(s_cachedText, text.data(), s_cachedLength);
+        s_cachedText[s_cachedLength] = '\0';
+        s_cachedTime = now;
+    }
+    size_t prefixLength = strlen(prefix);
+    size_t n = std::min(s_cachedLength, size - 1);
+    memcpy(buffer, s_cachedText, n);
+    size_t p = std::min(prefixLength, size - 1 - n);
+    memcpy(buffer + n, prefix, p);
+    buffer[n + p] = '\0';
+    return n + p;
 }
 }  // namespace
 
@@ -116,6 +131,8 @@ char* CLog::CMemoryExhaustionMonitor::SignalFailure()
 
 char* CLog::CMemoryExhaustionMonitor::SignalSuccess()
 {
+    if (m_ulFailures.load(std::memory_order_relaxed) == 0)
+        return nullptr;
     {
         CMutexLocker lock(m_oFailureMutex);
         if (m_ulFailures == 0)
@@ -350,12 +367,16 @@ bool CLog::FlushMessages()
     }
     if (m_oFlushing.empty())
         return false;
+    size_t pooled = 0;
     for (char* message : m_oFlushing)
     {
         m_pArchive->ArchiveMessage(message);
+        // Reserve messages go back to the monitor at once; pool messages are gathered at the
+        // front of the batch and returned together.
         if (!m_oMonitor.ReleaseMessage(message))
-            m_pMemory->ReleaseMessage(message);
+            m_oFlushing[pooled++] = message;
     }
+    m_pMemory->ReleaseMessages(m_oFlushing.data(), pooled);
     m_oFlushing.clear();
     return true;
 }

@@ -16,8 +16,8 @@ CMemoryManager::CMemoryManager(unsigned short messageSize, unsigned short messag
       m_oBlockMutex(CMutex::enNormalMutex),
       m_oMessageMutex(CMutex::enNormalMutex)
 {
-    size_t capacity = static_cast<size_t>(m_usMessagesPerBlock) * m_ucMaxBlocks;
-    m_oInUse.reserve(capacity);
+    m_oBlocks.reserve(m_ucMaxBlocks);
+    m_oInUse.reserve(m_ucMaxBlocks);
     CMutexLocker lock(m_oMessageMutex);
     for (unsigned i = 0; i < m_ucInitialBlocks; ++i)
         AllocateBlock();
@@ -42,6 +42,7 @@ bool CMemoryManager::AllocateBlock()
     if (!block)
         return false;
     m_oBlocks.push_back(block);
+    m_oInUse.push_back(std::vector<bool>(m_usMessagesPerBlock, false));
     for (unsigned i = 0; i < m_usMessagesPerBlock; ++i)
         m_oFree.push_back(block + static_cast<size_t>(i) * m_usMessageSize);
     return true;
@@ -57,7 +58,15 @@ char* CMemoryManager::AllocateMessage()
         {
             char* message = m_oFree.front();
             m_oFree.pop_front();
-            m_oInUse.push_back(message);
+            for (size_t b = 0; b < m_oBlocks.size(); ++b)
+            {
+                size_t offset = static_cast<size_t>(message - m_oBlocks[b]);
+                if (message >= m_oBlocks[b] && offset < static_cast<size_t>(m_usMessageSize) * m_usMessagesPerBlock)
+                {
+                    m_oInUse[b][offset / m_usMessageSize] = true;
+                    break;
+                }
+            }
             return message;
         }
     }
@@ -70,15 +79,34 @@ char* CMemoryManager::AllocateMessage()
     return nullptr;
 }
 
+bool CMemoryManager::ReleaseLocked(char* message)
+{
+    const size_t blockBytes = static_cast<size_t>(m_usMessageSize) * m_usMessagesPerBlock;
+    for (size_t b = 0; b < m_oBlocks.size(); ++b)
+    {
+        if (message < m_oBlocks[b] || message >= m_oBlocks[b] + blockBytes)
+            continue;
+        size_t offset = static_cast<size_t>(message - m_oBlocks[b]);
+        if (offset % m_usMessageSize != 0 || !m_oInUse[b][offset / m_usMessageSize])
+            return false;
+        m_oInUse[b][offset / m_usMessageSize] = false;
+        m_oFree.push_back(message);
+        return true;
+    }
+    return false;
+}
+
 void CMemoryManager::ReleaseMessage(char* message)
 {
     CMutexLocker lock(m_oMessageMutex);
-    auto it = std::find(m_oInUse.begin(), m_oInUse.end(), message);
-    if (it == m_oInUse.end())
-        return;
-    *it = m_oInUse.back();
-    m_oInUse.pop_back();
-    m_oFree.push_back(message);
+    ReleaseLocked(message);
+}
+
+void CMemoryManager::ReleaseMessages(char* const* messages, size_t count)
+{
+    CMutexLocker lock(m_oMessageMutex);
+    for (size_t i = 0; i < count; ++i)
+        ReleaseLocked(messages[i]);
 }
 
 unsigned CMemoryManager::GetBlockCount()
