@@ -39,6 +39,13 @@ peltoset_test(LogicalControlsEndToEndTests LABEL LogicalControls
 target_compile_definitions(LogicalControlsEndToEndTests PRIVATE CONSOLESIM_PATH="$<TARGET_FILE:consolesim>")
 add_dependencies(LogicalControlsEndToEndTests consolesim)
 
+# The default multicast destination, inside a private network namespace the test creates.
+peltoset_test(LogicalControlsMulticastPathTests LABEL LogicalControls
+  SOURCES ${LC_DIR}/tests/MulticastPathTests.cpp
+  DEPS LogicalControls)
+target_compile_definitions(LogicalControlsMulticastPathTests PRIVATE CONSOLESIM_PATH="$<TARGET_FILE:consolesim>")
+add_dependencies(LogicalControlsMulticastPathTests consolesim)
+
 peltoset_fuzzer(LogicalControlsPPCReceiveFuzzer LABEL LogicalControls
   SOURCES ${LC_DIR}/fuzz/PPCReceiveFuzzer.cpp
   DEPS LogicalControls)

@@ -90,12 +90,37 @@ bool CConsoleSimulator::Start(const Options& options)
     local.sin_family = AF_INET;
     local.sin_port = htons(static_cast<uint16_t>(options.port));
     inet_pton(AF_INET, options.address.c_str(), &local.sin_addr);
+    if (!options.group.empty()) {
+        in_addr group{};
+        if (inet_pton(AF_INET, options.group.c_str(), &group) != 1 || (ntohl(group.s_addr) >> 28) != 0xE) {
+            std::fprintf(stderr, "consolesim: %s is not a multicast group\n", options.group.c_str());
+            ::close(m_nSocket);
+            m_nSocket = -1;
+            return false;
+        }
+        int on = 1;
+        ::setsockopt(m_nSocket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+        // Bound to the group: only datagrams sent to it arrive.
+        local.sin_addr = group;
+    }
     if (::bind(m_nSocket, reinterpret_cast<sockaddr*>(&local), sizeof local) != 0) {
         std::fprintf(stderr, "consolesim: cannot bind %s:%u: %s\n", options.address.c_str(), options.port,
                      std::strerror(errno));
         ::close(m_nSocket);
         m_nSocket = -1;
         return false;
+    }
+    if (!options.group.empty()) {
+        ip_mreq request{};
+        request.imr_multiaddr = local.sin_addr;
+        inet_pton(AF_INET, options.address.c_str(), &request.imr_interface);  // loopback only
+        if (::setsockopt(m_nSocket, IPPROTO_IP, IP_ADD_MEMBERSHIP, &request, sizeof request) != 0) {
+            std::fprintf(stderr, "consolesim: cannot join %s on %s: %s\n", options.group.c_str(),
+                         options.address.c_str(), std::strerror(errno));
+            ::close(m_nSocket);
+            m_nSocket = -1;
+            return false;
+        }
     }
     socklen_t len = sizeof local;
     ::getsockname(m_nSocket, reinterpret_cast<sockaddr*>(&local), &len);

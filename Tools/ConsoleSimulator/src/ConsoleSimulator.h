@@ -16,6 +16,9 @@ class CConsoleSimulator {
 public:
     struct Options {
         std::string address = "127.0.0.1";
+        // A multicast group to receive on instead (joined on the loopback interface only, for runs
+        // inside a private network namespace); empty: unicast on `address`.
+        std::string group;
         unsigned int port = 7050;
         int receiveBufferBytes = 4 * 1024 * 1024;
     };

@@ -1,7 +1,10 @@
 // consolesim: the console simulator's command line.
 //
-//   consolesim [--address A] [--port N] [--shm-prefix P] [--set T PT PATH PARAM VALUE]...
+//   consolesim [--address A] [--port N] [--group G] [--shm-prefix P] [--set T PT PATH PARAM VALUE]...
 //              [--print T PT PATH PARAM]... [--no-console]
+//
+// A (default 127.0.0.1) must be a loopback address; N defaults to 7050. --group receives on a
+// multicast group instead, joined on A only: for runs inside a private network namespace.
 //
 // T is a message type and PT a path type, each as a number or a name (enPPCRotaryMessage,
 // enVirtualMicInputs). --port 0 takes a free port. After start-up the program prints
@@ -114,7 +117,7 @@ bool RunCommand(CConsoleSimulator& sim, const std::vector<std::string>& a)
 void Usage()
 {
     std::fprintf(stderr,
-                 "usage: consolesim [--address A] [--port N] [--shm-prefix P] [--set T PT PATH PARAM VALUE]...\n"
+                 "usage: consolesim [--address A] [--port N] [--group G] [--shm-prefix P] [--set T PT PATH PARAM VALUE]...\n"
                  "                  [--print T PT PATH PARAM]... [--no-console]\n");
 }
 
@@ -136,6 +139,9 @@ int main(int argc, char** argv)
         if (arg == "--address") {
             need(1);
             options.address = argv[++i];
+        } else if (arg == "--group") {
+            need(1);
+            options.group = argv[++i];
         } else if (arg == "--port") {
             need(1);
             char* end = nullptr;

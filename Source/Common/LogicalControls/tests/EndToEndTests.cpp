@@ -115,7 +115,7 @@ TEST(EndToEnd, AThousandPublishedBuffersAreNeverSeenTorn)
 
     std::atomic<bool> done{false};
     long copies = 0, torn = 0;
-    int lastGeneration = 0;
+    std::atomic<int> lastGeneration{0};
     std::vector<unsigned char> copy(408575);
     std::thread readerThread([&] {
         while (!done) {
@@ -148,7 +148,7 @@ TEST(EndToEnd, AThousandPublishedBuffersAreNeverSeenTorn)
     });
     testing::internal::CaptureStderr();
     EXPECT_EQ(sim.Ask("publish-generations 1 1000", 60000), "PUBLISHED 1000");
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_TRUE(WaitFor([&] { return lastGeneration.load() == 1000; }));
     done = true;
     readerThread.join();
     testing::internal::GetCapturedStderr();
@@ -157,5 +157,5 @@ TEST(EndToEnd, AThousandPublishedBuffersAreNeverSeenTorn)
     std::printf("reader copied %ld published buffers\n", copies);
     EXPECT_GT(copies, 0);
     EXPECT_EQ(torn, 0);
-    EXPECT_EQ(lastGeneration, 1000);
+    EXPECT_EQ(lastGeneration.load(), 1000);
 }

@@ -42,7 +42,7 @@ struct ShmScope {
 
 class SimulatorProcess {
 public:
-    bool Start(const std::string& path, const std::string& prefix)
+    bool Start(const std::string& path, const std::string& prefix, std::vector<std::string> extra = {})
     {
         int in[2], out[2];
         if (::pipe(in) != 0 || ::pipe(out) != 0)
@@ -53,7 +53,10 @@ public:
         posix_spawn_file_actions_adddup2(&actions, out[1], 1);
         posix_spawn_file_actions_addclose(&actions, in[1]);
         posix_spawn_file_actions_addclose(&actions, out[0]);
-        std::vector<std::string> args = {path, "--address", "127.0.0.1", "--port", "0", "--shm-prefix", prefix};
+        std::vector<std::string> args = {path, "--address", "127.0.0.1", "--shm-prefix", prefix};
+        if (extra.empty())
+            extra = {"--port", "0"};
+        args.insert(args.end(), extra.begin(), extra.end());
         std::vector<char*> argv;
         for (auto& a : args)
             argv.push_back(const_cast<char*>(a.c_str()));
