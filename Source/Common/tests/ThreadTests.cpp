@@ -384,3 +384,33 @@ TEST(Thread, StackDetailsFromAttributes)
     EXPECT_TRUE(worker.GetGuardSize(guard));
     EXPECT_GT(guard, 0u);
 }
+
+TEST(ThreadRegistry, DumpsWithoutARegistry)
+{
+    // No thread object lives here, so the registry does not exist.
+    ASSERT_EQ(CThreadRegistry::GetThreadCount(), 0u);
+    std::ostringstream registry, active, system;
+    EXPECT_FALSE(CThreadRegistry::DumpRegistryInformation(registry));
+    EXPECT_EQ(Lines(registry.str())[1], " - no thread registry.");
+    CThreadRegistry::DumpActiveStackInformation(active);
+    EXPECT_EQ(Lines(active.str())[1], " - failed to locate active thread - no thread registry.");
+    unsigned long count = 99;
+    CThreadStatistics record;
+    EXPECT_FALSE(CThreadRegistry::GetAllThreadStatistics(&record, 1, count));
+    EXPECT_TRUE(CThreadRegistry::DumpSystemInformation(system));
+    EXPECT_NE(system.str().find("Thread Statistics\n\n  not available\n"), std::string::npos);
+}
+
+TEST(ThreadStatistics, NamesWithBlanksAndParenthesesParse)
+{
+    // The kernel shows the name in parentheses; blanks and ')' inside it must not upset the parse.
+    CWorker worker;
+    ASSERT_TRUE(worker.ThreadCreateNonRt("a) (b c) d", &worker));
+    ASSERT_TRUE(WaitUntil([&] { return worker.started.load(); }));
+    CThreadStatistics s;
+    EXPECT_EQ(worker.GetStatistics(s), 0);
+    EXPECT_EQ(s.error, 0);
+    EXPECT_LT(s.core, 4096u);
+    worker.ThreadKill();
+    worker.ThreadWait();
+}
