@@ -4,6 +4,8 @@
 // platform's own; this layer adds the semaphore-name conversion, the guard-band allocation, the
 // page-protection helper and the desktop stand-ins for the console's hardware utilities.
 #include <cstddef>
+#include <string>
+#include <vector>
 
 // In place: names of 29 characters or more are cut to 28, the last six becoming a unique
 // generated suffix; then every character that is not a letter or digit becomes "_". The buffer
@@ -30,3 +32,31 @@ public:
 // The command that would copy the system clock to the console's hardware clock (not run on the
 // desktop); formed on first use under the bin prefix.
 const char* GetCMOSClockSyncCommand();
+
+// Whether a disk device ("/dev/sdb", "/dev/sdb1") is attached over USB, from the device's place
+// in the kernel's device tree; false when the device cannot be found.
+bool PhysicalDeviceIsUSB(const char* devicePath);
+
+// A process-wide list of mounted volumes: a key (compared first) and a second value per entry.
+struct CMountedVolInfo
+{
+    std::string key;
+    std::string value;
+    bool operator==(const std::string& other) const { return key == other; }
+};
+
+class CMountedVols
+{
+public:
+    typedef std::vector<CMountedVolInfo>::iterator iterator;
+
+    static CMountedVols* GetInstance();
+    // Appends unless an entry with that key exists.
+    void Add(const std::string& key, const std::string& value);
+    // Removes the first entry with that key.
+    void Delete(const std::string& key);
+    iterator Begin() { return mVolList.begin(); }
+    iterator End() { return mVolList.end(); }
+
+    std::vector<CMountedVolInfo> mVolList;
+};

@@ -5,6 +5,7 @@
 #include <errno.h>
 #include <stdlib.h>
 #include <string.h>
+#include <limits.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -106,4 +107,44 @@ const char* GetCMOSClockSyncCommand()
 {
     static char* s_command = AddBinPathPrefix("/sync-time-of-day-to-hardware");
     return s_command;
+}
+
+bool PhysicalDeviceIsUSB(const char* devicePath)
+{
+    if (!devicePath || strncmp(devicePath, "/dev/", 5) != 0 || devicePath[5] == '\0' || strchr(devicePath + 5, '/') ||
+        strstr(devicePath, ".."))
+        return false;
+    std::string link = std::string("/sys/class/block/") + (devicePath + 5);
+    char resolved[PATH_MAX];
+    if (!realpath(link.c_str(), resolved))
+        return false;
+    return strstr(resolved, "/usb") != nullptr;
+}
+
+CMountedVols* CMountedVols::GetInstance()
+{
+    static CMountedVols s_instance;
+    return &s_instance;
+}
+
+void CMountedVols::Add(const std::string& key, const std::string& value)
+{
+    for (const CMountedVolInfo& entry : mVolList)
+    {
+        if (entry == key)
+            return;
+    }
+    mVolList.push_back(CMountedVolInfo{key, value});
+}
+
+void CMountedVols::Delete(const std::string& key)
+{
+    for (auto it = mVolList.begin(); it != mVolList.end(); ++it)
+    {
+        if (*it == key)
+        {
+            mVolList.erase(it);
+            return;
+        }
+    }
 }

@@ -133,3 +133,27 @@ TEST(Assertions, ActionsTable)
 
     EXPECT_DEATH(OS_ASSERT(AssertFailStdErrAbort, 2 < 1, "fatal"), "Assertion Failed: 2 < 1");
 }
+
+TEST(Shims, UsbTestAnswersFalseForWhatItCannotFind)
+{
+    const char* cases[] = {nullptr, "", "/dev/", "sda", "/dev/../etc/passwd", "/dev/no-such-disk-here", "/dev/null"};
+    for (const char* path : cases)
+        EXPECT_FALSE(PhysicalDeviceIsUSB(path)) << (path ? path : "(null)");
+}
+
+TEST(Shims, MountedVolumeList)
+{
+    CMountedVols* vols = CMountedVols::GetInstance();
+    EXPECT_EQ(vols, CMountedVols::GetInstance());
+    vols->Add("/media/a", "one");
+    vols->Add("/media/b", "two");
+    vols->Add("/media/a", "again");  // key exists: ignored
+    ASSERT_EQ(vols->End() - vols->Begin(), 2);
+    EXPECT_EQ(vols->Begin()->value, "one");
+    vols->Delete("/media/a");
+    ASSERT_EQ(vols->End() - vols->Begin(), 1);
+    EXPECT_EQ(vols->Begin()->key, "/media/b");
+    vols->Delete("/media/b");
+    vols->Delete("/media/none");
+    EXPECT_EQ(vols->Begin(), vols->End());
+}

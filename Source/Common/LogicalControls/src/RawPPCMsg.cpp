@@ -553,8 +553,6 @@ int CMsgHandlerBase::ValidatePacketSequence(const char* data, long length, unsig
     const UDP_PACKET* fragments[kMaxFragments] = {};
     fragments[h.number - 1] = current;
     bool complete = LocatePacketsOfMessage(fragments, static_cast<long>(h.messageID), static_cast<int>(h.count));
-    // The stored fragment may carry the same number as the one just received; the received one wins.
-    fragments[h.number - 1] = current;
     if (!complete) {
         std::memcpy(&m_pRing[m_nReceivedPackets], current, kPacketHeaderSize + h.dataLength);
         m_nReceivedPackets = (m_nReceivedPackets + 1) % kRingSlots;

@@ -181,7 +181,8 @@ void CLog::CFlushThread::Run()
         }
         catch (...)
         {
-            // Writing must carry on whatever one batch did (e.g. an allocation failure).
+            // Writing carries on whatever one batch did (e.g. an allocation failure).
+            fprintf(stderr, "Logging::CLog::CFlushThread::Run: caught an exception while writing; carrying on\n");
         }
     } while (!shutdownSeen && !m_bKill);
 }

@@ -1,0 +1,219 @@
+#ifndef NETWORKING_TESTS_NETWORKINGTESTSUPPORT_H
+#define NETWORKING_TESTS_NETWORKINGTESTSUPPORT_H
+
+#include <arpa/inet.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "CConnectedEndPoint.h"
+#include "CConnectionlessEndPoint.h"
+#include "CNetworkingLog.h"
+#include "ILog.h"
+#include "NExceptionUtilities.h"
+
+namespace NetworkingTest
+{
+    // A log that keeps every line with its level; safe from several threads.
+    class CRecordingLog : public Logging::ILog
+    {
+    public:
+        void LogDebug(const char* pszFormat, ...) override { FORWARD("D"); }
+        void LogInformation(const char* pszFormat, ...) override { FORWARD("I"); }
+        void LogWarning(const char* pszFormat, ...) override { FORWARD("W"); }
+        void LogCritical(const char* pszFormat, ...) override { FORWARD("C"); }
+        void LogRaw(const char* pszFormat, ...) override { FORWARD("R"); }
+        void va_LogDebug(const char* pszFormat, va_list oArguments) override { Add("D", pszFormat, oArguments); }
+        void va_LogInformation(const char* pszFormat, va_list oArguments) override { Add("I", pszFormat, oArguments); }
+        void va_LogWarning(const char* pszFormat, va_list oArguments) override { Add("W", pszFormat, oArguments); }
+        void va_LogCritical(const char* pszFormat, va_list oArguments) override { Add("C", pszFormat, oArguments); }
+
+        std::vector<std::string> Lines() const
+        {
+            std::lock_guard<std::mutex> oLock(m_oMutex);
+            return m_oLines;
+        }
+
+        // Whether a line of the level contains the text.
+        bool Has(char const* pszLevel, std::string const& roText) const
+        {
+            for (std::string const& roLine : Lines())
+                if (roLine.compare(0, 2, std::string(pszLevel) + " ") == 0 && roLine.find(roText) != std::string::npos)
+                    return true;
+            return false;
+        }
+
+    private:
+#define FORWARD(Level)                                                                                                 \
+    va_list oArguments;                                                                                                \
+    va_start(oArguments, pszFormat);                                                                                   \
+    Add(Level, pszFormat, oArguments);                                                                                 \
+    va_end(oArguments)
+
+        void Add(char const* pszLevel, char const* pszFormat, va_list oArguments) PELTOSET_LOG_FORMAT(3, 0)
+        {
+            char acBuffer[2048];
+            std::vsnprintf(acBuffer, sizeof(acBuffer), pszFormat, oArguments);
+            std::lock_guard<std::mutex> oLock(m_oMutex);
+            m_oLines.push_back(std::string(pszLevel) + " " + acBuffer);
+        }
+#undef FORWARD
+
+        mutable std::mutex m_oMutex;
+        std::vector<std::string> m_oLines;
+    };
+
+    // Registers a recording log for the life of a test.
+    class CScopedLog
+    {
+    public:
+        CScopedLog() { Networking::CNetworkingLog::Register(m_oLog); }
+        ~CScopedLog() { Networking::CNetworkingLog::Deregister(); }
+        CRecordingLog m_oLog;
+    };
+
+    // Waits (bounded) until the predicate holds.
+    inline bool WaitFor(std::function<bool()> const& rfCondition, int iMilliseconds = 5000)
+    {
+        auto const oEnd = std::chrono::steady_clock::now() + std::chrono::milliseconds(iMilliseconds);
+        while (std::chrono::steady_clock::now() < oEnd)
+        {
+            if (rfCondition())
+                return true;
+            usleep(2000);
+        }
+        return rfCondition();
+    }
+
+    inline unsigned short BoundPort(int iSocket)
+    {
+        sockaddr_storage oAddress;
+        socklen_t uiLength = sizeof(oAddress);
+        getsockname(iSocket, reinterpret_cast<sockaddr*>(&oAddress), &uiLength);
+        if (oAddress.ss_family == AF_INET6)
+            return ntohs(reinterpret_cast<sockaddr_in6*>(&oAddress)->sin6_port);
+        return ntohs(reinterpret_cast<sockaddr_in*>(&oAddress)->sin_port);
+    }
+
+    // A temporary folder under TMPDIR, removed with what it holds.
+    class CTemporaryFolder
+    {
+    public:
+        CTemporaryFolder()
+        {
+            char const* pszBase = std::getenv("TMPDIR");
+            std::string strTemplate = std::string(pszBase != nullptr ? pszBase : "/tmp") + "/nettest.XXXXXX";
+            std::vector<char> oBuffer(strTemplate.begin(), strTemplate.end());
+            oBuffer.push_back('\0');
+            m_strPath = mkdtemp(oBuffer.data());
+        }
+        ~CTemporaryFolder()
+        {
+            std::string const strCommand = "rm -rf '" + m_strPath + "'";
+            if (std::system(strCommand.c_str()) != 0)
+                std::fprintf(stderr, "could not remove %s\n", m_strPath.c_str());
+        }
+        std::string const& Path() const { return m_strPath; }
+
+    private:
+        std::string m_strPath;
+    };
+
+    // Records the events of a stream end point; the data events read what is there and keep it.
+    template <typename TBase, typename TAddress>
+    class CRecordingStreamEndPoint : public TBase
+    {
+    public:
+        // Client side.
+        CRecordingStreamEndPoint(TAddress const& roLocal, TAddress const& roRemote, bool bReuse) : TBase(roLocal, roRemote, bReuse) {}
+        // Server side; the flag is set when the monitor deletes the end point.
+        CRecordingStreamEndPoint(int iSocket, TAddress const& roLocal, TAddress const& roRemote, std::atomic<bool>* pbDeleted)
+            : TBase(iSocket, roLocal, roRemote), m_pbDeleted(pbDeleted)
+        {
+        }
+        ~CRecordingStreamEndPoint() override
+        {
+            this->Deinitialise();
+            if (m_pbDeleted != nullptr)
+                *m_pbDeleted = true;
+        }
+
+        std::vector<std::string> Events() const
+        {
+            std::lock_guard<std::mutex> oLock(m_oMutex);
+            return m_oEvents;
+        }
+        std::string Received() const
+        {
+            std::lock_guard<std::mutex> oLock(m_oMutex);
+            return m_strReceived;
+        }
+        bool HasEvent(std::string const& roEvent) const
+        {
+            for (std::string const& roSeen : Events())
+                if (roSeen == roEvent)
+                    return true;
+            return false;
+        }
+        int SocketDescriptor() const { return this->m_iSocket; }
+
+        // When set, a data event answers with this text through the unlocked send.
+        std::string m_strReply;
+
+        void OnServerError(int iError) override { Record("ServerError " + std::to_string(iError)); }
+        void OnClientError(int iError) override { Record("ClientError " + std::to_string(iError)); }
+        void OnServerConnecting() override { Record("ServerConnecting"); }
+        void OnClientConnecting() override { Record("ClientConnecting"); }
+        void OnServerConnected() override { Record("ServerConnected"); }
+        void OnClientConnected() override { Record("ClientConnected"); }
+        void OnServerConnectFailed(int iError) override { Record("ServerConnectFailed " + std::to_string(iError)); }
+        void OnClientConnectFailed(int iError) override { Record("ClientConnectFailed " + std::to_string(iError)); }
+        void OnServerReceivedData() override { ReadAll("ServerReceivedData"); }
+        void OnClientReceivedData() override { ReadAll("ClientReceivedData"); }
+        void OnServerReceivedUrgentData() override { Record("ServerReceivedUrgentData"); }
+        void OnClientReceivedUrgentData() override { Record("ClientReceivedUrgentData"); }
+        void OnServerDisconnected() override { Record("ServerDisconnected"); }
+        void OnClientDisconnected() override { Record("ClientDisconnected"); }
+        void OnSocketReinitialised() override { Record("SocketReinitialised"); }
+
+    private:
+        void Record(std::string const& roEvent)
+        {
+            std::lock_guard<std::mutex> oLock(m_oMutex);
+            m_oEvents.push_back(roEvent);
+        }
+
+        void ReadAll(char const* pszEvent)
+        {
+            Record(pszEvent);
+            char acBuffer[4096];
+            long lRead;
+            while ((lRead = this->iReceive(acBuffer, sizeof(acBuffer), 0)) > 0)
+            {
+                std::lock_guard<std::mutex> oLock(m_oMutex);
+                m_strReceived.append(acBuffer, static_cast<size_t>(lRead));
+            }
+            if (!m_strReply.empty())
+            {
+                this->iSend(m_strReply.data(), m_strReply.size(), 0);
+                m_strReply.clear();
+            }
+        }
+
+        std::atomic<bool>* m_pbDeleted = nullptr;
+        mutable std::mutex m_oMutex;
+        std::vector<std::string> m_oEvents;
+        std::string m_strReceived;
+    };
+}
+
+#endif
