@@ -1,5 +1,18 @@
-# Filter design and the EQ response models that the graphs draw.
+# PPC arrays (parameter records recorded from, compared with and applied to the store), filter
+# design and the EQ response models that the graphs draw.
 set(RM_DIR ${CMAKE_CURRENT_LIST_DIR})
+
+peltoset_library(PPCArrays
+  SOURCES ${RM_DIR}/src/PPCArray.cpp
+  PUBLIC_INCLUDE ${RM_DIR}/include
+  DEPS LogicalControls InterfaceTemplates DeferredLogger)
+
+# One process, so that the global store's shared-memory objects stay under a prefix of the test's
+# own and are removed when it ends.
+peltoset_test(PPCArraysTests LABEL Utility NO_DISCOVERY
+  SOURCES ${RM_DIR}/tests/PPCArrayTests.cpp
+  DEPS PPCArrays
+  ENVIRONMENT PELTOSET_SHM_PREFIX=peltotest_ppcarrays_)
 
 peltoset_library(ResponseModels
   SOURCES
