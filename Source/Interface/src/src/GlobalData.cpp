@@ -1,0 +1,4 @@
+#include "GlobalData.h"
+
+int g_nGlobalGUIBayNumber = 0;
+tagenVirtualPathType g_vptGlobalGUIPathType = enVX4InputBayDetailArea;
