@@ -3,16 +3,22 @@
 #include "GlobalResourcePool.h"
 #include "ImageRegistry.h"
 #include "RenderTestHarness.h"
+#include "UTF8StringTable.h"
+
+#include <FTGL/ftgl.h>
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <unistd.h>
 
 namespace {
 
 class PoolImages : public RenderTest::HeadlessRenderTest {
 protected:
     std::filesystem::path previous;
+    std::filesystem::path settings;
     std::vector<std::string> logged;
 
     void SetUp() override
@@ -20,10 +26,16 @@ protected:
         RenderTest::HeadlessRenderTest::SetUp();
         previous = std::filesystem::current_path();
         std::filesystem::current_path(PELTOSET_DATA_DIR);
+        // Start-up writes the settings file: keep it in a folder of this test's own.
+        settings = std::filesystem::temp_directory_path() / ("pool-images-" + std::to_string(getpid()));
+        setenv("XDG_CONFIG_HOME", (settings / "config").c_str(), 1);
+        setenv("XDG_STATE_HOME", (settings / "state").c_str(), 1);
+        setenv("HOME", settings.c_str(), 1);
     }
     void TearDown() override
     {
         std::filesystem::current_path(previous);
+        std::filesystem::remove_all(settings);
         RenderTest::HeadlessRenderTest::TearDown();
     }
 
@@ -85,6 +97,83 @@ TEST_F(PoolImages, MissingFileShowsTheFailSafePicture)
     EXPECT_NE(image->GetTexture(), 0u);
     pool.GetImageFromID(500);
     EXPECT_EQ(logged.size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+unsigned FaceSize(IDirectFBFont* font)
+{
+    return font && font->m_pFont ? font->m_pFont->FaceSize() : 0u;
+}
+
+TEST_F(PoolImages, FontsByLanguageAndSizeAreCreatedOnce)
+{
+    CGlobalResourcePool pool(Services());
+    const CStdStr<char> vera(".//Fonts//ttf-bitstream-vera-1.10//Vera.ttf");
+    const CStdStr<char> unifont(".//Fonts//Cyberbit.ttf");
+    testing::internal::CaptureStderr();
+    IDirectFBFont* a = pool.LookupFont(0, vera, 14, true, false);
+    IDirectFBFont* b = pool.LookupFont(0, unifont, 14, true, false);  // same key, other file
+    IDirectFBFont* c = pool.LookupFont(1, unifont, 14, true, false);
+    const std::string err = testing::internal::GetCapturedStderr();
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a, b);
+    EXPECT_NE(a, c);
+    EXPECT_EQ(FaceSize(a), 14u);
+    EXPECT_NE(err.find("Creating Point Font.//Fonts//ttf-bitstream-vera-1.10//Vera.ttf14bold = 1Italic = 0\n"),
+              std::string::npos)
+        << err;
+    // b shared a's key, so only a and c were created.
+    size_t lines = 0;
+    for (size_t at = err.find("Creating Point Font"); at != std::string::npos;
+         at = err.find("Creating Point Font", at + 1)) {
+        ++lines;
+    }
+    EXPECT_EQ(lines, 2u);
+    // A file that cannot be read still gives a font object, without glyphs.
+    IDirectFBFont* missing = pool.LookupFont(2, CStdStr<char>("no-such-font.ttf"), 9, false, false);
+    ASSERT_NE(missing, nullptr);
+    EXPECT_EQ(missing->m_pFont, nullptr);
+}
+
+TEST_F(PoolImages, StartupFontsAndTheirRegeneration)
+{
+    CGlobalResourcePool pool(Services());
+    pool.Initialise(nullptr, nullptr);
+    EXPECT_EQ(FaceSize(pool.GetSmallPointFont()), 12u);
+    EXPECT_EQ(FaceSize(pool.GetMediumPointFont()), 20u);
+    EXPECT_EQ(FaceSize(pool.GetLargePointFont()), 25u);
+    EXPECT_EQ(FaceSize(pool.GetDorvTextBoxFont()), 11u);
+    EXPECT_EQ(FaceSize(pool.GetEQScaleFont()), 8u);
+    EXPECT_EQ(FaceSize(pool.GetChannelNameFont()), 20u);
+    IDirectFBFont* channel = pool.GetChannelNameFont();
+    IDirectFBFont* medium = pool.GetMediumPointFont();
+    FTFont* mediumGlyphs = medium->m_pFont;
+    IDirectFBFont* cached = pool.LookupFont(0, CStdStr<char>(".//Fonts//ttf-bitstream-vera-1.10//Vera.ttf"), 10,
+                                            false, false);
+    pool.RegenerateFonts(nullptr);
+    EXPECT_EQ(pool.GetChannelNameFont(), channel);  // handed-out pointers stay valid
+    EXPECT_EQ(FaceSize(channel), 18u);
+    EXPECT_EQ(medium->m_pFont, mediumGlyphs);
+    EXPECT_EQ(FaceSize(medium), 20u);
+    // The font cache starts again: the same key makes a new font.
+    EXPECT_NE(pool.LookupFont(0, CStdStr<char>(".//Fonts//ttf-bitstream-vera-1.10//Vera.ttf"), 10, false, false),
+              cached);
+    // The splash was decoded and drawn; it is the only cached image.
+    EXPECT_EQ(pool.ReportCacheImageNumber(), 1);
+    EXPECT_GT(pool.GetWindowsCursor()->GetWidth(), 0);
+}
+
+TEST_F(PoolImages, TheStringTableAsksThePoolForItsFonts)
+{
+    CGlobalResourcePool* pool = CreateGlobalResourcePool(Services());
+    ASSERT_EQ(GetGlobalResourcePool(), pool);
+    IDirectFBFont* font = g_utf8StringTable.LookupFont(0, 13, true, false);
+    ASSERT_NE(font, nullptr);
+    EXPECT_EQ(font, pool->LookupFont(0, CStdStr<char>("any"), 13, true, false));
+    EXPECT_EQ(FaceSize(font), 13u);
 }
 
 }  // namespace
