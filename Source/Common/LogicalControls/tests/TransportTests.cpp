@@ -296,3 +296,55 @@ TEST(Transport, SenderThreadDrainsTheQueue)
     EXPECT_EQ(got[0].size(), 20u + 29u);
     EXPECT_EQ(store.GetPPCBufferSize(), 0);
 }
+
+TEST(Transport, ReceiveSideCachesCompleteUpdatesOnly)
+{
+    CClientMsgHandler handler(false);
+    EXPECT_EQ(handler.GetSurfUpdatePeriod(), -1.0f);
+    EXPECT_EQ(handler.GetRotsUpdatePeriod(), -1.0f);
+    ZevSocketIO::CIPString sender("127.0.0.1");
+
+    // A complete message of another packet type is ignored and keeps the cache.
+    std::vector<unsigned char> ten(10, 0);
+    auto other = Packet(3, 1, 1, 1, ten);
+    handler.OnReceivedData(reinterpret_cast<char*>(other.data()), static_cast<long>(other.size()), sender);
+    EXPECT_EQ(handler.GetCurrentCacheIndex(), 0);
+    EXPECT_FALSE(handler.CacheHasNewUpdate(0));
+
+    // A surface update (type 1: switch, integer, fader, other, meter) in two fragments.
+    std::vector<unsigned char> update(17, 0);
+    PutU32(update.data(), 1);
+    PutI32(update.data() + 9, enMCUpdateSurface);
+    for (int i = 0; i < 5; ++i) {
+        unsigned char len[4];
+        PutI32(len, 3);
+        update.insert(update.end(), len, len + 4);
+        update.insert(update.end(), {1, 2, 3});
+    }
+    PutI32(update.data() + 13, static_cast<int32_t>(update.size() - 17));
+    std::vector<unsigned char> first(update.begin(), update.begin() + 20), second(update.begin() + 20, update.end());
+    auto p1 = Packet(0, 9, 1, 2, first), p2 = Packet(0, 9, 2, 2, second);
+    handler.OnReceivedData(reinterpret_cast<char*>(p1.data()), static_cast<long>(p1.size()), sender);
+    EXPECT_EQ(handler.GetCurrentCacheIndex(), 0);
+    handler.OnReceivedData(reinterpret_cast<char*>(p2.data()), static_cast<long>(p2.size()), sender);
+    EXPECT_EQ(handler.GetCurrentCacheIndex(), 1);
+    EXPECT_TRUE(handler.CacheHasNewUpdate(0));
+    EXPECT_EQ(handler.UpdateZAR(), 0);  // the base's ProcessMCUpdate
+    EXPECT_FALSE(handler.CacheHasNewUpdate(0));
+    handler.GetSurfUpdatePeriod();  // the first interval counts from time zero: reset it
+    EXPECT_EQ(handler.GetSurfUpdatePeriod(), -1.0f);
+    int result = handler.UpdateZAR();
+    EXPECT_TRUE(result == 6 || result == 7) << result;
+
+    // An update that claims more than arrived marks its cache as failed for good.
+    std::vector<unsigned char> cut(update.begin(), update.end() - 2);
+    PutI32(cut.data() + 13, static_cast<int32_t>(update.size() - 17));
+    auto p3 = Packet(0, 10, 1, 1, cut);
+    testing::internal::CaptureStdout();
+    handler.OnReceivedData(reinterpret_cast<char*>(p3.data()), static_cast<long>(p3.size()), sender);
+    testing::internal::GetCapturedStdout();
+    EXPECT_TRUE(handler.CacheHasError(1));
+    result = handler.UpdateZAR();  // the time-out check replaces the error result of the cache
+    EXPECT_TRUE(result == 6 || result == 7) << result;
+    EXPECT_TRUE(handler.CacheHasError(1));
+}
