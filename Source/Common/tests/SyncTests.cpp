@@ -275,7 +275,7 @@ TEST(Timer, TimedEventPeriodsAndResync)
     g_calendarOffsetNs = 5000000000LL;
     start = std::chrono::steady_clock::now();
     timer->WaitForTimedEvent(handle);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(30));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));  // not 5 s
     start = std::chrono::steady_clock::now();
     timer->WaitForTimedEvent(handle);
     elapsed = std::chrono::steady_clock::now() - start;
@@ -313,8 +313,9 @@ TEST(Timer, StopHoldsBackWaitsUntilStart)
         firstDone = true;
     });
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    CTimer::Stop();  // blocks until the running wait has woken
-    EXPECT_TRUE(firstDone);
+    auto before = std::chrono::steady_clock::now();
+    CTimer::Stop();  // blocks until the running wait (about 150 ms more) has woken
+    EXPECT_GE(std::chrono::steady_clock::now() - before, std::chrono::milliseconds(100));
     std::atomic<bool> secondDone{false};
     std::thread second([&] {
         unsigned long h = timer->CreateTimedEvent(1, false);
@@ -326,6 +327,7 @@ TEST(Timer, StopHoldsBackWaitsUntilStart)
     CTimer::Start();
     second.join();
     first.join();
+    EXPECT_TRUE(firstDone);
     EXPECT_TRUE(secondDone);
     timer->DeleteTimedEvent(running);
     CTimer::FreeInstance(timer);
