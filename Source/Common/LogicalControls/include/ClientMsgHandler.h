@@ -3,6 +3,7 @@
 // caches.
 #pragma once
 
+#include "Mutex.h"
 #include "ParameterAddressing.h"
 #include "PPCSocketBase.h"
 #include "RawPPCMsg.h"
@@ -10,7 +11,6 @@
 #include <sys/time.h>
 
 #include <cstring>
-#include <mutex>
 #include <new>
 #include <type_traits>
 
@@ -73,7 +73,7 @@ protected:
         bool bError = false;
         CMCUpdateMsg msg;
         unsigned char* pBuffer = nullptr;
-        std::mutex lock;
+        CMutex lock;
     };
 
     CPPCSender* m_pSender = nullptr;
@@ -89,7 +89,7 @@ protected:
     int m_nCurrentCache = 0;
     ZevSocketIO::CIPString* m_pLastSender = nullptr;
     bool m_bSenderChanged = false;
-    std::mutex m_SenderLock;
+    CMutex m_SenderLock;
     UDP_PACKET* m_pPacket = nullptr;  // send buffer, 65,000 bytes
 };
 

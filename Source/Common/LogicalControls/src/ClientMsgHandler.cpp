@@ -199,7 +199,7 @@ void CClientMsgHandler::OnReceivedData(char* data, long length, const ZevSocketI
     int result;
     int size = kCacheBufferSize;
     {
-        std::lock_guard<std::mutex> lock(cache.lock);
+        CMutexLocker lock(cache.lock);
         result = ValidatePacketSequence(data, length, cache.pBuffer, size);
     }
     if (result == -1) {
@@ -212,7 +212,7 @@ void CClientMsgHandler::OnReceivedData(char* data, long length, const ZevSocketI
     }
     ReceivedMCData(cache.pBuffer, size);
     if (cache.bNewUpdate && sender != *m_pLastSender) {
-        std::lock_guard<std::mutex> lock(m_SenderLock);
+        CMutexLocker lock(m_SenderLock);
         *m_pLastSender = sender;
         m_bSenderChanged = true;
     }
@@ -268,7 +268,7 @@ int CClientMsgHandler::UpdateZAR()
         if (c.bError) {
             result = 5;
         } else if (c.bNewUpdate) {
-            std::lock_guard<std::mutex> lock(c.lock);
+            CMutexLocker lock(c.lock);
             result = ProcessMCUpdate(c.msg);
             c.bNewUpdate = false;
         }
