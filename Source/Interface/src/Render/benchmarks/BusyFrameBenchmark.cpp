@@ -9,6 +9,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -78,8 +79,10 @@ void BusyFrame(benchmark::State& state)
     }
     const std::string texts[3] = {"Input 12  -18.5 dB", "AUX 3 Pre", "Compressor 4:1"};
 
+    double totalMs = 0.0;
     for (auto _ : state)
     {
+        const auto start = std::chrono::steady_clock::now();
         RenderTest::ClearFrame(0, 0, 0);
         CDC dc(nullptr);
         dc.Blit(background.get(), 0, 0);
@@ -91,10 +94,11 @@ void BusyFrame(benchmark::State& state)
             dc.DrawTextInRectLeft(CRect((i % 6) * 170, (i / 6) * 30, (i % 6) * 170 + 160, (i / 6) * 30 + 24),
                                   texts[i % 3], false);
         glFinish();
+        totalMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     }
-    state.counters["ms_per_frame"] =
-        benchmark::Counter(double(state.iterations()) / 1000.0, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-    state.counters["budget_30ms"] = 30.0;
+    const double msPerFrame = state.iterations() ? totalMs / double(state.iterations()) : 0.0;
+    state.counters["ms_per_frame"] = msPerFrame;
+    state.counters["share_of_30ms_budget"] = msPerFrame / 30.0;
 }
 }  // namespace
 

@@ -12,20 +12,15 @@ public:
     {
         if (enable != m_was)
             enable ? glEnable(cap) : glDisable(cap);
-        m_now = enable;
     }
-    ~GLCapability()
-    {
-        if (m_now != m_was)
-            m_was ? glEnable(m_cap) : glDisable(m_cap);
-    }
+    // Puts the capability back even when the operation switched it itself.
+    ~GLCapability() { m_was ? glEnable(m_cap) : glDisable(m_cap); }
     GLCapability(const GLCapability&) = delete;
     GLCapability& operator=(const GLCapability&) = delete;
 
 private:
     GLenum m_cap;
     bool m_was;
-    bool m_now;
 };
 
 class GLBlendFuncGuard
