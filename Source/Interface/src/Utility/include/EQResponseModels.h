@@ -49,7 +49,7 @@ public:
 // One band of the ten-band EQ: ten parametric modes and eighteen pass-filter modes.
 class CParametric10BandEQ : public CFilter {
 public:
-    enum mode_e {
+    enum mode_e : int {
         enBell = 0,
         enBandPass = 1,
         enHighPassVarQ = 2,
@@ -91,7 +91,7 @@ public:
 // One band of the output (bus) EQ.
 class COutputParametricEQ : public CFilter {
 public:
-    enum mode_e {
+    enum mode_e : int {
         enBell = 0,
         enShelf = 1,
         enPassFirstOrder = 2,

@@ -62,7 +62,7 @@ extern const FilterConst* const LowPassButterFilterConst[2];
 
 class CFilter {
 public:
-    enum mode_e {
+    enum mode_e : int {
         enBell = 0,
         enShelf1 = 1,
         enShelf2 = 2,
