@@ -23,15 +23,21 @@
 
 namespace NetworkingTest
 {
+#define NETWORKING_TEST_FORWARD(Level)                                                                                                 \
+    va_list oArguments;                                                                                                \
+    va_start(oArguments, pszFormat);                                                                                   \
+    Add(Level, pszFormat, oArguments);                                                                                 \
+    va_end(oArguments)
+
     // A log that keeps every line with its level; safe from several threads.
     class CRecordingLog : public Logging::ILog
     {
     public:
-        void LogDebug(const char* pszFormat, ...) override { FORWARD("D"); }
-        void LogInformation(const char* pszFormat, ...) override { FORWARD("I"); }
-        void LogWarning(const char* pszFormat, ...) override { FORWARD("W"); }
-        void LogCritical(const char* pszFormat, ...) override { FORWARD("C"); }
-        void LogRaw(const char* pszFormat, ...) override { FORWARD("R"); }
+        void LogDebug(const char* pszFormat, ...) override { NETWORKING_TEST_FORWARD("D"); }
+        void LogInformation(const char* pszFormat, ...) override { NETWORKING_TEST_FORWARD("I"); }
+        void LogWarning(const char* pszFormat, ...) override { NETWORKING_TEST_FORWARD("W"); }
+        void LogCritical(const char* pszFormat, ...) override { NETWORKING_TEST_FORWARD("C"); }
+        void LogRaw(const char* pszFormat, ...) override { NETWORKING_TEST_FORWARD("R"); }
         void va_LogDebug(const char* pszFormat, va_list oArguments) override { Add("D", pszFormat, oArguments); }
         void va_LogInformation(const char* pszFormat, va_list oArguments) override { Add("I", pszFormat, oArguments); }
         void va_LogWarning(const char* pszFormat, va_list oArguments) override { Add("W", pszFormat, oArguments); }
@@ -53,12 +59,6 @@ namespace NetworkingTest
         }
 
     private:
-#define FORWARD(Level)                                                                                                 \
-    va_list oArguments;                                                                                                \
-    va_start(oArguments, pszFormat);                                                                                   \
-    Add(Level, pszFormat, oArguments);                                                                                 \
-    va_end(oArguments)
-
         void Add(char const* pszLevel, char const* pszFormat, va_list oArguments) PELTOSET_LOG_FORMAT(3, 0)
         {
             char acBuffer[2048];
@@ -66,7 +66,6 @@ namespace NetworkingTest
             std::lock_guard<std::mutex> oLock(m_oMutex);
             m_oLines.push_back(std::string(pszLevel) + " " + acBuffer);
         }
-#undef FORWARD
 
         mutable std::mutex m_oMutex;
         std::vector<std::string> m_oLines;
