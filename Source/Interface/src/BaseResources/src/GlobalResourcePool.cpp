@@ -103,6 +103,10 @@ CGlobalResourcePool::~CGlobalResourcePool()
         delete entry.second;
     }
     m_mapFontCache.clear();
+    for (CFont* font : m_apRetiredFonts) {
+        delete font;
+    }
+    m_apRetiredFonts.clear();
     delete m_pFailSafeImage;
     m_pFailSafeImage = nullptr;
     m_mapImagePaths.clear();
@@ -326,6 +330,9 @@ void CGlobalResourcePool::RegenerateFonts(IDirectFB* dfb)
         CreateFontDFB(dfb, CStdStr<char>((folder + r.file).c_str()), *r.holder, r.size);
     }
     // Fonts handed out earlier stay allocated: windows may still draw with them.
+    for (auto& entry : m_mapFontCache) {
+        m_apRetiredFonts.push_back(entry.second);
+    }
     m_mapFontCache.clear();
 }
 

@@ -16,6 +16,7 @@
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 class CGlobalResourcePool
 {
@@ -125,6 +126,9 @@ private:
     std::map<int, CStdStr<char>> m_mapImagePaths;
     std::map<std::string, CFont*> m_mapFontCache;
     std::map<int, bool> m_mapImageFlags;
+    // Cache fonts that a regeneration took out of the cache: windows may still draw with them, so
+    // they live as long as the pool.
+    std::vector<CFont*> m_apRetiredFonts;
     SServices m_services;
 };
 
