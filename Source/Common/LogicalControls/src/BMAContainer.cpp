@@ -1,5 +1,6 @@
 #include "BMAContainer.h"
 
+#include "Assertions.h"
 #include "PPCPacket.h"
 #include "PPCTrace.h"
 #include "SharedMemoryComms.h"
@@ -20,11 +21,6 @@ const char* const kRangeGet = "CParameterArray::GetPPC(pt = %d, nPath=%d, nParam
 constexpr tagenPPCMessageType kScopedTypes[] = {enPPCRotaryMessage, enPPCSwitchMessage, enPPCIntegerMessage,
                                                 enPPCFaderMessage,  enPPCStringMessage, enPPCOtherMessage};
 
-[[noreturn]] void DoubleOverload(const char* what)
-{
-    std::fprintf(stderr, "Assertion Failed: %s has no parameter of type double\n", what);
-    std::abort();
-}
 
 }  // namespace
 
@@ -176,7 +172,7 @@ void CBMAContainer::SetPPC(tagenPPCMessageType type, tagenVirtualPathType pt, in
 
 void CBMAContainer::SetPPC(tagenPPCMessageType, tagenVirtualPathType, int, int, double, bool, bool)
 {
-    DoubleOverload("CBMAContainer::SetPPC");
+    OS_ASSERT(AssertFailStdErrAbort, false, "no console parameter has the type double");
 }
 
 void CBMAContainer::GetPPC(tagenPPCMessageType type, tagenVirtualPathType pt, int path, int param, int& value)
@@ -239,7 +235,7 @@ void CBMAContainer::GetPPC(tagenPPCMessageType type, tagenVirtualPathType pt, in
 
 void CBMAContainer::GetPPC(tagenPPCMessageType, tagenVirtualPathType, int, int, double&)
 {
-    DoubleOverload("CBMAContainer::GetPPC");
+    OS_ASSERT(AssertFailStdErrAbort, false, "no console parameter has the type double");
 }
 
 int CBMAContainer::GetCommonParamTypePPC(tagenVirtualPathType pt, int path, enCommonParamTypes common)

@@ -376,3 +376,12 @@ TEST_F(StoreFixture, ScopeDumps)
               " -> msg type (2), path type ( 1), path (  3), parameter ( 10), value (  1)\n"
               " -> msg type (2), path type ( 1), path (  3), parameter ( 11), value (  0)\n");
 }
+
+TEST(StoreDeathTest, DoubleValuesAreAProgrammingError)
+{
+    testsupport::ShmScope shm;
+    CBMAContainer store;
+    EXPECT_DEATH(store.SetPPC(enPPCRotaryMessage, enGlobals, 0, 0, 0.5, false, false), "Assertion Failed");
+    double d = 0;
+    EXPECT_DEATH(store.GetPPC(enPPCRotaryMessage, enGlobals, 0, 0, d), "Assertion Failed");
+}
