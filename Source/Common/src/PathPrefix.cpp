@@ -77,6 +77,23 @@ char* AddLogPathPrefix(const char* tail) { return Join(GetLogPrefix(), tail); }
 char* AddBinPathPrefix(const char* tail) { return Join(GetBinPrefix(), tail); }
 char* AddCBMAPathPrefix(const char* tail) { return Join(GetCBMAPrefix(), tail); }
 
+std::string MapConsolePath(const char* path)
+{
+    std::string collapsed;
+    for (const char* p = path ? path : ""; *p; ++p)
+    {
+        if (*p == '/' && !collapsed.empty() && collapsed.back() == '/')
+            continue;
+        collapsed.push_back(*p);
+    }
+    const std::string opt = "/opt/tavik";
+    if (collapsed.compare(0, opt.size(), opt) == 0 && (collapsed.size() == opt.size() || collapsed[opt.size()] == '/'))
+        return GetOptPrefix() + collapsed.substr(opt.size());
+    if (collapsed.compare(0, 5, "/var/") == 0 || collapsed == "/var")
+        return GetOptPrefix() + collapsed;
+    return collapsed;
+}
+
 bool CreateFolderPath(const char* path)
 {
     if (!path || !*path)

@@ -91,6 +91,22 @@ TEST(PathPrefix, FollowsXdgFolders)
     EXPECT_EQ(std::string(GetLogPrefix()), config + "/.local/state/tavik");
     EXPECT_EQ(std::string(GetOptPrefix()), config + "/.config/tavik");
 
+    struct MapCase
+    {
+        const char* in;
+        std::string out;
+    } maps[] = {
+        {"//opt//tavik//var//system//peltoset.ini", config + "/.config/tavik/var/system/peltoset.ini"},
+        {"/opt/tavik", config + "/.config/tavik"},
+        {"//var//peltogeddon", config + "/.config/tavik/var/peltogeddon"},
+        {"/opt/tavikx/file", "/opt/tavikx/file"},
+        {"/variable/x", "/variable/x"},
+        {"relative//name", "relative/name"},
+        {nullptr, ""},
+    };
+    for (const MapCase& m : maps)
+        EXPECT_EQ(MapConsolePath(m.in), m.out) << (m.in ? m.in : "(null)");
+
     EXPECT_TRUE(CreateFolderPath(gui.get()));
     EXPECT_TRUE(CreateFolderPath(gui.get()));  // again: already there
     EXPECT_EQ(access(gui.get(), W_OK), 0);

@@ -385,3 +385,25 @@ TEST(StoreDeathTest, DoubleValuesAreAProgrammingError)
     double d = 0;
     EXPECT_DEATH(store.GetPPC(enPPCRotaryMessage, enGlobals, 0, 0, d), "Assertion Failed");
 }
+
+TEST(ScopeMask, DumpWritesSixMasksInLinesOfTwenty)
+{
+    CCBMAContainerScopeMask mask;
+    mask.SetBit(enPPCRotaryMessage, enGlobals, 0, 0, true);
+    mask.SetBit(enPPCRotaryMessage, enGlobals, 0, 4, true);
+    testing::internal::CaptureStdout();
+    mask.DumpMasks();
+    std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(out.rfind("[CCBMAContainerScopeMask::DumpMasks] START\n  Rotaries\n\t  11    0 ", 0), 0u) << out.substr(0, 80);
+    EXPECT_EQ(out.find("  Switch"), std::string::npos);
+    for (const char* heading : {"\n  Integer\n", "\n  Fader\n", "\n  String\n", "\n  Meter\n", "\n  Other\n"})
+        EXPECT_NE(out.find(heading), std::string::npos) << heading;
+    // Other: 673 bits in 85 bytes, four full lines and one of five.
+    size_t other = out.find("\n  Other\n");
+    std::string tail = out.substr(other + 9);
+    EXPECT_EQ(tail.substr(tail.size() - 43), "\n\n[CCBMAContainerScopeMask::DumpMasks] END\n");
+    size_t lines = 0;
+    for (char c : tail.substr(0, tail.size() - 43))
+        lines += c == '\t';
+    EXPECT_EQ(lines, 5u);
+}
