@@ -24,8 +24,9 @@ struct CSingletonLockInit
 
 CRWMutex& CThreadRegistry::GetSingletonMutex()
 {
-    static CRWMutex oSingletonMutex;
-    return oSingletonMutex;
+    // Never destroyed: threads that still end while the process exits may take it.
+    static CRWMutex* oSingletonMutex = new CRWMutex;
+    return *oSingletonMutex;
 }
 
 CThreadRegistry* CThreadRegistry::GetInstance()

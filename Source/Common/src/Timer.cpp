@@ -5,20 +5,22 @@
 
 namespace
 {
+// The clock locks live for the whole process and are never destroyed, so that a thread still
+// waiting while the process exits never meets a destroyed lock.
 CMutex& InstanceMutex()
 {
-    static CMutex s_mutex(CMutex::enNormalMutex);
-    return s_mutex;
+    static CMutex* s_mutex = new CMutex(CMutex::enNormalMutex);
+    return *s_mutex;
 }
 CRWMutex& ClockLock()
 {
-    static CRWMutex s_lock;
-    return s_lock;
+    static CRWMutex* s_lock = new CRWMutex;
+    return *s_lock;
 }
 CMutex& FairnessLock()
 {
-    static CMutex s_mutex(CMutex::enNormalMutex);
-    return s_mutex;
+    static CMutex* s_mutex = new CMutex(CMutex::enNormalMutex);
+    return *s_mutex;
 }
 
 uint32_t PlatformTicks()
