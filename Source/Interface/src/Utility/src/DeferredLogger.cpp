@@ -23,8 +23,9 @@ struct CLoggerInit
 
 CDeferredLogger* GetLogger()
 {
-    static CDeferredLogger s_logger;
-    return &s_logger;
+    // Never destroyed: threads may still log while the process exits.
+    static CDeferredLogger* s_logger = new CDeferredLogger;
+    return s_logger;
 }
 
 CDeferredLogger::CDeferredLogger()
