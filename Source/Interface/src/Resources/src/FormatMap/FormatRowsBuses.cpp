@@ -1,0 +1,206 @@
+// Format rows of the sub-mixes (path type 3), the main outputs (5) and the masters (4).
+
+#include "FormatRowTables.h"
+
+namespace {
+
+const stFormatRowText kSubMixRows[] = {
+    {3, 0, "%.1f dB", "dB", 1.0f, {"-12", "-6", "", "0", "6"}, "config", "", "bus trim", "Aux Send Bus trim", 4},
+    {3, 1, "%.1f dB", "dB", 1.0f, {"inf", "", "", "0", "6"}, "config", "direct input", "level", "Aux Send Direct Input level", 1},
+    {3, 2, "%.0f ms", "mS", 1000.0f, {"0", "", "", "", "500"}, "fader", "delay", "delay", "Aux Send Delay time", 1},
+    {3, 3, "%.2f", "", 1.0f, {"l", "", "c", "", "r"}, "fader", "", "pan", "Aux Send pan", 0},
+    {3, 4, "%.2f", "", 1.0f, {"st", "", "", "", "lcr"}, "fader", "", "mono/image", "Aux Send image control", 6},
+    {3, 5, "%.0f %", "%", 100.0f, {"0", "", "", "", "100"}, "surround", "divergence", "front", "Aux Send Front divergence", 0},
+    {3, 6, "%.0f %", "%", 100.0f, {"0", "", "", "", "100"}, "surround", "divergence", "rear", "Aux Send Rear divergence", 0},
+    {3, 7, "%.0f %", "%", 100.0f, {"0", "", "", "", "100"}, "surround", "divergence", "front - rear", "Aux Send Front-Rear divergence", 6},
+    {3, 8, "%.0f %", "%", 100.0f, {"0", "", "", "", "100"}, "surround", "centre", "level", "Aux Send Centre level", 1},
+    {3, 9, "%.1f dB", "dB", 1.0f, {"inf", "-10", "", "-3", "0"}, "surround", "sub", "level", "Aux Send Sub level", 7},
+    {3, 10, "%.1f dB", "dB", 1.0f, {"0", "8", "", "16", "24"}, "dynamics", "", "make-up gain", "Aux Send Compressor Make-Up gain", 0},
+    {3, 11, "%.1f dB", "dB", 1.0f, {"-50", "-25", "", "0", "25"}, "dynamics", "", "threshold", "Aux Send Compressor Threshold", 8},
+    {3, 12, "%.1f:1", "", 1.0f, {"inf", "10:1", "", "3:1", "1:1"}, "dynamics", "", "ratio", "Aux Send Compressor Ratio", 8},
+    {3, 13, "%.2f mS", "mS", 1000.0f, {".2", "1", "", "6", "20"}, "dynamics", "", "attack", "Aux Send Compressor Attack", 2},
+    {3, 14, "%.3f S", "S", 1.0f, {".05", ".2", "", ".8", "3"}, "dynamics", "", "release", "Aux Send Compressor Release", 2},
+    {3, 15, "%.0f Hz", "Hz", 1.0f, {"50", "300", "", "2.5K", "15K"}, "dynamics", "filter", "frequency", "Aux Send Compressor Filter frequency", 1},
+    {3, 16, "%.1f dB", "dB", 1.0f, {"-50", "-25", "", "0", "25"}, "dynamics", "", "range", "Aux Send Compressor Range", 8},
+    {3, 17, "%.1f dB", "dB", 1.0f, {"", "", "", "", ""}, "dynamics", "", "soft clip", "Aux Send Compressor Soft clip", 2},
+    {3, 18, "%.0f dB", "dB", 1.0f, {"-16", "-10", "", "10", "16"}, "eq", "band 1", "gain", "Aux Send PEQ Band 1 gain", 1},
+    {3, 19, "%.0f dB", "dB", 1.0f, {"-16", "-10", "", "10", "16"}, "eq", "band 2", "gain", "Aux Send PEQ Band 2 gain", 1},
+    {3, 20, "%.0f dB", "dB", 1.0f, {"-16", "-10", "", "10", "16"}, "eq", "band 3", "gain", "Aux Send PEQ Band 3 gain", 1},
+    {3, 21, "%.0f dB", "dB", 1.0f, {"-16", "-10", "", "10", "16"}, "eq", "band 4", "gain", "Aux Send PEQ Band 4 gain", 1},
+    {3, 22, "%.0f dB", "dB", 1.0f, {"-16", "-10", "", "10", "16"}, "eq", "band 5", "gain", "Aux Send PEQ Band 5 gain", 1},
+    {3, 23, "%.0f dB", "dB", 1.0f, {"-16", "-10", "", "10", "16"}, "eq", "band 6", "gain", "Aux Send PEQ Band 6 gain", 1},
+    {3, 24, "%.0f Hz", "Hz", 1.0f, {"16", "100", "", "4K", "25K"}, "eq", "band 1", "frequency", "Aux Send PEQ Band 1 frequency", 1},
+    {3, 25, "%.0f Hz", "Hz", 1.0f, {"16", "100", "", "4K", "25K"}, "eq", "band 2", "frequency", "Aux Send PEQ Band 2 frequency", 1},
+    {3, 26, "%.0f Hz", "Hz", 1.0f, {"16", "100", "", "4K", "25K"}, "eq", "band 3", "frequency", "Aux Send PEQ Band 3 frequency", 1},
+    {3, 27, "%.0f Hz", "Hz", 1.0f, {"16", "100", "", "4K", "25K"}, "eq", "band 4", "frequency", "Aux Send PEQ Band 4 frequency", 1},
+    {3, 28, "%.0f Hz", "Hz", 1.0f, {"16", "100", "", "4K", "25K"}, "eq", "band 5", "frequency", "Aux Send PEQ Band 5 frequency", 1},
+    {3, 29, "%.0f Hz", "Hz", 1.0f, {"16", "100", "", "4K", "25K"}, "eq", "band 6", "frequency", "Aux Send PEQ Band 6 frequency", 1},
+    {3, 30, "%.1f", "", 0.4f, {".3", ".7", "", "2", "5.3"}, "eq", "band 1", "width", "Aux Send PEQ Band 1 width", 1},
+    {3, 31, "%.1f", "", 0.4f, {".3", ".7", "", "2", "5.3"}, "eq", "band 2", "width", "Aux Send PEQ Band 2 width", 1},
+    {3, 32, "%.1f", "", 0.4f, {".3", ".7", "", "2", "5.3"}, "eq", "band 3", "width", "Aux Send PEQ Band 3 width", 1},
+    {3, 33, "%.1f", "", 0.4f, {".3", ".7", "", "2", "5.3"}, "eq", "band 4", "width", "Aux Send PEQ Band 4 width", 1},
+    {3, 34, "%.1f", "", 0.4f, {".3", ".7", "", "2", "5.3"}, "eq", "band 5", "width", "Aux Send PEQ Band 5 width", 1},
+    {3, 35, "%.1f", "", 0.4f, {".3", ".7", "", "2", "5.3"}, "eq", "band 6", "width", "Aux Send PEQ Band 6 width", 1},
+    {3, 36, "%.1f dB", "dB", 1.0f, {"inf", "", "", "0", "6"}, "bus sends", "mtx send 1", "level", "Aux Send Matrix Send 1 level", 0},
+    {3, 37, "%.1f dB", "dB", 1.0f, {"inf", "", "", "0", "6"}, "bus sends", "mtx send 2", "level", "Aux Send Matrix Send 2 level", 0},
+    {3, 38, "%.1f dB", "dB", 1.0f, {"inf", "", "", "0", "6"}, "bus sends", "mtx send 3", "level", "Aux Send Matrix Send 3 level", 2},
+    {3, 39, "%.1f dB", "dB", 1.0f, {"inf", "", "", "0", "6"}, "bus sends", "mtx send 4", "level", "Aux Send Matrix Send 4 level", 2},
+    {3, 40, "%.1f dB", "dB", 1.0f, {"inf", "", "", "0", "6"}, "bus sends", "mtx send 5", "level", "Aux Send Matrix Send 5 level", 3},
+    {3, 41, "%.1f dB", "dB", 1.0f, {"inf", "", "", "0", "6"}, "bus sends", "mtx send 6", "level", "Aux Send Matrix Send 6 level", 3},
+    {3, 42, "%.1f dB", "dB", 1.0f, {"inf", "", "", "0", "6"}, "bus sends", "mtx send 7", "level", "Aux Send Matrix Send 7 level", 1},
+    {3, 43, "%.1f dB", "dB", 1.0f, {"inf", "", "", "0", "6"}, "bus sends", "mtx send 8", "level", "Aux Send Matrix Send 8 level", 1},
+    {3, 44, "%.1f dB", "dB", 1.0f, {"inf", "", "", "0", "6"}, "bus sends", "mtx send 9", "level", "Aux Send Matrix Send 9 level", 0},
+    {3, 45, "%.1f dB", "dB", 1.0f, {"inf", "", "", "0", "6"}, "bus sends", "mtx send 10", "level", "Aux Send Matrix Send 10 level", 0},
+    {3, 46, "%.1f dB", "dB", 1.0f, {"inf", "", "", "0", "6"}, "bus sends", "mtx send 11", "level", "Aux Send Matrix Send 11 level", 2},
+    {3, 47, "%.1f dB", "dB", 1.0f, {"inf", "", "", "0", "6"}, "bus sends", "mtx send 12", "level", "Aux Send Matrix Send 12 level", 2},
+    {3, 48, "%.1f dB", "dB", 1.0f, {"inf", "", "", "0", "6"}, "bus sends", "mtx send 13", "level", "Aux Send Matrix Send 13 level", 3},
+    {3, 49, "%.1f dB", "dB", 1.0f, {"inf", "", "", "0", "6"}, "bus sends", "mtx send 14", "level", "Aux Send Matrix Send 14 level", 3},
+    {3, 50, "%.1f dB", "dB", 1.0f, {"inf", "", "", "0", "6"}, "bus sends", "mtx send 15", "level", "Aux Send Matrix Send 15 level", 1},
+    {3, 51, "%.1f dB", "dB", 1.0f, {"inf", "", "", "0", "6"}, "bus sends", "mtx send 16", "level", "Aux Send Matrix Send 16 level", 1},
+    {3, 60, "%.2f", "", 1.0f, {"l", "", "c", "", "r"}, "bus sends", "mtx send 1", "pan", "Aux Send Matrix Send 1 pan", 0},
+    {3, 61, "%.2f", "", 1.0f, {"l", "", "c", "", "r"}, "bus sends", "mtx send 3", "pan", "Aux Send Matrix Send 3 pan", 2},
+    {3, 62, "%.2f", "", 1.0f, {"l", "", "c", "", "r"}, "bus sends", "mtx send 5", "pan", "Aux Send Matrix Send 5 pan", 3},
+    {3, 63, "%.2f", "", 1.0f, {"l", "", "c", "", "r"}, "bus sends", "mtx send 7", "pan", "Aux Send Matrix Send 7 pan", 1},
+    {3, 64, "%.2f", "", 1.0f, {"l", "", "c", "", "r"}, "bus sends", "mtx send 9", "pan", "Aux Send Matrix Send 9 pan", 0},
+    {3, 65, "%.2f", "", 1.0f, {"l", "", "c", "", "r"}, "bus sends", "mtx send 11", "pan", "Aux Send Matrix Send 11 pan", 2},
+    {3, 66, "%.2f", "", 1.0f, {"l", "", "c", "", "r"}, "bus sends", "mtx send 13", "pan", "Aux Send Matrix Send 13 pan", 3},
+    {3, 67, "%.2f", "", 1.0f, {"l", "", "c", "", "r"}, "bus sends", "mtx send 15", "pan", "Aux Send Matrix Send 15 pan", 1},
+    {3, 72, "%.1f dB", "dB", 1.0f, {"", "", "", "", ""}, "bus sends", "bus link level", "", "Aux Send Bus link level", 4},
+    {3, 73, "%.0f Hz", "Hz", 1.0f, {"2K", "4K", "", "8K", "20K"}, "graphic eq", "low pass", "frequency", "Aux Send GEQ Low pass frequency", 1},
+    {3, 74, "%.0f Hz", "Hz", 1.0f, {"20", "50", "", "150", "500"}, "graphic eq", "high pass", "frequency", "Aux Send GEQ High pass frequency", 1},
+    {3, 75, "%.0f Hz", "Hz", 1.0f, {"200", "1K", "", "4K", "20K"}, "graphic eq", "low notch", "frequency", "Aux Send GEQ Low notch frequency", 1},
+    {3, 76, "%.0f Hz", "Hz", 1.0f, {"20", "100", "", "400", "2K"}, "graphic eq", "high notch", "frequency", "Aux Send GEQ High notch frequency", 1},
+    {3, 77, "%.1f dB", "dB", 1.0f, {"inf", "-30", "", "0", "10"}, "fader", "", "level", "Aux Send Fader", 4},
+};
+
+const stFormatRowText kMainOutputRows[] = {
+    {5, 0, "%.1f dB", "dB", 1.0f, {"-12", "-6", "", "0", "6"}, "config", "bus trim", "trim", "Matrix Bus trim", 4},
+    {5, 1, "%.1f dB", "dB", 1.0f, {"inf", "", "", "0", "10"}, "config", "direct in", "level", "Matrix Direct Input level", 1},
+    {5, 2, "%.0f ms", "mS", 1000.0f, {"0", "", "", "", "500"}, "config", "delay", "delay", "Matrix Delay time", 1},
+    {5, 3, "%.0f dB", "dB", 1.0f, {"-16", "-10", "", "10", "16"}, "eq", "band 1", "gain", "Matrix PEQ Band 1 gain", 1},
+    {5, 4, "%.0f dB", "dB", 1.0f, {"-16", "-10", "", "10", "16"}, "eq", "band 2", "gain", "Matrix PEQ Band 2 gain", 1},
+    {5, 5, "%.0f dB", "dB", 1.0f, {"-16", "-10", "", "10", "16"}, "eq", "band 3", "gain", "Matrix PEQ Band 3 gain", 1},
+    {5, 6, "%.0f dB", "dB", 1.0f, {"-16", "-10", "", "10", "16"}, "eq", "band 4", "gain", "Matrix PEQ Band 4 gain", 1},
+    {5, 7, "%.0f dB", "dB", 1.0f, {"-16", "-10", "", "10", "16"}, "eq", "band 5", "gain", "Matrix PEQ Band 5 gain", 1},
+    {5, 8, "%.0f dB", "dB", 1.0f, {"-16", "-10", "", "10", "16"}, "eq", "band 6", "gain", "Matrix PEQ Band 6 gain", 1},
+    {5, 9, "%.0f Hz", "Hz", 1.0f, {"16", "100", "", "4K", "25K"}, "eq", "band 1", "freq.", "Matrix PEQ Band 1 frequency", 1},
+    {5, 10, "%.0f Hz", "Hz", 1.0f, {"16", "100", "", "4K", "25K"}, "eq", "band 2", "freq.", "Matrix PEQ Band 2 frequency", 1},
+    {5, 11, "%.0f Hz", "Hz", 1.0f, {"16", "100", "", "4K", "25K"}, "eq", "band 3", "freq.", "Matrix PEQ Band 3 frequency", 1},
+    {5, 12, "%.0f Hz", "Hz", 1.0f, {"16", "100", "", "4K", "25K"}, "eq", "band 4", "freq.", "Matrix PEQ Band 4 frequency", 1},
+    {5, 13, "%.0f Hz", "Hz", 1.0f, {"16", "100", "", "4K", "25K"}, "eq", "band 5", "freq.", "Matrix PEQ Band 5 frequency", 1},
+    {5, 14, "%.0f Hz", "Hz", 1.0f, {"16", "100", "", "4K", "25K"}, "eq", "band 6", "freq.", "Matrix PEQ Band 6 frequency", 1},
+    {5, 15, "%.1f", "", 0.4f, {".3", ".7", "", "2", "5.3"}, "eq", "band 1", "width", "Matrix PEQ Band 1 width", 1},
+    {5, 16, "%.1f", "", 0.4f, {".3", ".7", "", "2", "5.3"}, "eq", "band 2", "width", "Matrix PEQ Band 2 width", 1},
+    {5, 17, "%.1f", "", 0.4f, {".3", ".7", "", "2", "5.3"}, "eq", "band 3", "width", "Matrix PEQ Band 3 width", 1},
+    {5, 18, "%.1f", "", 0.4f, {".3", ".7", "", "2", "5.3"}, "eq", "band 4", "width", "Matrix PEQ Band 4 width", 1},
+    {5, 19, "%.1f", "", 0.4f, {".3", ".7", "", "2", "5.3"}, "eq", "band 5", "width", "Matrix PEQ Band 5 width", 1},
+    {5, 20, "%.1f", "", 0.4f, {".3", ".7", "", "2", "5.3"}, "eq", "band 6", "width", "Matrix PEQ Band 6 width", 1},
+    {5, 21, "%.1f dB", "dB", 1.0f, {"0", "8", "", "16", "24"}, "dynamics", "compressor", "make-up", "Matrix Compressor Make-Up gain", 0},
+    {5, 22, "%.1f dB", "dB", 1.0f, {"-50", "-25", "", "0", "25"}, "dynamics", "compressor", "threshold", "Matrix Compressor Threshold", 8},
+    {5, 23, "%.1f:1", "", 1.0f, {"inf", "10:1", "", "3:1", "1:1"}, "dynamics", "compressor", "ratio", "Matrix Compressor Ratio", 8},
+    {5, 24, "%.2f mS", "mS", 1000.0f, {".2", "1", "", "6", "20"}, "dynamics", "compressor", "attack", "Matrix Compressor Attack", 2},
+    {5, 25, "%.3f S", "S", 1.0f, {".05", ".2", "", ".8", "3"}, "dynamics", "compressor", "release", "Matrix Compressor Release", 2},
+    {5, 26, "%.0f Hz", "Hz", 1.0f, {"50", "300", "", "2.5K", "15K"}, "dynamics", "compressor", "frequency", "Matrix Compressor Filter frequency", 1},
+    {5, 27, "%.1f dB", "dB", 1.0f, {"-50", "-25", "", "0", "25"}, "dynamics", "compressor", "range", "Matrix Compressor Range", 8},
+    {5, 28, "%.1f dB", "dB", 1.0f, {"", "", "", "", ""}, "dynamics", "compressor", "soft clip", "Matrix Compressor Soft Clip", 2},
+    {5, 29, "%.1f dB", "dB", 1.0f, {"", "", "", "", ""}, "bus sends", "", "bus link level", "Matrix Bus Link level", 4},
+    {5, 30, "%.0f Hz", "Hz", 1.0f, {"2K", "4K", "", "8K", "20K"}, "graphic eq", "", "frequency", "Matrix GEQ Low Pass frequency", 1},
+    {5, 31, "%.0f Hz", "Hz", 1.0f, {"20", "50", "", "150", "500"}, "graphic eq", "", "frequency", "Matrix GEQ High Pass frequency", 1},
+    {5, 32, "%.0f Hz", "Hz", 1.0f, {"200", "1K", "", "4K", "20K"}, "graphic eq", "", "frequency", "Matrix GEQ Low Notch frequency", 1},
+    {5, 33, "%.0f Hz", "Hz", 1.0f, {"20", "100", "", "400", "2K"}, "graphic eq", "", "frequency", "Matrix GEQ High Notch frequency", 1},
+    {5, 34, "%.1f dB", "dB", 1.0f, {"inf", "-30", "", "0", "10"}, "fader", "", "fader", "Matrix Fader", 4},
+};
+
+const stFormatRowText kMasterRows[] = {
+    {4, 0, "%.1f dB", "dB", 1.0f, {"-12", "-6", "", "0", "6"}, "config", "", "bus trim", "Master Bus trim", 4},
+    {4, 1, "%.1f dB", "dB", 1.0f, {"inf", "", "", "0", "6"}, "config", "direct input", "level", "Master Direct Input level", 1},
+    {4, 2, "%.0f ms", "mS", 1000.0f, {"0", "", "", "", "500"}, "fader", "delay", "delay", "Master Delay time", 1},
+    {4, 3, "%.2f", "", 1.0f, {"l", "", "c", "", "r"}, "fader", "", "pan", "Master pan control", 0},
+    {4, 4, "%.2f", "", 1.0f, {"st", "", "", "", "lcr"}, "fader", "", "mono/image", "Master image control", 6},
+    {4, 5, "%.0f %", "%", 100.0f, {"0", "", "", "", "100"}, "surround", "divergence", "front", "Master Front divergence", 0},
+    {4, 6, "%.0f %", "%", 100.0f, {"0", "", "", "", "100"}, "surround", "divergence", "rear", "Master Rear divergence", 0},
+    {4, 7, "%.0f %", "%", 100.0f, {"0", "", "", "", "100"}, "surround", "divergence", "front - rear", "Master Front - Rear Divergence", 6},
+    {4, 8, "%.0f %", "%", 100.0f, {"0", "", "", "", "100"}, "surround", "centre", "level", "Master Centre level", 1},
+    {4, 9, "%.1f dB", "dB", 1.0f, {"inf", "-10", "", "-3", "0"}, "surround", "sub", "level", "Master Sub level", 7},
+    {4, 10, "%.0f dB", "dB", 1.0f, {"-16", "-10", "", "10", "16"}, "eq", "band 1", "gain", "Master PEQ Band 1 gain", 1},
+    {4, 11, "%.0f dB", "dB", 1.0f, {"-16", "-10", "", "10", "16"}, "eq", "band 2", "gain", "Master PEQ Band 2 gain", 1},
+    {4, 12, "%.0f dB", "dB", 1.0f, {"-16", "-10", "", "10", "16"}, "eq", "band 3", "gain", "Master PEQ Band 3 gain", 1},
+    {4, 13, "%.0f dB", "dB", 1.0f, {"-16", "-10", "", "10", "16"}, "eq", "band 4", "gain", "Master PEQ Band 4 gain", 1},
+    {4, 14, "%.0f dB", "dB", 1.0f, {"-16", "-10", "", "10", "16"}, "eq", "band 5", "gain", "Master PEQ Band 5 gain", 1},
+    {4, 15, "%.0f dB", "dB", 1.0f, {"-16", "-10", "", "10", "16"}, "eq", "band 6", "gain", "Master PEQ Band 6 gain", 1},
+    {4, 16, "%.0f Hz", "Hz", 1.0f, {"16", "100", "", "4K", "25K"}, "eq", "band 1", "frequency", "Master PEQ Band 1 frequency", 1},
+    {4, 17, "%.0f Hz", "Hz", 1.0f, {"16", "100", "", "4K", "25K"}, "eq", "band 2", "frequency", "Master PEQ Band 2 frequency", 1},
+    {4, 18, "%.0f Hz", "Hz", 1.0f, {"16", "100", "", "4K", "25K"}, "eq", "band 3", "frequency", "Master PEQ Band 3 frequency", 1},
+    {4, 19, "%.0f Hz", "Hz", 1.0f, {"16", "100", "", "4K", "25K"}, "eq", "band 4", "frequency", "Master PEQ Band 4 frequency", 1},
+    {4, 20, "%.0f Hz", "Hz", 1.0f, {"16", "100", "", "4K", "25K"}, "eq", "band 5", "frequency", "Master PEQ Band 5 frequency", 1},
+    {4, 21, "%.0f Hz", "Hz", 1.0f, {"16", "100", "", "4K", "25K"}, "eq", "band 6", "frequency", "Master PEQ Band 6 frequency", 1},
+    {4, 22, "%.1f", "", 0.4f, {".3", ".7", "", "2", "5.3"}, "eq", "band 1", "width", "Master PEQ Band 1 width", 1},
+    {4, 23, "%.1f", "", 0.4f, {".3", ".7", "", "2", "5.3"}, "eq", "band 2", "width", "Master PEQ Band 2 width", 1},
+    {4, 24, "%.1f", "", 0.4f, {".3", ".7", "", "2", "5.3"}, "eq", "band 3", "width", "Master PEQ Band 3 width", 1},
+    {4, 25, "%.1f", "", 0.4f, {".3", ".7", "", "2", "5.3"}, "eq", "band 4", "width", "Master PEQ Band 4 width", 1},
+    {4, 26, "%.1f", "", 0.4f, {".3", ".7", "", "2", "5.3"}, "eq", "band 5", "width", "Master PEQ Band 5 width", 1},
+    {4, 27, "%.1f", "", 0.4f, {".3", ".7", "", "2", "5.3"}, "eq", "band 6", "width", "Master PEQ Band 6 width", 1},
+    {4, 28, "%.1f dB", "dB", 1.0f, {"0", "8", "", "16", "24"}, "dynamics", "", "make-up gain", "Master Compressor Make-Up gain", 0},
+    {4, 29, "%.1f dB", "dB", 1.0f, {"-50", "-25", "", "0", "25"}, "dynamics", "", "threshold", "Master Compressor Threshold", 8},
+    {4, 30, "%.1f:1", "", 1.0f, {"inf", "10:1", "", "3:1", "1:1"}, "dynamics", "", "ratio", "Master Compressor Ratio", 8},
+    {4, 31, "%.2f mS", "mS", 1000.0f, {".2", "1", "", "6", "20"}, "dynamics", "", "attack", "Master Compressor Attack", 2},
+    {4, 32, "%.3f S", "S", 1.0f, {".05", ".2", "", ".8", "3"}, "dynamics", "", "release", "Master Compressor Release", 2},
+    {4, 33, "%.0f Hz", "Hz", 1.0f, {"50", "300", "", "2.5K", "15K"}, "dynamics", "filter", "frequency", "Master Compressor Filter frequency", 1},
+    {4, 34, "%.1f dB", "", 1.0f, {"-50", "-25", "", "0", "25"}, "dynamics", "", "range", "Master Compressor Range", 8},
+    {4, 35, "%.1f dB", "", 1.0f, {"", "", "", "", ""}, "dynamics", "", "soft clip", "Master Compressor Soft clip", 2},
+    {4, 36, "%.1f dB", "dB", 1.0f, {"", "", "", "", ""}, "bus sends", "bus link level", "", "Master Bus link level", 4},
+    {4, 37, "%.0f Hz", "Hz", 1.0f, {"2K", "4K", "", "8K", "20K"}, "graphic eq", "low pass", "frequency", "Master GEQ Low pass frequency", 1},
+    {4, 38, "%.0f Hz", "Hz", 1.0f, {"20", "50", "", "150", "500"}, "graphic eq", "high pass", "frequency", "Master GEQ High pass frequency", 1},
+    {4, 39, "%.0f Hz", "Hz", 1.0f, {"200", "1K", "", "4K", "20K"}, "graphic eq", "low notch", "frequency", "Master GEQ Low notch frequency", 1},
+    {4, 40, "%.0f Hz", "Hz", 1.0f, {"20", "100", "", "400", "2K"}, "graphic eq", "high notch", "frequency", "Master GEQ High notch frequency", 1},
+    {4, 41, "%.1f dB", "dB", 1.0f, {"inf", "", "", "0", "6"}, "bus sends", "mtx send 1", "level", "Master Matrix Send 1 level", 0},
+    {4, 42, "%.1f dB", "dB", 1.0f, {"inf", "", "", "0", "6"}, "bus sends", "mtx send 2", "level", "Master Matrix Send 2 level", 0},
+    {4, 43, "%.1f dB", "dB", 1.0f, {"inf", "", "", "0", "6"}, "bus sends", "mtx send 3", "level", "Master Matrix Send 3 level", 2},
+    {4, 44, "%.1f dB", "dB", 1.0f, {"inf", "", "", "0", "6"}, "bus sends", "mtx send 4", "level", "Master Matrix Send 4 level", 2},
+    {4, 45, "%.1f dB", "dB", 1.0f, {"inf", "", "", "0", "6"}, "bus sends", "mtx send 5", "level", "Master Matrix Send 5 level", 3},
+    {4, 46, "%.1f dB", "dB", 1.0f, {"inf", "", "", "0", "6"}, "bus sends", "mtx send 6", "level", "Master Matrix Send 6 level", 3},
+    {4, 47, "%.1f dB", "dB", 1.0f, {"inf", "", "", "0", "6"}, "bus sends", "mtx send 7", "level", "Master Matrix Send 7 level", 1},
+    {4, 48, "%.1f dB", "dB", 1.0f, {"inf", "", "", "0", "6"}, "bus sends", "mtx send 8", "level", "Master Matrix Send 8 level", 1},
+    {4, 49, "%.1f dB", "dB", 1.0f, {"inf", "", "", "0", "6"}, "bus sends", "mtx send 9", "level", "Master Matrix Send 9 level", 0},
+    {4, 50, "%.1f dB", "dB", 1.0f, {"inf", "", "", "0", "6"}, "bus sends", "mtx send 10", "level", "Master Matrix Send 10 level", 0},
+    {4, 51, "%.1f dB", "dB", 1.0f, {"inf", "", "", "0", "6"}, "bus sends", "mtx send 11", "level", "Master Matrix Send 11 level", 2},
+    {4, 52, "%.1f dB", "dB", 1.0f, {"inf", "", "", "0", "6"}, "bus sends", "mtx send 12", "level", "Master Matrix Send 12 level", 2},
+    {4, 53, "%.1f dB", "dB", 1.0f, {"inf", "", "", "0", "6"}, "bus sends", "mtx send 13", "level", "Master Matrix Send 13 level", 3},
+    {4, 54, "%.1f dB", "dB", 1.0f, {"inf", "", "", "0", "6"}, "bus sends", "mtx send 14", "level", "Master Matrix Send 14 level", 3},
+    {4, 55, "%.1f dB", "dB", 1.0f, {"inf", "", "", "0", "6"}, "bus sends", "mtx send 15", "level", "Master Matrix Send 15 level", 1},
+    {4, 56, "%.1f dB", "dB", 1.0f, {"inf", "", "", "0", "6"}, "bus sends", "mtx send 16", "level", "Master Matrix Send 16 level", 1},
+    {4, 65, "%.2f", "", 1.0f, {"l", "", "c", "", "r"}, "bus sends", "mtx send 1", "pan", "Master Matrix Send 1 pan", 0},
+    {4, 66, "%.2f", "", 1.0f, {"l", "", "c", "", "r"}, "bus sends", "mtx send 3", "pan", "Master Matrix Send 3 pan", 2},
+    {4, 67, "%.2f", "", 1.0f, {"l", "", "c", "", "r"}, "bus sends", "mtx send 5", "pan", "Master Matrix Send 5 pan", 3},
+    {4, 68, "%.2f", "", 1.0f, {"l", "", "c", "", "r"}, "bus sends", "mtx send 7", "pan", "Master Matrix Send 7 pan", 1},
+    {4, 69, "%.2f", "", 1.0f, {"l", "", "c", "", "r"}, "bus sends", "mtx send 9", "pan", "Master Matrix Send 9 pan", 0},
+    {4, 70, "%.2f", "", 1.0f, {"l", "", "c", "", "r"}, "bus sends", "mtx send 11", "pan", "Master Matrix Send 11 pan", 2},
+    {4, 71, "%.2f", "", 1.0f, {"l", "", "c", "", "r"}, "bus sends", "mtx send 13", "pan", "Master Matrix Send 13 pan", 3},
+    {4, 72, "%.2f", "", 1.0f, {"l", "", "c", "", "r"}, "bus sends", "mtx send 15", "pan", "Master Matrix Send 15 pan", 1},
+};
+
+}  // namespace
+
+// 66 rows; the tool-tips call a sub-mix "Aux Send".
+void BuildSubMixRows(CGlobalControlFormatMap& map)
+{
+
+    CFormatRowBuilder::ChannelRows(map, kSubMixRows);
+
+}
+
+// 35 rows; the tool-tips call a main output "Matrix".
+void BuildMainOutputRows(CGlobalControlFormatMap& map)
+{
+
+    CFormatRowBuilder::ChannelRows(map, kMainOutputRows);
+
+}
+
+// 65 rows, the last of the control map.
+void BuildMasterRows(CGlobalControlFormatMap& map)
+{
+
+    CFormatRowBuilder::ChannelRows(map, kMasterRows);
+
+}
