@@ -20,6 +20,10 @@ public:
     // false when the semaphore could not be created at all.
     bool IsValid() const { return m_pSem != nullptr; }
 
+    // Test seam: semaphores created while this is set fail to be created, as they would when the
+    // system has none to give.
+    static void SetFailCreationForTest(bool fail);
+
 private:
     sem_t* m_pSem;      // the semaphore in use (named, or m_anonymous), null when creation failed
     sem_t m_anonymous;  // used only when no named semaphore could be created

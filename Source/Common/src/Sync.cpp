@@ -4,6 +4,7 @@
 #include <string.h>
 #include <sys/stat.h>
 
+#include <atomic>
 #include <cstdio>
 #include <iostream>
 
@@ -138,8 +139,20 @@ bool CConditionVariable::Broadcast()
 }
 
 // ---------------------------------------------------------------------------------------------
+namespace
+{
+std::atomic<bool> g_bFailSemaCreation{false};
+}
+
+void CSema::SetFailCreationForTest(bool fail)
+{
+    g_bFailSemaCreation = fail;
+}
+
 CSema::CSema(const char* name) : m_pSem(nullptr), m_bNamed(false)
 {
+    if (g_bFailSemaCreation)
+        return;
     char converted[64];
     snprintf(converted, sizeof converted, "%s", name ? name : "");
     convertSemaName(converted);

@@ -332,3 +332,15 @@ TEST(Timer, StopHoldsBackWaitsUntilStart)
     timer->DeleteTimedEvent(running);
     CTimer::FreeInstance(timer);
 }
+
+TEST(Sema, FailedCreationIsNotValid)
+{
+    CSema::SetFailCreationForTest(true);
+    CSema s("never made");
+    CSema::SetFailCreationForTest(false);
+    EXPECT_FALSE(s.IsValid());
+    EXPECT_EQ(s.Post(), -1);
+    testing::internal::CaptureStdout();
+    EXPECT_FALSE(s.Wait());
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "sem_wait returned: " + std::to_string(EINVAL) + "\n");
+}

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstring>
 #include <map>
+#include <memory>
 #include <thread>
 
 #include "Log.h"
@@ -273,4 +274,22 @@ TEST(LogTime, AscTimeWithoutNewline)
     EXPECT_EQ(CLog::AscTimeUTC(0), "Thu Jan  1 00:00:00 1970");
     EXPECT_EQ(CLog::AscTimeUTC(FixedTime()), kStamp);
     EXPECT_EQ(CLog::AscTimeUTC(FixedTime()).size(), 24u);
+}
+
+TEST_F(LogFixture, WithoutASemaphoreTheFlushThreadPollsAndLosesNothing)
+{
+    CSema::SetFailCreationForTest(true);
+    std::unique_ptr<CLog> log(new CLog(folder.Path(), "TestLog"));
+    CSema::SetFailCreationForTest(false);
+    log->LogRaw("one");
+    // Idle for a while: a flush thread spinning on a dead semaphore would burn a whole core.
+    timespec before, after;
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &before);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &after);
+    double cpu = (after.tv_sec - before.tv_sec) + (after.tv_nsec - before.tv_nsec) / 1e9;
+    EXPECT_LT(cpu, 0.1);
+    log->LogRaw("two");
+    log.reset();
+    EXPECT_EQ(ReadLines(FirstFile()), (std::vector<std::string>{"one", "two"}));
 }

@@ -210,3 +210,37 @@ TEST(DatagramEndPoints, EventsOutsideTheRegisteredStateAreDropped)
     EXPECT_EQ(oEndPoint.m_iEvents, iEvents);
     EXPECT_TRUE(oLog.m_oLog.Has("W", "received events (00000001) but is not in EEVENT_POLLING_REGISTERED polling state; m_eEventPollingState (0)."));
 }
+
+TEST(DatagramEndPoints, IPv6DatagramsOnTheLoopback)
+{
+    int const iProbe = socket(AF_INET6, SOCK_DGRAM, 0);
+    sockaddr_in6 oProbe{};
+    oProbe.sin6_family = AF_INET6;
+    oProbe.sin6_addr = in6addr_loopback;
+    bool const bAvailable = iProbe != -1 && bind(iProbe, reinterpret_cast<sockaddr*>(&oProbe), sizeof(oProbe)) == 0;
+    if (iProbe != -1)
+        close(iProbe);
+    if (!bAvailable)
+        GTEST_SKIP() << "no IPv6 loopback on this machine";
+
+    class CIPv6End : public CIPv6_UDPEndPoint
+    {
+    public:
+        CIPv6End() : CIPv6_UDPEndPoint(CIPv6EndPointAddress("::1", 0, 0, 0), false) {}
+        ~CIPv6End() override { Deinitialise(); }
+        void OnError(int) override {}
+        void OnReceivedData() override { ++m_iEvents; }
+        void OnReceivedUrgentData() override {}
+        CIPv6EndPointAddress Where() const { return CIPv6EndPointAddress("::1", static_cast<short>(BoundPort(m_iSocket)), 0, 0); }
+        std::atomic<int> m_iEvents{0};
+    };
+    CScopedLog oLog;
+    CIPv6End oReceiver;
+    CIPv6End oSender;
+    EXPECT_EQ(oSender.Send("six", 3, 0, oReceiver.Where()), 3);
+    ASSERT_TRUE(WaitFor([&] { return oReceiver.m_iEvents > 0; }));
+    char acBuffer[8];
+    CIPv6EndPointAddress oFrom("::", 0, 0, 0);
+    EXPECT_EQ(oReceiver.Receive(acBuffer, sizeof(acBuffer), 0, oFrom), 3);
+    EXPECT_EQ(oFrom.GetStringRepresentation(), oSender.Where().GetStringRepresentation());
+}
