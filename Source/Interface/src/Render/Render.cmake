@@ -59,3 +59,8 @@ if(TARGET RenderBusyFrameBenchmark)
   target_compile_definitions(RenderBusyFrameBenchmark PRIVATE PELTOSET_DATA_DIR="${PELTOSET_DATA_DIR}"
     PELTOSET_BINARY_DIR="${CMAKE_BINARY_DIR}")
 endif()
+
+# Image files are outside input: the PNG decoder has a fuzz target.
+peltoset_fuzzer(PngDecoderFuzzer LABEL Render
+  SOURCES ${RENDER_DIR}/fuzz/PngDecoderFuzzer.cpp
+  DEPS Render)

@@ -17,6 +17,8 @@ namespace
 void PngError(png_structp png, png_const_charp) { png_longjmp(png, 1); }
 void PngWarning(png_structp, png_const_charp) {}
 
+constexpr png_uint_32 kMaxPngSide = 8192;
+
 // Which stage a libpng error interrupted; it chooses the warning line.
 enum class PngStage { Header, Info, Rows };
 }
@@ -29,13 +31,18 @@ unsigned char* load_png(const char* path, int* width, int* height)
         std::fprintf(stderr, "IMAGE %s not FOUND\n", path);
         return nullptr;
     }
+    unsigned char* pixels = load_png_stream(file, path, width, height);
+    std::fclose(file);
+    return pixels;
+}
 
+unsigned char* load_png_stream(FILE* file, const char* path, int* width, int* height)
+{
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, PngError, PngWarning);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
     if (!png || !info)
     {
         png_destroy_read_struct(png ? &png : nullptr, nullptr, nullptr);
-        std::fclose(file);
         std::fprintf(stderr, "WARNING: invalid png %s\n", path);
         return nullptr;
     }
@@ -50,7 +57,6 @@ unsigned char* load_png(const char* path, int* width, int* height)
         std::free(pixels);
         std::free(rows);
         png_destroy_read_struct(&png, &info, nullptr);
-        std::fclose(file);
         const char* fmt = stage == PngStage::Header ? "WARNING: invalid png %s\n"
                           : stage == PngStage::Info ? "WARNING: invalid png info %s\n"
                                                     : "WARNING: invalid png update info %s\n";
@@ -63,6 +69,9 @@ unsigned char* load_png(const char* path, int* width, int* height)
     (void)got;  // a short file fails in the header read below
     png_init_io(png, file);
     png_set_sig_bytes(png, 8);
+    // Interface pictures are at most screen-sized; a header claiming more is
+    // refused before anything is allocated for it.
+    png_set_user_limits(png, kMaxPngSide, kMaxPngSide);
     png_read_info(png, info);
 
     png_uint_32 w = png_get_image_width(png, info);
@@ -101,7 +110,6 @@ unsigned char* load_png(const char* path, int* width, int* height)
 
     std::free(rows);
     png_destroy_read_struct(&png, &info, nullptr);
-    std::fclose(file);
     *width = int(w);
     *height = int(h);
     return pixels;

@@ -2,6 +2,7 @@
 // vertex buffers are available, a ready-made quad centred on the origin.
 #pragma once
 
+#include <cstdio>
 #include <stdexcept>
 #include <string>
 
@@ -52,6 +53,10 @@ private:
 // width x height RGBA pixels, bottom row first, in a malloc buffer the caller
 // frees; null on failure (with a line on standard error).
 unsigned char* load_png(const char* path, int* width, int* height);
+
+// The same decoder over an open stream; `path` names it in the warning lines.
+// The caller keeps and closes the stream.
+unsigned char* load_png_stream(FILE* file, const char* path, int* width, int* height);
 
 // Writes width x height RGBA pixels (bottom row first in memory) as an 8-bit
 // RGBA PNG; 1 on success, 0 on failure.

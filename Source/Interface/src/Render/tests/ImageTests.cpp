@@ -153,6 +153,16 @@ TEST(LoadPng, MissingAndBrokenFilesReportAndReturnNull)
     EXPECT_EQ(load_png(folder.File("cut.png").c_str(), &w, &h), nullptr);
     const std::string message = testing::internal::GetCapturedStderr();
     EXPECT_NE(message.find("WARNING: invalid png"), std::string::npos) << message;
+
+    // A picture wider than any screen is refused at its header.
+    ASSERT_TRUE(WriteTestPNG(folder.File("huge.png"), 9000, 1, SolidPixels(9000, 1, Rgba{1, 2, 3, 4})));
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(load_png(folder.File("huge.png").c_str(), &w, &h), nullptr);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "WARNING: invalid png " + folder.File("huge.png") + "\n");
+    ASSERT_TRUE(WriteTestPNG(folder.File("wide.png"), 8192, 1, SolidPixels(8192, 1, Rgba{1, 2, 3, 4})));
+    unsigned char* wide = load_png(folder.File("wide.png").c_str(), &w, &h);
+    EXPECT_NE(wide, nullptr);
+    std::free(wide);
 }
 
 TEST(SavePng, WritesTheLastBufferRowFirstAndReadsBackTheSame)
