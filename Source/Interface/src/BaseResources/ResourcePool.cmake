@@ -7,6 +7,7 @@ if(TARGET Render)
       ${CMAKE_CURRENT_LIST_DIR}/src/GlobalResourceDescriptor.cpp
       ${CMAKE_CURRENT_LIST_DIR}/src/ImageHelper.cpp
       ${CMAKE_CURRENT_LIST_DIR}/../src/GlobalResourcePoolDescriptorInit.cpp
+      ${CMAKE_CURRENT_LIST_DIR}/../Resources/src/Resource.cpp
     PUBLIC_INCLUDE ${CMAKE_CURRENT_LIST_DIR}/src
     DEPS Render InterfaceTemplates Geometry ImageRegistry StringTable SettingsFile GlobalData)
   # Load failures go to the deferred logger once the logging library is part of the build.

@@ -6,10 +6,12 @@
 
 namespace {
 
-// Adds nothing: it only fetches the global list.
-void InitialiseDynamicResources(CGlobalResourceList& list)
+// The pool's generic table, which adds nothing.
+void InitialiseDynamicResources(CGlobalResourceList&)
 {
-    (void)list;
+    if (CGlobalResourcePool* pool = GetGlobalResourcePool()) {
+        pool->InitialiseDynamicResources();
+    }
 }
 
 }  // namespace

@@ -44,6 +44,8 @@ public:
     // registry, then the layout tables. Both arguments are unused.
     void Initialise(IDirectFB*, DFBImage*);
     void ResourceDescriptorInitialise();
+    // The generic layout table: fetches the global list and leaves it unchanged.
+    void InitialiseDynamicResources();
 
     // Images.
     DFBImage* GetImageFromID(int id);

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -89,6 +90,26 @@ TEST(LayoutTables, RunInTheirFixedOrderIntoTheListTheyAreGiven)
     ASSERT_EQ(list.GetSize(), 2);
     EXPECT_EQ(list[0].GetResourceID(), 1);
     EXPECT_EQ(list[1].GetResourceID(), 2);
+}
+
+TEST(LayoutTables, GenericHookAddsNothingBetweenOverviewAndDialogs)
+{
+    std::vector<SLayoutTable> tables(g_aStartupLayoutTables, g_aStartupLayoutTables + g_nStartupLayoutTableCount);
+    ASSERT_NE(tables[6].build, nullptr);
+    tables[5].build = [](CGlobalResourceList& l) { CGlobalResourceDescriptor r; r.SetResourceID(5); l.push_back(r); };
+    tables[7].build = [](CGlobalResourceList& l) { CGlobalResourceDescriptor r; r.SetResourceID(7); l.push_back(r); };
+    CGlobalResourceList list;
+    RunLayoutTables(tables.data(), static_cast<int>(tables.size()), list);
+    ASSERT_EQ(list.GetSize(), 2);
+    EXPECT_EQ(list[0].GetResourceID(), 5);
+    EXPECT_EQ(list[1].GetResourceID(), 7);
+
+    // Called on the pool, the hook leaves the global list as it was.
+    FakeWorld world;
+    CGlobalResourcePool pool(world.Services());
+    const int before = GetGlobalResourceList()->GetSize();
+    pool.InitialiseDynamicResources();
+    EXPECT_EQ(GetGlobalResourceList()->GetSize(), before);
 }
 
 }  // namespace
