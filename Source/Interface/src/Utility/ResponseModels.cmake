@@ -30,3 +30,12 @@ peltoset_test(ResponseModelsTests LABEL Utility
 peltoset_benchmark(EQResponseBenchmark
   SOURCES ${RM_DIR}/benchmarks/EQResponseBenchmark.cpp
   DEPS ResponseModels)
+
+# PPC arrays on a live store against the console simulator, as a separate process.
+peltoset_test(PPCArraysEndToEndTests LABEL Utility NO_DISCOVERY
+  SOURCES ${RM_DIR}/tests/PPCArrayEndToEndTests.cpp
+  DEPS PPCArrays
+  ENVIRONMENT PELTOSET_SHM_PREFIX=peltotest_ppcarrays_e2e_)
+target_include_directories(PPCArraysEndToEndTests PRIVATE ${CMAKE_SOURCE_DIR}/Source/Common/LogicalControls/tests)
+target_compile_definitions(PPCArraysEndToEndTests PRIVATE CONSOLESIM_PATH="$<TARGET_FILE:consolesim>")
+add_dependencies(PPCArraysEndToEndTests consolesim)
