@@ -138,7 +138,6 @@ public:
     float GetGain(int band) const { return m_aBands[band].m_fGain; }
     float GetFilterFrequency(int band) const { return m_aBands[band].m_fFreq; }
     float GetBandwidth(int band) const { return m_aBands[band].m_fBandwidth; }
-    int GetEQMode(int band) const { return m_aBands[band].m_eMode; }
 
     float GetFilterResponse(int band, float freq) { return m_aBands[band].fEvaluateFilter(freq); }
     float GetCachedFilterResponse(int band, float freq);
