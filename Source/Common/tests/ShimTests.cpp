@@ -2,7 +2,10 @@
 
 #include <stdlib.h>
 #include <string.h>
+#include <fcntl.h>
+#include <signal.h>
 #include <sys/mman.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <memory>
@@ -172,4 +175,26 @@ TEST(Shims, MountedVolumeList)
     vols->Delete("/media/b");
     vols->Delete("/media/none");
     EXPECT_EQ(vols->Begin(), vols->End());
+}
+
+TEST(Assertions, HaltStopsTheProcessForADebugger)
+{
+    fflush(nullptr);
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0)
+    {
+        int null = open("/dev/null", O_WRONLY);
+        dup2(null, 2);
+        AssertFailStdErrHalt halt;
+        halt.DoAction();
+        _exit(0);  // reached only after SIGCONT
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, WUNTRACED), child);
+    EXPECT_TRUE(WIFSTOPPED(status));
+    EXPECT_EQ(WSTOPSIG(status), SIGSTOP);
+    kill(child, SIGCONT);
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status));
 }
