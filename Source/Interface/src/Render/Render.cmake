@@ -34,6 +34,11 @@ peltoset_library(Render
   PUBLIC_INCLUDE ${RENDER_DIR}/src
   DEPS Geometry PNG::PNG PkgConfig::FTGL Freetype::Freetype Peltoset::agg OpenGL::GL)
 add_dependencies(Render RenderShaderFiles)
+# AGG's scan-line rasteriser shifts negative cover values by design (arithmetic
+# shift, defined in C++20 and by GCC); the sanitizer build checks everything else.
+if(PELTOSET_SANITIZE)
+  target_compile_options(Render PRIVATE -fno-sanitize=shift-base)
+endif()
 
 # Headless harness: EGL surfaceless Mesa context, pixel probes, PNG dumps.
 peltoset_library(RenderTestHarness
