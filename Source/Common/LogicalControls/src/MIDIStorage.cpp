@@ -463,10 +463,10 @@ void CMIDIStorage::DebugSave(const char* path)
         return;
     int written = 0;
     while (written < length) {
-        const int piece = length - written < 2048 ? length - written : 2048;
-        if (std::fwrite(m_vPackage.data() + written, 1, static_cast<size_t>(piece), file) != static_cast<size_t>(piece))
+        const int chunk = length - written < 2048 ? length - written : 2048;
+        if (std::fwrite(m_vPackage.data() + written, 1, static_cast<size_t>(chunk), file) != static_cast<size_t>(chunk))
             break;
-        written += piece;
+        written += chunk;
     }
     std::fclose(file);
     std::printf("Saved\n");

@@ -165,6 +165,24 @@ TEST(ControlLaws, ForwardThenInverseReturnsThePosition)
     }
 }
 
+// The inverse EQ gain law is pieced together from eight quadratics: it must rise steadily across
+// every seam, and the forward law must rise with the position.
+TEST(ControlLaws, EQGainLawIsMonotonic)
+{
+    float previous = -1.0f;
+    for (int i = -1624; i <= 1624; ++i) {
+        const float position = CControlLaws::KnobPosToEQGain(static_cast<float>(i) * 0.01f, true);
+        EXPECT_GE(position, previous) << "gain " << static_cast<float>(i) * 0.01f;
+        previous = position;
+    }
+    previous = -100.0f;
+    for (int i = 0; i <= 1000; ++i) {
+        const float gain = CControlLaws::KnobPosToEQGain(static_cast<float>(i) / 1000.0f, false);
+        EXPECT_GE(gain, previous) << "position " << static_cast<float>(i) / 1000.0f;
+        previous = gain;
+    }
+}
+
 TEST(ControlLaws, OutOfRangeInputsStayInsideTheTables)
 {
     // A position outside 0..1 (or not a number) never reads outside a breakpoint table.
