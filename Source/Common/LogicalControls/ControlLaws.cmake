@@ -14,7 +14,7 @@ peltoset_test(ControlLawsTests LABEL LogicalControls
   SOURCES
     ${CL_DIR}/tests/ControlLawsTests.cpp
     ${CL_DIR}/tests/MIDIStorageTests.cpp
-  DEPS ControlLaws)
+  DEPS ControlLaws ParameterNames)
 
 peltoset_fuzzer(MIDIStorageLoadFuzzer LABEL LogicalControls
   SOURCES ${CL_DIR}/fuzz/MIDIStorageLoadFuzzer.cpp

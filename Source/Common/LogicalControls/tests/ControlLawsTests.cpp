@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ControlLaws.h"
+#include "LogicalControls/ParameterNames.h"
 #include "ParameterAddressing.h"
 #include "PPCPacket.h"
 
@@ -303,6 +304,64 @@ TEST(ControlLawTables, LawsByAddress)
             e.type == enPPCRotaryMessage ? cpatRotaryConversions[e.pathType] : cpatFaderConversions[e.pathType];
         EXPECT_EQ(table[e.parameter], e.law) << pachPathTypeNames[e.pathType] << " " << e.parameter;
     }
+}
+
+// The law tables agree with the parameter names: every parameter of a kind that has one law (send
+// levels, fader levels, EQ gains and widths, pans, ...) has that law, in every path type.
+TEST(ControlLawTables, LawsAgreeWithParameterNames)
+{
+    struct Rule {
+        const char* name;
+        bool prefix;
+        tControlLaw law;
+    };
+    const Rule rules[] = {
+        {"enSubSendLevel", true, &CControlLaws::KnobPosToSendLevel},
+        {"enMainSendLevel", true, &CControlLaws::KnobPosToSendLevel},
+        {"enMCAFaderLevel", true, &CControlLaws::FaderPosToLevel},
+        {"enFaderLevel", false, &CControlLaws::FaderPosToLevel},
+        {"enVCAFaderLevel", false, &CControlLaws::FaderPosToLevel},
+        {"enDirectInLevel", false, &CControlLaws::FaderPosToLevel},
+        {"enDirectOutLevel", false, &CControlLaws::FaderPosToLevel},
+        {"enBusLinkLevel", false, &CControlLaws::FaderPosToLevel},
+        {"enPEQGain", true, &CControlLaws::KnobPosToEQGain},
+        {"enPEQWidth", true, &CControlLaws::KnobPosToEQBandwidth},
+        {"enPEQFrequencyBand", true, &CControlLaws::KnobPosToOutputEQFreq},
+        {"enSubSendPan", true, &CControlLaws::PosToFloat},
+        {"enMainSendPan", true, &CControlLaws::PosToFloat},
+        {"enFaderPan", false, &CControlLaws::PosToFloat},
+        {"enFaderImage", false, &CControlLaws::PosToFloat},
+        {"enCentreLevel", false, &CControlLaws::PosToFloat},
+        {"enSubLevel", false, &CControlLaws::KnobPosToSubLevel},
+        {"enGEQABand", true, &CControlLaws::KnobPosToGEQGain},
+        {"enGEQBBand", true, &CControlLaws::KnobPosToGEQGain},
+        {"enCompLimThreshold", false, &CControlLaws::KnobPosToCompThreshold},
+        {"enComLimRatio", false, &CControlLaws::KnobPosToRatio},
+        {"enInputGain", false, &CControlLaws::KnobPosToGainTrim},
+        {"enBusTrimLevel", false, &CControlLaws::KnobPosToBusTrim},
+        {"enGEQLPFrequency", false, &CControlLaws::KnobPosToGEQLPFreq},
+        {"enMicSplitStepGain", false, &CControlLaws::KnobPosToMicSplitGain},
+        {"enTapeReturnStepGain", false, &CControlLaws::KnobPosToMicSplitGain},
+        {"enIFXWriteParam_", true, &CControlLaws::RotaryToIFXParam},
+        {"enDynamicsOverallMakeUpGain", false, &CControlLaws::KnobPosToMakeUpGain},
+    };
+    int checked = 0;
+    for (int pt = 0; pt < canNumPathTypes; ++pt) {
+        for (int type : {enPPCRotaryMessage, enPPCFaderMessage}) {
+            const tControlLaw* laws = type == enPPCRotaryMessage ? cpatRotaryConversions[pt] : cpatFaderConversions[pt];
+            for (int p = 0; p < canMaxParams[pt][type]; ++p) {
+                const std::string name = pachControlNames[pt][type][p];
+                for (const Rule& r : rules) {
+                    if (r.prefix ? name.rfind(r.name, 0) == 0 : name == r.name) {
+                        ++checked;
+                        EXPECT_EQ(laws[p], r.law) << pachPathTypeNames[pt] << " " << name;
+                        break;
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(checked, 1200);
 }
 
 TEST(ControlLawTables, ConvertRecords)
