@@ -168,13 +168,11 @@ DFBImage::~DFBImage()
 {
     if (m_nTexture)
         glDeleteTextures(1, &m_nTexture);
-    if (g_bVBOSupported)
-    {
-        if (m_nVertexBuffer)
-            glDeleteBuffers(1, &m_nVertexBuffer);
-        if (m_nIndexBuffer)
-            glDeleteBuffers(1, &m_nIndexBuffer);
-    }
+    // Buffers exist only where vertex buffers are supported.
+    if (m_nVertexBuffer)
+        glDeleteBuffers(1, &m_nVertexBuffer);
+    if (m_nIndexBuffer)
+        glDeleteBuffers(1, &m_nIndexBuffer);
 }
 
 unsigned int DFBImage::LoadPNGToTexture(const char* path)

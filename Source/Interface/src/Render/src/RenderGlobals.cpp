@@ -2,43 +2,34 @@
 
 #include <chrono>
 
-tRendererDebugFlags g_DebugFlags;
-bool g_bVBOSupported = false;
-bool g_bFBOSupported = false;
-
-void ResetRendererDebugFlags()
+namespace
+{
+// The program-start defaults (constant-initialised, so they hold before any
+// other start-up code runs).
+constexpr tRendererDebugFlags MakeDefaults()
 {
     tRendererDebugFlags f{};
     f.bUseShadow = 1;
-    f.bUseVBO = 0;
     f.bUseFBO = 1;
-    f.bUseFontPixMap = 0;
     f.bUseFontTextMap = 1;
-    f.bUseFontBitMap = 0;
-    f.bFBODoubleCache = 0;
-    f.bCallLists = 0;
-    f.bFBOCache = 0;
     f.bBlits = 1;
     f.bAlphaBlit = 1;
     f.bFonts = 1;
     f.bComms = 1;
-    f.bCommsNRT = 0;
-    f.bReplacePipeline = 0;
     f.bEnableGlow = 1;
-    f.bHash = 0;
-    f.bDisableGraph = 0;
-    f.bDeanimateGraph = 0;
-    f.bPSGraph = 0;
-    g_DebugFlags = f;
+    return f;
 }
+constexpr tRendererDebugFlags kDefaultFlags = MakeDefaults();
+}  // namespace
+
+tRendererDebugFlags g_DebugFlags = kDefaultFlags;
+bool g_bVBOSupported = false;
+bool g_bFBOSupported = false;
+
+void ResetRendererDebugFlags() { g_DebugFlags = kDefaultFlags; }
 
 namespace
 {
-struct DefaultsAtStart
-{
-    DefaultsAtStart() { ResetRendererDebugFlags(); }
-} s_defaultsAtStart;
-
 const std::chrono::steady_clock::time_point s_toolkitStart = std::chrono::steady_clock::now();
 RenderClockFn s_clock = nullptr;
 IRenderResourceProvider* s_provider = nullptr;

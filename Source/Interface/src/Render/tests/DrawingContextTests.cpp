@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstddef>
 #include <cmath>
 #include <functional>
 
@@ -499,4 +500,34 @@ TEST_F(DrawingContextTest, GlowPulsesOnlyOnTheBlinkStepsOfItsPattern)
     EXPECT_TRUE(Near(ReadPixel(100, 100), Rgba{200, 0, 40, 255}, 1)) << ReadPixel(100, 100);
     EXPECT_EQ(CountPixels(80, 80, 120, 120, [](const Rgba& c) { return c.r > 0; }), 100);
     SetRenderClock(nullptr);
+}
+
+TEST(RendererSwitches, OneByteEachAtItsPlaceWithItsDefault)
+{
+    struct Switch
+    {
+        size_t offset;
+        size_t expectedOffset;
+        uint8_t tRendererDebugFlags::*field;
+        uint8_t byDefault;
+    };
+#define SWITCH(name, at, on) {offsetof(tRendererDebugFlags, name), at, &tRendererDebugFlags::name, on}
+    const Switch switches[] = {
+        SWITCH(bUseShadow, 0, 1),        SWITCH(bUseVBO, 1, 0),           SWITCH(bUseFBO, 2, 1),
+        SWITCH(bUseFontPixMap, 3, 0),    SWITCH(bUseFontTextMap, 4, 1),   SWITCH(bUseFontBitMap, 5, 0),
+        SWITCH(bFBODoubleCache, 6, 0),   SWITCH(bCallLists, 7, 0),        SWITCH(bFBOCache, 8, 0),
+        SWITCH(bBlits, 9, 1),            SWITCH(bAlphaBlit, 10, 1),       SWITCH(bFonts, 11, 1),
+        SWITCH(bComms, 12, 1),           SWITCH(bCommsNRT, 13, 0),        SWITCH(bReplacePipeline, 20, 0),
+        SWITCH(bEnableGlow, 21, 1),      SWITCH(bHash, 22, 0),            SWITCH(bDisableGraph, 23, 0),
+        SWITCH(bDeanimateGraph, 24, 0),  SWITCH(bPSGraph, 25, 0),
+    };
+#undef SWITCH
+    g_DebugFlags.bHash = 1;
+    g_DebugFlags.bBlits = 0;
+    ResetRendererDebugFlags();
+    for (const Switch& s : switches)
+    {
+        EXPECT_EQ(s.offset, s.expectedOffset);
+        EXPECT_EQ(g_DebugFlags.*(s.field), s.byDefault) << "byte " << s.expectedOffset;
+    }
 }
