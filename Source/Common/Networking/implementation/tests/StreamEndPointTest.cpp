@@ -182,6 +182,30 @@ TEST(StreamEndPoints, ServerSideCannotConnectAndARefusedConnectionEndsCleanly)
     EXPECT_TRUE(WaitFor([&] { return oRefused.GetEventPollingState() == EEVENT_POLLING_NOT_REGISTERED; }));
 }
 
+TEST(StreamEndPoints, UrgentDataAndADisconnectThatWasNeverRegistered)
+{
+    CScopedLog oLog;
+    CListener oListener;
+    CIPv4EndPointAddress const oServer("127.0.0.1", static_cast<short>(oListener.Port()));
+    CTCPEnd oIdle(CIPv4EndPointAddress("127.0.0.1", 0), oServer, false);
+    oIdle.Disconnect(); // never registered: a warning, no wait, no event
+    EXPECT_TRUE(oIdle.Events().empty());
+    EXPECT_TRUE(oLog.m_oLog.Has("W", "invoked while in the EEVENT_POLLING_NOT_REGISTERED state."));
+
+    CTCPEnd oClient(CIPv4EndPointAddress("127.0.0.1", 0), oServer, false);
+    oClient.ConnectToServer();
+    int const iAccepted = oListener.Accept();
+    ASSERT_NE(iAccepted, -1);
+    std::atomic<bool> bDeleted(false);
+    CTCPEnd* poServer = new CTCPEnd(iAccepted, oServer, CIPv4EndPointAddress("127.0.0.1", 1), &bDeleted);
+    ASSERT_TRUE(WaitFor([&] { return Connected(oClient) && poServer->HasEvent("ServerConnected"); }));
+    oClient.Send("!", 1, MSG_OOB);
+    EXPECT_TRUE(WaitFor([&] { return poServer->HasEvent("ServerReceivedUrgentData"); }));
+    oClient.Disconnect();
+    EXPECT_TRUE(WaitFor([&] { return bDeleted.load(); }));
+    EXPECT_TRUE(oClient.HasEvent("ClientDisconnected"));
+}
+
 namespace
 {
     CIPv4_UDPEndPoint* g_poLateDatagram = nullptr;
