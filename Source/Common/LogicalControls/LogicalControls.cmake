@@ -59,14 +59,9 @@ if(TARGET LogicalControlsStoreBenchmarks)
 endif()
 
 # The global store attaches the shared memory during static initialisation: its objects take a
-# prefix of their own from the environment and the test removes them. Not in sanitizer builds: the
-# socket threads count their instances under a mutex that static initialisation may not have
-# constructed yet when the store is built; the socket library checks that on purpose, but the
-# undefined-behaviour sanitizer stops at the check.
-if(NOT PELTOSET_SANITIZE)
-  peltoset_test(LogicalControlsGlobalStoreTests LABEL LogicalControls
-    SOURCES ${LC_DIR}/tests/GlobalStoreTests.cpp
-    DEPS LogicalControls
-    ENVIRONMENT PELTOSET_SHM_PREFIX=peltotest_globalstore_
-    NO_DISCOVERY)
-endif()
+# prefix of their own from the environment and the test removes them.
+peltoset_test(LogicalControlsGlobalStoreTests LABEL LogicalControls
+  SOURCES ${LC_DIR}/tests/GlobalStoreTests.cpp
+  DEPS LogicalControls
+  ENVIRONMENT PELTOSET_SHM_PREFIX=peltotest_globalstore_
+  NO_DISCOVERY)

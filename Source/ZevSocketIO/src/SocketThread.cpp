@@ -12,12 +12,22 @@
 namespace ZevSocketIO {
 
 unsigned long CSocketThread::g_ulSocketThreadInstances = 0;
-CMutex CSocketThread::g_oSocketThreadInstancesMutex;
 bool CSocketThread::g_bOverrideInheritedScheduling = false;
 int CSocketThread::g_iDefaultSchedulingPriority = 0;
 // The normal time-sharing policy.
 int CSocketThread::g_iDefaultSchedulingPolicy = SCHED_OTHER;
-CMutex CSocketThread::g_oDefaultSchedulingMutex;
+
+CMutex& CSocketThread::InstancesMutex()
+{
+    static CMutex mutex(CMutex::enNormalMutex);
+    return mutex;
+}
+
+CMutex& CSocketThread::DefaultSchedulingMutex()
+{
+    static CMutex mutex(CMutex::enNormalMutex);
+    return mutex;
+}
 
 CSocketThread::CSocketThread()
     : m_iSchedulingPriority(0),
@@ -28,13 +38,11 @@ CSocketThread::CSocketThread()
       m_bStopRequested(false),
       m_bStarted(false)
 {
-    // Socket threads may be built during static initialisation, before the count's mutex exists.
-    const bool locked = g_oSocketThreadInstancesMutex.IsValid();
-    if (locked)
-        g_oSocketThreadInstancesMutex.Lock();
-    const unsigned long instance = ++g_ulSocketThreadInstances;
-    if (locked)
-        g_oSocketThreadInstancesMutex.Unlock();
+    unsigned long instance;
+    {
+        CMutexLocker lock(InstancesMutex());
+        instance = ++g_ulSocketThreadInstances;
+    }
     std::snprintf(m_szThreadName, sizeof m_szThreadName, "ZevSocketThread (%lu)", instance);
 }
 
@@ -66,7 +74,7 @@ bool CSocketThread::Start(int priority)
                     "m_iSchedulingPriority (%d) g_iDefaultSchedulingPolicy (%d)\n",
                     m_szThreadName, int(m_iSchedulingPriority), int(m_iSchedulingPolicy));
     } else {
-        CMutexLocker lock(g_oDefaultSchedulingMutex);
+        CMutexLocker lock(DefaultSchedulingMutex());
         if (g_bOverrideInheritedScheduling) {
             m_iSchedulingPriority = g_iDefaultSchedulingPriority;
             m_iSchedulingPolicy = g_iDefaultSchedulingPolicy;
@@ -116,7 +124,7 @@ void CSocketThread::Stop()
 
 void CSocketThread::AssignDefaultScheduling(int priority, int policy)
 {
-    CMutexLocker lock(g_oDefaultSchedulingMutex);
+    CMutexLocker lock(DefaultSchedulingMutex());
     g_iDefaultSchedulingPriority = priority;
     g_iDefaultSchedulingPolicy = policy;
     g_bOverrideInheritedScheduling = true;

@@ -5,6 +5,7 @@
 #include <boost/interprocess/shared_memory_object.hpp>
 #include <boost/interprocess/sync/named_upgradable_mutex.hpp>
 
+#include <pthread.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -178,15 +179,16 @@ TEST(SharedMemoryComms, SignaleesAreLiveProcessesOfThisUserOnly)
     sm->AddSignaleePID(999999999);  // no such process
     EXPECT_EQ(sm->GetSignaleeCount(), 0);
 
-    // Seven children that wait for SIGUSR2 and exit 0 on it.
+    // Seven children that wait for SIGUSR2 and exit 0 on it. The signal is blocked before the fork,
+    // so a child signalled before it reaches sigwait keeps the signal pending instead of dying.
+    sigset_t set, previous;
+    sigemptyset(&set);
+    sigaddset(&set, SIGUSR2);
+    pthread_sigmask(SIG_BLOCK, &set, &previous);
     std::vector<pid_t> children;
     for (int i = 0; i < 7; ++i) {
         pid_t pid = ::fork();
         if (pid == 0) {
-            sigset_t set;
-            sigemptyset(&set);
-            sigaddset(&set, SIGUSR2);
-            sigprocmask(SIG_BLOCK, &set, nullptr);
             int sig = 0;
             alarm(20);
             sigwait(&set, &sig);
@@ -194,6 +196,7 @@ TEST(SharedMemoryComms, SignaleesAreLiveProcessesOfThisUserOnly)
         }
         children.push_back(pid);
     }
+    pthread_sigmask(SIG_SETMASK, &previous, nullptr);
     for (pid_t pid : children)
         sm->AddSignaleePID(pid);
     ASSERT_EQ(sm->GetSignaleeCount(), 5);

@@ -41,11 +41,14 @@ public:
     void RequestStop() { m_bStopRequested = true; }
 
     static unsigned long g_ulSocketThreadInstances;
-    static CMutex g_oSocketThreadInstancesMutex;
     static bool g_bOverrideInheritedScheduling;
     static int g_iDefaultSchedulingPriority;
     static int g_iDefaultSchedulingPolicy;
-    static CMutex g_oDefaultSchedulingMutex;
+
+    // Socket threads are built during static initialisation too (the global store's socket), so
+    // their locks are made on first use rather than as globals that may not be constructed yet.
+    static CMutex& InstancesMutex();
+    static CMutex& DefaultSchedulingMutex();
 
 protected:
     int32_t m_iSchedulingPriority;
