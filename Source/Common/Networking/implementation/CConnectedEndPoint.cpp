@@ -39,7 +39,7 @@ namespace Networking
     {
         WithContext("[CConnectedEndPoint::Initialise]", [&] {
             CNetworkingLog::LogInformation("[CConnectedEndPoint::Initialise] instantiating with local endpoint address (%s), remote endpoint address (%s).",
-                                           GetAddress().GetStringRepresentation().c_str(),
+                                           GetAddressText().c_str(),
                                            GetRemoteAddress().GetStringRepresentation().c_str());
             CMutexLocker oLock(GetMutex());
             if (m_bServerSide)
@@ -53,7 +53,7 @@ namespace Networking
     {
         WithContext("[CConnectedEndPoint::Deinitialise]", [&] {
             CNetworkingLog::LogInformation("[CConnectedEndPoint::Deinitialise] deinitialising with local endpoint address (%s), remote endpoint address (%s).",
-                                           GetAddress().GetStringRepresentation().c_str(),
+                                           GetAddressText().c_str(),
                                            GetRemoteAddress().GetStringRepresentation().c_str());
             bool bWait;
             bool bCompleteNow;
@@ -93,7 +93,7 @@ namespace Networking
     {
         CMutexLocker oLock(GetMutex());
         WithContext("[CConnectedEndPoint::ConnectToServer]", [&] {
-            std::string const strLocal = GetAddress().GetStringRepresentation();
+            std::string const strLocal = GetAddressText();
             if (m_bServerSide)
             {
                 CNetworkingLog::LogCritical("[CConnectedEndPoint::ConnectToServer] (%s) not allowed to connect from the server side.", strLocal.c_str());
@@ -165,7 +165,7 @@ namespace Networking
         {
             WithContext("[CConnectedEndPoint::Disconnect]", [&] {
                 CNetworkingLog::LogInformation("[CConnectedEndPoint::Disconnect] local endpoint address (%s), remote endpoint address (%s).",
-                                               GetAddress().GetStringRepresentation().c_str(),
+                                               GetAddressText().c_str(),
                                                GetRemoteAddress().GetStringRepresentation().c_str());
                 bool bWait;
                 bool bServerSide;
@@ -193,7 +193,7 @@ namespace Networking
         }
         catch (...)
         {
-            CNetworkingLog::LogCritical("[CConnectedEndPoint::Disconnect] (%s) unexpected exception", GetAddress().GetStringRepresentation().c_str());
+            CNetworkingLog::LogCritical("[CConnectedEndPoint::Disconnect] (%s) unexpected exception", GetAddressText().c_str());
             throw;
         }
     }
@@ -238,7 +238,7 @@ namespace Networking
         WithContextAndLog(
             "[CConnectedEndPoint::Send]",
             [&] {
-                CNetworkingLog::LogCritical("[CConnectedEndPoint::Send] (%s) caught unknown exception.", GetAddress().GetStringRepresentation().c_str());
+                CNetworkingLog::LogCritical("[CConnectedEndPoint::Send] (%s) caught unknown exception.", GetAddressText().c_str());
             },
             [&] { iSend(pvBuffer, ulSize, eFlags); });
     }
@@ -248,10 +248,10 @@ namespace Networking
         return WithContextAndLog(
             "[CConnectedEndPoint::iSend]",
             [&] {
-                CNetworkingLog::LogCritical("[CConnectedEndPoint::iSend] (%s) caught unknown exception.", GetAddress().GetStringRepresentation().c_str());
+                CNetworkingLog::LogCritical("[CConnectedEndPoint::iSend] (%s) caught unknown exception.", GetAddressText().c_str());
             },
             [&]() -> long {
-                std::string const strAddress = GetAddress().GetStringRepresentation();
+                std::string const strAddress = GetAddressText();
                 if (m_iSocket == -1)
                 {
                     CNetworkingLog::LogCritical("[CConnectedEndPoint::iSend] (%s) invalid socket; m_iSocket (%d).", strAddress.c_str(), m_iSocket);
@@ -295,7 +295,7 @@ namespace Networking
             "[CConnectedEndPoint::Receive]",
             [&] {
                 CNetworkingLog::LogCritical("[CConnectedEndPoint::Receive] (%s) caught unknown exception.",
-                                            GetAddress().GetStringRepresentation().c_str());
+                                            GetAddressText().c_str());
             },
             [&] { return iReceive(pvBuffer, ulSize, eFlags); });
     }
@@ -306,10 +306,10 @@ namespace Networking
             "[CConnectedEndPoint::iReceive]",
             [&] {
                 CNetworkingLog::LogCritical("[CConnectedEndPoint::iReceive] (%s) caught unknown exception.",
-                                            GetAddress().GetStringRepresentation().c_str());
+                                            GetAddressText().c_str());
             },
             [&]() -> long {
-                std::string const strAddress = GetAddress().GetStringRepresentation();
+                std::string const strAddress = GetAddressText();
                 if (m_iSocket == -1)
                 {
                     CNetworkingLog::LogCritical("[CConnectedEndPoint::iReceive] (%s) invalid socket; m_iSocket (%d).", strAddress.c_str(), m_iSocket);
@@ -364,7 +364,7 @@ namespace Networking
 
     bool CConnectedEndPoint::StartPollingForEvents()
     {
-        std::string const strAddress = GetAddress().GetStringRepresentation();
+        std::string const strAddress = GetAddressText();
         switch (m_eEventPollingState)
         {
         case EEVENT_POLLING_NOT_REGISTERED:
@@ -398,7 +398,7 @@ namespace Networking
 
     bool CConnectedEndPoint::iStopPolling(bool bSignalOnCompletion, bool bHandOverServerSide)
     {
-        std::string const strAddress = GetAddress().GetStringRepresentation();
+        std::string const strAddress = GetAddressText();
         switch (m_eEventPollingState)
         {
         case EEVENT_POLLING_REGISTERING:
@@ -441,14 +441,14 @@ namespace Networking
 
     void CConnectedEndPoint::StartPollingForEventsComplete()
     {
-        CNetworkingLog::LogInformation("[CConnectedEndPoint::StartPollingForEventsComplete] (%s)", GetAddress().GetStringRepresentation().c_str());
+        CNetworkingLog::LogInformation("[CConnectedEndPoint::StartPollingForEventsComplete] (%s)", GetAddressText().c_str());
         CMutexLocker oLock(GetMutex());
         m_eEventPollingState = EEVENT_POLLING_REGISTERED;
     }
 
     void CConnectedEndPoint::StopPollingForEventsComplete()
     {
-        CNetworkingLog::LogInformation("[CConnectedEndPoint::StopPollingForEventsComplete] (%s)", GetAddress().GetStringRepresentation().c_str());
+        CNetworkingLog::LogInformation("[CConnectedEndPoint::StopPollingForEventsComplete] (%s)", GetAddressText().c_str());
         bool bSignal;
         {
             CMutexLocker oLock(GetMutex());
@@ -471,7 +471,7 @@ namespace Networking
                 if (m_iSocket == -1)
                 {
                     CNetworkingLog::LogCritical("[CConnectedEndPoint::ServicePollEvents] (%s) invalid socket; m_iSocket (%d).",
-                                                GetAddress().GetStringRepresentation().c_str(), m_iSocket);
+                                                GetAddressText().c_str(), m_iSocket);
                     throw CNBadSocketException(g_strSource, __LINE__);
                 }
                 unsigned int const uiEvents = static_cast<unsigned short>(sEvents);
@@ -520,7 +520,7 @@ namespace Networking
                 }
                 if (uiHandled != uiEvents)
                     CNetworkingLog::LogWarning("[CConnectedEndPoint::ServicePollEvents] (%s) unhandled events (%08x).",
-                                               GetAddress().GetStringRepresentation().c_str(), uiEvents & ~uiHandled);
+                                               GetAddressText().c_str(), uiEvents & ~uiHandled);
             });
             bCompleteNow = iTakeCompletionDue();
         }
@@ -530,7 +530,7 @@ namespace Networking
 
     void CConnectedEndPoint::ServicePollIn()
     {
-        std::string const strAddress = GetAddress().GetStringRepresentation();
+        std::string const strAddress = GetAddressText();
         if (m_eState == ESTATE_CONNECTING || m_eState == ESTATE_CONNECTED)
         {
             char cByte;
@@ -573,7 +573,7 @@ namespace Networking
 
     void CConnectedEndPoint::ServicePollPri()
     {
-        std::string const strAddress = GetAddress().GetStringRepresentation();
+        std::string const strAddress = GetAddressText();
         if (m_eState == ESTATE_CONNECTING || m_eState == ESTATE_CONNECTED)
         {
             char cByte;
@@ -607,7 +607,7 @@ namespace Networking
     {
         if (m_eState == ESTATE_CONNECTING)
         {
-            CNetworkingLog::LogInformation("[CConnectedEndPoint::ServicePollOut] (%s) connection established.", GetAddress().GetStringRepresentation().c_str());
+            CNetworkingLog::LogInformation("[CConnectedEndPoint::ServicePollOut] (%s) connection established.", GetAddressText().c_str());
             m_eState = ESTATE_CONNECTED;
             if (m_bServerSide)
                 OnServerConnected();
@@ -615,13 +615,13 @@ namespace Networking
                 OnClientConnected();
         }
         else if (m_eState != ESTATE_NOT_CONNECTED && m_eState != ESTATE_CONNECTED)
-            CNetworkingLog::LogCritical("[CConnectedEndPoint::ServicePollOut] (%s) unknown state (%lu).", GetAddress().GetStringRepresentation().c_str(),
+            CNetworkingLog::LogCritical("[CConnectedEndPoint::ServicePollOut] (%s) unknown state (%lu).", GetAddressText().c_str(),
                                         static_cast<unsigned long>(m_eState));
     }
 
     void CConnectedEndPoint::ServicePollErr()
     {
-        std::string const strAddress = GetAddress().GetStringRepresentation();
+        std::string const strAddress = GetAddressText();
         int const iError = iGetPendingSocketError();
         CNetworkingLog::LogCritical("[CConnectedEndPoint::ServicePollErr] (%s) errno (%d - %s).", strAddress.c_str(), iError, ErrorText(iError).c_str());
         if (m_eState == ESTATE_NOT_CONNECTED || m_eState == ESTATE_CONNECTED)
@@ -649,14 +649,14 @@ namespace Networking
     void CConnectedEndPoint::ServicePollHup()
     {
         if (m_bServerSide)
-            CNetworkingLog::LogDebug("[CConnectedEndPoint::ServicePollHup] (%s) not handling event.", GetAddress().GetStringRepresentation().c_str());
+            CNetworkingLog::LogDebug("[CConnectedEndPoint::ServicePollHup] (%s) not handling event.", GetAddressText().c_str());
         else
-            CNetworkingLog::LogWarning("[CConnectedEndPoint::ServicePollHup] (%s) not handling event.", GetAddress().GetStringRepresentation().c_str());
+            CNetworkingLog::LogWarning("[CConnectedEndPoint::ServicePollHup] (%s) not handling event.", GetAddressText().c_str());
     }
 
     void CConnectedEndPoint::ServicePollNVal()
     {
-        CNetworkingLog::LogWarning("[CConnectedEndPoint::ServicePollNVal] (%s) not handling event.", GetAddress().GetStringRepresentation().c_str());
+        CNetworkingLog::LogWarning("[CConnectedEndPoint::ServicePollNVal] (%s) not handling event.", GetAddressText().c_str());
     }
 
     // ---- concrete classes ----
@@ -666,6 +666,7 @@ namespace Networking
         : CConnectedEndPoint(iSocket, Family, Protocol, roLocalAddress.GetStringRepresentation()), ModifierInitialisers, \
           m_oAddress(roLocalAddress), m_oRemoteAddress(roRemoteAddress)                                                \
     {                                                                                                                  \
+        SetAddressText(m_oAddress.GetStringRepresentation());                                                         \
         WithContext("[" #Class "::" #Class " (server)]", [&] {                                                         \
             CNetworkingLog::LogInformation("[" #Class "::" #Class " (server)] instantiating with local endpoint address (%s), remote endpoint address (%s).", \
                                            m_oAddress.GetStringRepresentation().c_str(),                               \
@@ -678,6 +679,7 @@ namespace Networking
         : CConnectedEndPoint(Family, Protocol, roLocalAddress.GetStringRepresentation()), ModifierInitialisers,       \
           m_oAddress(roLocalAddress), m_oRemoteAddress(roRemoteAddress)                                                \
     {                                                                                                                  \
+        SetAddressText(m_oAddress.GetStringRepresentation());                                                         \
         WithContext("[" #Class "::" #Class " (client)]", [&] {                                                         \
             CNetworkingLog::LogInformation("[" #Class "::" #Class " (client)] instantiating with local endpoint address (%s), remote endpoint address (%s).", \
                                            m_oAddress.GetStringRepresentation().c_str(),                               \

@@ -29,6 +29,7 @@ namespace Networking
         : CEndPoint(iFamily, iType, iProtocol), m_oPollingSema(roLocalAddress.GetStringRepresentation().c_str()),
           m_eEventPollingState(EEVENT_POLLING_NOT_REGISTERED)
     {
+        SetAddressText(roLocalAddress.GetStringRepresentation());
         CNetworkingLog::LogDebug("[CConnectionlessEndPoint::CConnectionlessEndPoint] instantiating with endpoint address (%s).",
                                  roLocalAddress.GetStringRepresentation().c_str());
         WithContext("[CConnectionlessEndPoint::CConnectionlessEndPoint]", [&] { BindToLocalAddress(roLocalAddress, bReuseAddress); });
@@ -40,7 +41,7 @@ namespace Networking
     {
         return WithContext("[CConnectionlessEndPoint::Initialise]", [&] {
             CNetworkingLog::LogInformation("[CConnectionlessEndPoint::Initialise] instantiating with local endpoint address (%s).",
-                                           GetAddress().GetStringRepresentation().c_str());
+                                           GetAddressText().c_str());
             return StartPollingForEvents();
         });
     }
@@ -49,7 +50,7 @@ namespace Networking
     {
         WithContext("[CConnectionlessEndPoint::Deinitialise]", [&] {
             CNetworkingLog::LogInformation("[CConnectionlessEndPoint::Deinitialise] deinitialising with local endpoint address (%s).",
-                                           GetAddress().GetStringRepresentation().c_str());
+                                           GetAddressText().c_str());
             StopPollingForEvents();
         });
     }
@@ -62,7 +63,7 @@ namespace Networking
 
     bool CConnectionlessEndPoint::StartPollingForEvents()
     {
-        std::string const strAddress = GetAddress().GetStringRepresentation();
+        std::string const strAddress = GetAddressText();
         EEventPollingState eState;
         {
             // The state changes before the request is queued: the monitor may complete it at once.
@@ -101,7 +102,7 @@ namespace Networking
 
     void CConnectionlessEndPoint::StopPollingForEvents()
     {
-        std::string const strAddress = GetAddress().GetStringRepresentation();
+        std::string const strAddress = GetAddressText();
         EEventPollingState eState;
         {
             CMutexLocker oLock(GetMutex());
@@ -130,14 +131,14 @@ namespace Networking
 
     void CConnectionlessEndPoint::StartPollingForEventsComplete()
     {
-        CNetworkingLog::LogInformation("[CConnectionlessEndPoint::StartPollingForEventsComplete] (%s)", GetAddress().GetStringRepresentation().c_str());
+        CNetworkingLog::LogInformation("[CConnectionlessEndPoint::StartPollingForEventsComplete] (%s)", GetAddressText().c_str());
         CMutexLocker oLock(GetMutex());
         m_eEventPollingState = EEVENT_POLLING_REGISTERED;
     }
 
     void CConnectionlessEndPoint::StopPollingForEventsComplete()
     {
-        CNetworkingLog::LogInformation("[CConnectionlessEndPoint::StopPollingForEventsComplete] (%s)", GetAddress().GetStringRepresentation().c_str());
+        CNetworkingLog::LogInformation("[CConnectionlessEndPoint::StopPollingForEventsComplete] (%s)", GetAddressText().c_str());
         {
             CMutexLocker oLock(GetMutex());
             m_eEventPollingState = EEVENT_POLLING_NOT_REGISTERED;
@@ -152,13 +153,13 @@ namespace Networking
             "[CConnectionlessEndPoint::ServicePollEvents]",
             [&] {
                 CNetworkingLog::LogCritical("[CConnectionlessEndPoint::ServicePollEvents] (%s) caught unknown exception.",
-                                            GetAddress().GetStringRepresentation().c_str());
+                                            GetAddressText().c_str());
             },
             [&] {
                 if (m_iSocket == -1)
                 {
                     CNetworkingLog::LogCritical("[CConnectionlessEndPoint::ServicePollEvents] (%s) invalid socket; m_iSocket (%d).",
-                                                GetAddress().GetStringRepresentation().c_str(), m_iSocket);
+                                                GetAddressText().c_str(), m_iSocket);
                     throw CNBadSocketException(g_strSource, __LINE__);
                 }
                 unsigned int const uiEvents = static_cast<unsigned short>(sEvents);
@@ -207,7 +208,7 @@ namespace Networking
                 }
                 if (uiHandled != uiEvents)
                     CNetworkingLog::LogWarning("[CConnectionlessEndPoint::ServicePollEvents] (%s) unhandled events (%08x).",
-                                               GetAddress().GetStringRepresentation().c_str(), uiEvents & ~uiHandled);
+                                               GetAddressText().c_str(), uiEvents & ~uiHandled);
             });
     }
 
@@ -223,22 +224,22 @@ namespace Networking
 
     void CConnectionlessEndPoint::ServicePollOut()
     {
-        CNetworkingLog::LogWarning("[CConnectionlessEndPoint::ServicePollOut] (%s) not handling event.", GetAddress().GetStringRepresentation().c_str());
+        CNetworkingLog::LogWarning("[CConnectionlessEndPoint::ServicePollOut] (%s) not handling event.", GetAddressText().c_str());
     }
 
     void CConnectionlessEndPoint::ServicePollErr()
     {
-        CNetworkingLog::LogWarning("[CConnectionlessEndPoint::ServicePollErr] (%s) not handling event.", GetAddress().GetStringRepresentation().c_str());
+        CNetworkingLog::LogWarning("[CConnectionlessEndPoint::ServicePollErr] (%s) not handling event.", GetAddressText().c_str());
     }
 
     void CConnectionlessEndPoint::ServicePollHup()
     {
-        CNetworkingLog::LogWarning("[CConnectionlessEndPoint::ServicePollHup] (%s) not handling event.", GetAddress().GetStringRepresentation().c_str());
+        CNetworkingLog::LogWarning("[CConnectionlessEndPoint::ServicePollHup] (%s) not handling event.", GetAddressText().c_str());
     }
 
     void CConnectionlessEndPoint::ServicePollNVal()
     {
-        CNetworkingLog::LogWarning("[CConnectionlessEndPoint::ServicePollNVal] (%s) not handling event.", GetAddress().GetStringRepresentation().c_str());
+        CNetworkingLog::LogWarning("[CConnectionlessEndPoint::ServicePollNVal] (%s) not handling event.", GetAddressText().c_str());
     }
 
     void CConnectionlessEndPoint::SetBroadcastEnabled(bool bEnabled)
@@ -259,7 +260,7 @@ namespace Networking
             if (m_iSocket == -1)
             {
                 CNetworkingLog::LogCritical("[CConnectionlessEndPoint::iSetBroadcastEnabled] (%s) invalid socket; m_iSocket (%d).",
-                                            GetAddress().GetStringRepresentation().c_str(), m_iSocket);
+                                            GetAddressText().c_str(), m_iSocket);
                 throw CNBadSocketException(g_strSource, __LINE__);
             }
             int iValue = bEnabled ? 1 : 0;
@@ -273,7 +274,7 @@ namespace Networking
             if (m_iSocket == -1)
             {
                 CNetworkingLog::LogCritical("[CConnectionlessEndPoint::iGetBroadcastEnabled] (%s) invalid socket; m_iSocket (%d).",
-                                            GetAddress().GetStringRepresentation().c_str(), m_iSocket);
+                                            GetAddressText().c_str(), m_iSocket);
                 throw CNBadSocketException(g_strSource, __LINE__);
             }
             int iValue = 0;
@@ -290,10 +291,10 @@ namespace Networking
             "[CConnectionlessEndPoint::iSend]",
             [&] {
                 CNetworkingLog::LogCritical("[CConnectionlessEndPoint::iSend] (%s) caught unknown exception.",
-                                            GetAddress().GetStringRepresentation().c_str());
+                                            GetAddressText().c_str());
             },
             [&]() -> long {
-                std::string const strAddress = GetAddress().GetStringRepresentation();
+                std::string const strAddress = GetAddressText();
                 if (m_iSocket == -1)
                 {
                     CNetworkingLog::LogCritical("[CConnectionlessEndPoint::iSend] (%s) invalid socket; m_iSocket (%d).", strAddress.c_str(), m_iSocket);
@@ -330,19 +331,19 @@ namespace Networking
             "[CConnectionlessEndPoint::iReceive]",
             [&] {
                 CNetworkingLog::LogCritical("[CConnectionlessEndPoint::iReceive] (%s) caught unknown exception.",
-                                            GetAddress().GetStringRepresentation().c_str());
+                                            GetAddressText().c_str());
             },
             [&]() -> long {
                 if (m_iSocket == -1)
                 {
                     CNetworkingLog::LogCritical("[CConnectionlessEndPoint::iReceive] (%s) invalid socket; m_iSocket (%d).",
-                                                GetAddress().GetStringRepresentation().c_str(), m_iSocket);
+                                                GetAddressText().c_str(), m_iSocket);
                     throw CNBadSocketException(g_strSource, __LINE__);
                 }
                 if (pvBuffer == nullptr)
                 {
                     CNetworkingLog::LogCritical("[CConnectionlessEndPoint::iReceive] (%s) supplied buffer is null (%08x), buffer size (%lu).",
-                                                GetAddress().GetStringRepresentation().c_str(), PointerBits(pvBuffer), ulSize);
+                                                GetAddressText().c_str(), PointerBits(pvBuffer), ulSize);
                     throw CNBadPointerException(g_strSource, __LINE__, pvBuffer);
                 }
                 if (ulSize == 0)
@@ -355,7 +356,7 @@ namespace Networking
                     if (iError == EAGAIN || iError == EWOULDBLOCK)
                         return 0;
                     CNetworkingLog::LogCritical("[CConnectionlessEndPoint::iReceive] (%s) failed to receive bytes; errno (%d - %s).",
-                                                GetAddress().GetStringRepresentation().c_str(), iError, ErrorText(iError).c_str());
+                                                GetAddressText().c_str(), iError, ErrorText(iError).c_str());
                     throw CNCLibErrorException(g_strSource, __LINE__, "recvfrom", iError);
                 }
                 ruiFromSize = uiFromSize;
@@ -392,7 +393,7 @@ namespace Networking
             "[" #Class "::Send]",                                                                                      \
             [&] {                                                                                                      \
                 CNetworkingLog::LogCritical("[" #Class "::Send] (%s) caught unknown exception.",                      \
-                                            GetAddress().GetStringRepresentation().c_str());                           \
+                                            GetAddressText().c_str());                           \
             },                                                                                                         \
             [&] { return iSend(pvBuffer, ulSize, eFlags, roTo); });                                                    \
     }                                                                                                                  \
@@ -403,7 +404,7 @@ namespace Networking
             "[" #Class "::iSend]",                                                                                     \
             [&] {                                                                                                      \
                 CNetworkingLog::LogCritical("[" #Class "::iSend] (%s) caught unknown exception.",                     \
-                                            GetAddress().GetStringRepresentation().c_str());                           \
+                                            GetAddressText().c_str());                           \
             },                                                                                                         \
             [&] {                                                                                                      \
                 sockaddr const& roRecord = roTo;                                                                       \
@@ -418,7 +419,7 @@ namespace Networking
             "[" #Class "::Receive]",                                                                                   \
             [&] {                                                                                                      \
                 CNetworkingLog::LogCritical("[" #Class "::Receive] (%s) caught unknown exception.",                   \
-                                            GetAddress().GetStringRepresentation().c_str());                           \
+                                            GetAddressText().c_str());                           \
             },                                                                                                         \
             [&] { return iReceive(pvBuffer, ulSize, eFlags, roFrom); });                                               \
     }                                                                                                                  \
@@ -429,7 +430,7 @@ namespace Networking
             "[" #Class "::iReceive]",                                                                                  \
             [&] {                                                                                                      \
                 CNetworkingLog::LogCritical("[" #Class "::iReceive] (%s) caught unknown exception.",                  \
-                                            GetAddress().GetStringRepresentation().c_str());                           \
+                                            GetAddressText().c_str());                           \
             },                                                                                                         \
             [&] {                                                                                                      \
                 unsigned int uiFromSize = roFrom.GetAddressSize();                                                     \
@@ -437,7 +438,7 @@ namespace Networking
                 long const lReceived = CConnectionlessEndPoint::iReceive(pvBuffer, ulSize, eFlags, roRecord, uiFromSize); \
                 if (lReceived != 0)                                                                                    \
                     CNetworkingLog::LogDebug("[" #Class "::iReceive] (%s) received (%lu) bytes from (%s).",           \
-                                             GetAddress().GetStringRepresentation().c_str(),                           \
+                                             GetAddressText().c_str(),                           \
                                              static_cast<unsigned long>(lReceived),                                    \
                                              roFrom.GetStringRepresentation().c_str());                                \
                 return lReceived;                                                                                      \

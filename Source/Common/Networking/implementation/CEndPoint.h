@@ -6,6 +6,8 @@
 #include <sys/time.h>
 #include <time.h>
 
+#include <string>
+
 #include "CEndPointModifier.h"
 #include "IEndPointAddress.h"
 #include "Mutex.h"
@@ -31,6 +33,10 @@ namespace Networking
         ~CEndPoint() override;
 
         virtual IEndPointAddress const& GetAddress() const = 0;
+        // The text form of the local address, kept when the end point is built, so that the monitor
+        // thread can name the end point without a virtual call while a derived class is still
+        // being constructed or destroyed.
+        std::string const& GetAddressText() const { return m_strAddressText; }
 
         void Initialise();
         void Deinitialise();
@@ -119,6 +125,7 @@ namespace Networking
 
     protected:
         CMutex& GetMutex() const { return m_oMutex; }
+        void SetAddressText(std::string const& roText) { m_strAddressText = roText; }
 
     private:
         friend class CEndPointMonitorThread;
@@ -138,6 +145,7 @@ namespace Networking
         int m_iProtocol;
         bool m_bCreateSocket;
         mutable CMutex m_oMutex;
+        std::string m_strAddressText;
     };
 }
 

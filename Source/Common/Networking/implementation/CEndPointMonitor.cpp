@@ -28,7 +28,7 @@ namespace Networking
         template <typename TEndPoint>
         std::string AddressText(TEndPoint& roEndPoint)
         {
-            return roEndPoint.GetAddress().GetStringRepresentation();
+            return roEndPoint.GetAddressText();
         }
     }
 
