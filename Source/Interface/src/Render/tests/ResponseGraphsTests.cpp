@@ -294,3 +294,28 @@ TEST_F(GraphTest, ExpanderGraphCutsBelowTheThreshold)
     EXPECT_TRUE(curveAt(200, 248));
     EXPECT_FALSE(glIsEnabled(GL_BLEND));
 }
+
+TEST_F(GraphTest, DisableGraphSwitchDrawsOutlinesWithoutAProgram)
+{
+    m_eq.m_aBands[1].vSetGain(12.f);
+    m_eq.m_bRecalculate = true;
+    m_eq.GeneralRecalculate();
+    CDC dc(nullptr);
+    CRect rect(100, 100, 400, 260);
+    dc.PSDrawEQGraph(rect, m_pass, m_eq, m_b[0], m_b[1], m_b[2], m_b[3], false, 0);
+    // Through the glow program the strip is blended over the opaque frame;
+    // without it (no blending) the curve colour and its alpha 0.7 are written as they are.
+    auto plainYellow = [](const Rgba& c) {
+        return c.r == 255 && c.g == 255 && c.b == 0 && c.a >= 176 && c.a <= 180;
+    };
+    EXPECT_EQ(CountPixels(100, 100, 400, 260, plainYellow), 0);
+
+    g_DebugFlags.bDisableGraph = 1;
+    ClearFrame(0, 0, 0);
+    dc.PSDrawEQGraph(rect, m_pass, m_eq, m_b[0], m_b[1], m_b[2], m_b[3], false, 0);
+    EXPECT_GT(CountPixels(100, 100, 400, 260, plainYellow), 50);
+    GLint modes[2] = {0, 0};
+    glGetIntegerv(GL_POLYGON_MODE, modes);
+    EXPECT_EQ(modes[0], GL_FILL);
+    EXPECT_TRUE(glIsEnabled(GL_TEXTURE_2D));
+}
