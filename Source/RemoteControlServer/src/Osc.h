@@ -1,0 +1,251 @@
+// The OSC kit under the remote-control server: messages and bundles with their OSC 1.0 encoding,
+// a bounded reader for datagrams from the network, and the address space of containers and methods
+// with its pattern matcher.
+//
+// Matching rules of the address space: an address is matched one segment at a time, containers for
+// every segment but the last and methods for the last. A segment matches a registered name by OSC
+// 1.0 pattern matching ("?", "*", "[a-z]" with "!" for negation, "{foo,bar}"), and a "*" or "?" in
+// a registered name acts as a wildcard too, so a container named "*" matches any single segment.
+// Within one container the candidates are tried from the last registered to the first.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+typedef std::string WOscString;
+
+class WOscException : public std::runtime_error {
+public:
+    explicit WOscException(const std::string& what) : std::runtime_error(what) {}
+};
+
+// 64-bit OSC time tag; 1 is "immediately".
+struct WOscTimeTag {
+    uint64_t value = 1;
+    static WOscTimeTag GetCurrentTime();
+    static WOscTimeTag GetImmediateTime() { return WOscTimeTag(); }
+};
+
+typedef std::vector<uint8_t> WOscBlob;
+
+// One OSC message. Arguments are kept in message order; the accessors by type read the n-th
+// argument of a type by its index within that type.
+class WOscMessage {
+public:
+    // Throws WOscException for an address that is empty or does not begin with "/".
+    explicit WOscMessage(const std::string& address);
+
+    void Add(int32_t value);
+    void Add(float value);
+    void Add(const std::string& value);
+    void Add(const char* value) { Add(std::string(value)); }
+    void Add(const WOscBlob& blob);
+    void AddBlob(const uint8_t* data, size_t length);
+
+    const std::string& GetOscAddress() const { return m_strAddress; }
+    // The type-tag string, "," included.
+    const std::string& GetTypeTags() const { return m_strTags; }
+
+    int GetNumInts() const { return static_cast<int>(m_anInts.size()); }
+    int GetNumFloats() const { return static_cast<int>(m_afFloats.size()); }
+    int GetNumStrings() const { return static_cast<int>(m_astrStrings.size()); }
+    int GetNumBlobs() const { return static_cast<int>(m_aBlobs.size()); }
+    int32_t GetInt(int i) const { return m_anInts.at(static_cast<size_t>(i)); }
+    float GetFloat(int i) const { return m_afFloats.at(static_cast<size_t>(i)); }
+    const std::string& GetString(int i) const { return m_astrStrings.at(static_cast<size_t>(i)); }
+    const WOscBlob& GetBlob(int i) const { return m_aBlobs.at(static_cast<size_t>(i)); }
+
+    // The encoded message.
+    const char* GetBuffer() const;
+    int GetBufferLen() const;
+
+    // Reads one encoded message; false (with a reason) when it is malformed. Never reads outside
+    // [data, data + length).
+    static bool Parse(const uint8_t* data, size_t length, std::unique_ptr<WOscMessage>& out, std::string& error);
+
+private:
+    WOscMessage() = default;
+    void Encode() const;
+    void AddRaw(char tag, const uint8_t* data, size_t length);
+
+    std::string m_strAddress;
+    std::string m_strTags = ",";
+    std::vector<int32_t> m_anInts;
+    std::vector<float> m_afFloats;
+    std::vector<std::string> m_astrStrings;
+    std::vector<WOscBlob> m_aBlobs;
+    // Arguments of the other OSC types, kept as their raw bytes so that re-encoding keeps them.
+    std::vector<std::vector<uint8_t>> m_aRaw;
+    // Arguments in message order: type tag and index within its type list.
+    std::vector<std::pair<char, uint32_t>> m_aOrder;
+    mutable std::vector<char> m_aBuffer;
+    mutable bool m_bEncoded = false;
+};
+
+// A bundle of messages with the time tag "immediately".
+class WOscBundle {
+public:
+    WOscBundle() = default;
+    // Appends and takes ownership.
+    void Add(WOscMessage* message);
+    int GetBufferLen() const { return static_cast<int>(m_nLength); }
+    const char* GetBuffer() const;
+    size_t GetCount() const { return m_aMessages.size(); }
+
+private:
+    std::vector<std::unique_ptr<WOscMessage>> m_aMessages;
+    size_t m_nLength = 16;
+    mutable std::vector<char> m_aBuffer;
+};
+
+// Limits of the reader for untrusted datagrams.
+struct WOscReaderLimits {
+    static constexpr int kMaxBundleDepth = 8;
+    static constexpr size_t kMaxMessagesPerPacket = 512;
+    static constexpr size_t kMaxSegments = 32;
+};
+
+// Splits a packet (message or bundle, nested bundles in order) into its messages. False with a
+// reason when any part is malformed; then nothing is returned.
+bool OscReadPacket(const uint8_t* data, size_t length, std::vector<std::unique_ptr<WOscMessage>>& messages,
+                   std::string& error);
+
+// OSC 1.0 pattern matching in time linear in the text for a given pattern (no backtracking).
+class OscPattern {
+public:
+    explicit OscPattern(const std::string& pattern);
+    bool Matches(const char* text, size_t length) const;
+    bool Matches(const std::string& text) const { return Matches(text.data(), text.size()); }
+    static bool HasWildcards(const std::string& text);
+
+private:
+    enum Op : uint8_t { kChar, kAny, kSet, kStar, kSplit, kJump, kMatch };
+    struct Inst {
+        Op op;
+        char c;
+        uint32_t arg;                 // set index, jump target
+        std::vector<uint32_t> targets;  // split targets
+    };
+    struct CharSet {
+        bool negate = false;
+        bool member[256] = {};
+    };
+    void AddClosure(std::vector<uint32_t>& list, std::vector<uint32_t>& mark, uint32_t generation,
+                    uint32_t pc) const;
+
+    std::vector<Inst> m_aProgram;
+    std::vector<CharSet> m_aSets;
+    size_t m_nMinLength = 0;
+    bool m_bHasStar = false;
+    size_t m_nMaxLength = 0;
+};
+
+class WOscContainer;
+class WOscNetReturn;
+
+// A method in the address space.
+class WOscMethod {
+public:
+    WOscMethod(WOscContainer* parent, const char* name, const char* description);
+    virtual ~WOscMethod() = default;
+    WOscMethod(const WOscMethod&) = delete;
+    WOscMethod& operator=(const WOscMethod&) = delete;
+
+    virtual void Method(const WOscMessage* message, const WOscTimeTag& when, const WOscNetReturn* from) = 0;
+
+    const std::string& GetName() const { return m_strName; }
+    const char* GetDescription() const { return m_pchDescription; }
+    // The full OSC address ("/a/b/name").
+    std::string GetAddress() const;
+    WOscContainer* GetParent() const { return m_pParent; }
+
+private:
+    WOscContainer* m_pParent;
+    std::string m_strName;
+    const char* m_pchDescription;
+};
+
+// A container of the address space; owns its child containers and methods.
+class WOscContainer {
+public:
+    // The root container.
+    WOscContainer();
+    // A child of `parent`, which owns it.
+    WOscContainer(WOscContainer* parent, const char* name);
+    virtual ~WOscContainer();
+    WOscContainer(const WOscContainer&) = delete;
+    WOscContainer& operator=(const WOscContainer&) = delete;
+
+    const std::string& GetName() const { return m_strName; }
+    std::string GetAddress() const;
+    WOscContainer* GetParent() const { return m_pParent; }
+
+    // Collects the methods matching an address pattern, in call order, at most `limit` of them.
+    // Returns false when the limit cut the list short.
+    bool DispatchMessage(const std::string& address, std::vector<WOscMethod*>& methods, size_t limit) const;
+
+    size_t CountMethods() const;
+    size_t CountContainers() const;
+
+private:
+    friend class WOscMethod;
+    struct Child {
+        bool isMethod;
+        bool wildName;
+        void* object;
+        const std::string& Name() const;
+    };
+    void AddChild(bool isMethod, void* object, const std::string& name);
+    bool Collect(const std::vector<std::string>& segments, size_t level,
+                 const std::vector<std::unique_ptr<OscPattern>>& patterns, std::vector<WOscMethod*>& out,
+                 size_t limit) const;
+    void Candidates(const std::string& segment, const OscPattern* pattern, bool wantMethod,
+                    std::vector<uint32_t>& out) const;
+
+    WOscContainer* m_pParent = nullptr;
+    std::string m_strName;
+    std::vector<Child> m_aChildren;  // registration order
+    std::unordered_map<std::string, std::vector<uint32_t>> m_oIndex;
+    std::vector<uint32_t> m_aWildNamed;
+};
+
+// The return address of a received datagram.
+class WOscNetReturn {
+public:
+    virtual ~WOscNetReturn() = default;
+};
+
+// Parses datagrams and dispatches their messages into an address space.
+class WOscReceiver {
+public:
+    WOscReceiver() = default;
+    virtual ~WOscReceiver() = default;
+
+    void SetAddressSpace(WOscContainer* root) { m_pRoot = root; }
+    WOscContainer* GetAddressSpace() const { return m_pRoot; }
+
+    // Parses a datagram and calls every matching method of every message in it.
+    void NetworkReceive(const char* data, int length, const WOscNetReturn* from);
+
+    virtual void NetworkSend(const char* data, int length, const WOscNetReturn* to) = 0;
+    virtual void HandleOffendingPackets(const char* data, int length, const WOscException& error) = 0;
+    virtual void HandleNonmatchedMessages(const WOscMessage* message, const WOscNetReturn* from) = 0;
+    // Called once per message whose matches hit the cap.
+    virtual void HandleMatchLimit(const WOscMessage* message) { (void)message; }
+
+    // Most methods one incoming message may reach.
+    static constexpr size_t kMaxMatchesPerMessage = 4096;
+
+protected:
+    // Dispatches one message; returns the number of methods called.
+    size_t DispatchOne(const WOscMessage& message, const WOscNetReturn* from);
+
+private:
+    WOscContainer* m_pRoot = nullptr;
+    std::vector<WOscMethod*> m_aScratch;
+};

@@ -1,0 +1,336 @@
+#include "Subscriptions.h"
+
+#include "ServerGlobals.h"
+
+#include <ctime>
+
+namespace {
+time_t SystemTime() { return ::time(nullptr); }
+}  // namespace
+
+time_t (*g_pfnServerTime)() = SystemTime;
+
+WOscString Subscription::CompleteId(const WOscString& id)
+{
+    if (!id.empty() && id[0] != '/')
+        return "/" + id;
+    return id;
+}
+
+Subscription::Subscription(const OscNetAddress& client, const WOscString& id, unsigned long timeStamp)
+    : m_oClient(client), m_strId(CompleteId(id)), m_ulTimeStamp(timeStamp)
+{
+}
+
+WOscMessage* Subscription::GetUpdate()
+{
+    WOscMessage* message = new WOscMessage(m_strId);
+    if (m_bHasClientData)
+        message->Add(static_cast<int32_t>(m_nClientData));
+    return message;
+}
+
+void Subscription::Renew() { m_ulTimeStamp = static_cast<unsigned long>(ServerTime()); }
+
+bool Subscription::operator==(const Subscription& key) const
+{
+    return m_oClient == key.m_oClient && m_strId == key.m_strId;
+}
+
+int Subscription::ExtractPath(const WOscString& address, std::vector<WOscString>& components) const
+{
+    components.clear();
+    size_t slash = address.find('/');
+    if (slash == std::string::npos)
+        return 0;
+    size_t start = slash + 1;
+    while (start < address.size()) {
+        size_t next = address.find('/', start);
+        if (next == std::string::npos) {
+            components.push_back(address.substr(start));
+            break;
+        }
+        components.push_back(address.substr(start, next - start));
+        start = next + 1;
+    }
+    return static_cast<int>(components.size());
+}
+
+SingleSubscription::SingleSubscription(const OscNetAddress& client, const WOscString& parameterAddress,
+                                       const WOscString& id, int channel, int timeStamp)
+    : Subscription(client, id, static_cast<unsigned long>(static_cast<long>(timeStamp))),
+      m_strParameterAddress(parameterAddress),
+      m_nChannel(channel)
+{
+}
+
+WOscMessage* SingleSubscription::GetUpdate()
+{
+    WOscMessage* message = new WOscMessage(m_strId.empty() ? GetParameterAddress() : m_strId);
+    if (m_strId.empty())
+        message->Add(static_cast<int32_t>(GetChannel()));
+    AppendData(*message);
+    if (m_bHasClientData)
+        message->Add(static_cast<int32_t>(m_nClientData));
+    return message;
+}
+
+bool SingleSubscription::operator==(const Subscription& key) const
+{
+    if (!m_strId.empty())
+        return Subscription::operator==(key);
+    const SingleSubscription* single = key.AsSingle();
+    return single != nullptr && operator==(*single);
+}
+
+bool SingleSubscription::operator==(const SingleSubscription& key) const
+{
+    if (!m_strId.empty())
+        return Subscription::operator==(key);
+    return m_oClient == key.GetClientAddress() && key.GetId().empty() &&
+           m_strParameterAddress == key.GetParameterAddress() && m_nChannel == key.GetChannel();
+}
+
+// ---- manager ---------------------------------------------------------------------------------
+
+SubscriptionManager::~SubscriptionManager() { m_oClients.clear(); }
+
+SubscriptionManager::Client* SubscriptionManager::FindClient(const OscNetAddress& address)
+{
+    auto it = m_oClients.find(address);
+    return it == m_oClients.end() ? nullptr : &it->second;
+}
+
+uint64_t SubscriptionManager::FindEqual(Client& client, const Subscription& key) const
+{
+    uint64_t best = 0;
+    auto id = client.byId.find(key.GetId());
+    if (id != client.byId.end() && !id->second.empty())
+        best = *id->second.rbegin();
+    const SingleSubscription* single = key.AsSingle();
+    if (single && key.GetId().empty()) {
+        auto p = client.byParameter.find(std::make_pair(single->GetParameterAddress(), single->GetChannel()));
+        if (p != client.byParameter.end() && !p->second.empty())
+            best = std::max(best, *p->second.rbegin());
+    }
+    return best;
+}
+
+void SubscriptionManager::Erase(Client& client, uint64_t sequence)
+{
+    auto it = client.subscriptions.find(sequence);
+    if (it == client.subscriptions.end())
+        return;
+    const Subscription& s = *it->second;
+    if (IndexedByParameter(s)) {
+        auto key = std::make_pair(s.AsSingle()->GetParameterAddress(), s.AsSingle()->GetChannel());
+        auto p = client.byParameter.find(key);
+        if (p != client.byParameter.end()) {
+            p->second.erase(sequence);
+            if (p->second.empty())
+                client.byParameter.erase(p);
+        }
+    } else {
+        auto p = client.byId.find(s.GetId());
+        if (p != client.byId.end()) {
+            p->second.erase(sequence);
+            if (p->second.empty())
+                client.byId.erase(p);
+        }
+    }
+    client.subscriptions.erase(it);
+}
+
+bool SubscriptionManager::AddSubscription(Subscription* subscription, bool* accepted)
+{
+    if (accepted)
+        *accepted = false;
+    if (!subscription)
+        return false;
+    bool replaced = RemoveSubscription(*subscription);
+    auto it = m_oClients.find(subscription->GetClientAddress());
+    if (it == m_oClients.end()) {
+        it = m_oClients.emplace(subscription->GetClientAddress(), Client()).first;
+        it->second.key = subscription->GetClientAddress();
+    }
+    Client& client = it->second;
+    if (client.subscriptions.size() >= kMaxSubscriptionsPerClient) {
+        if (!m_bCapLogged) {
+            m_bCapLogged = true;
+            SERVER_LOG(LogWarning, "client %s holds %u subscriptions; further subscriptions are refused",
+                       client.key.GetHost().c_str(), static_cast<unsigned>(kMaxSubscriptionsPerClient));
+        }
+        delete subscription;
+        return replaced;
+    }
+    uint64_t sequence = ++m_nSequence;
+    if (IndexedByParameter(*subscription))
+        client.byParameter[std::make_pair(subscription->AsSingle()->GetParameterAddress(),
+                                          subscription->AsSingle()->GetChannel())]
+            .insert(sequence);
+    else
+        client.byId[subscription->GetId()].insert(sequence);
+    client.subscriptions.emplace(sequence, std::unique_ptr<Subscription>(subscription));
+    if (accepted)
+        *accepted = true;
+    return replaced;
+}
+
+bool SubscriptionManager::RemoveSubscription(const Subscription& key)
+{
+    Client* client = FindClient(key.GetClientAddress());
+    if (!client)
+        return false;
+    uint64_t sequence = FindEqual(*client, key);
+    if (!sequence)
+        return false;
+    Erase(*client, sequence);
+    return true;
+}
+
+bool SubscriptionManager::RemoveAllSubscriptions(const OscNetAddress& address)
+{
+    auto it = m_oClients.find(address);
+    if (it == m_oClients.end())
+        return false;
+    m_oClients.erase(it);
+    return true;
+}
+
+bool SubscriptionManager::RenewSubscription(const Subscription& key)
+{
+    Client* client = FindClient(key.GetClientAddress());
+    if (!client)
+        return false;
+    uint64_t sequence = FindEqual(*client, key);
+    if (!sequence)
+        return false;
+    client->subscriptions[sequence]->Renew();
+    return true;
+}
+
+bool SubscriptionManager::RenewAllSubscriptions(const OscNetAddress& address)
+{
+    Client* client = FindClient(address);
+    if (client)
+        for (auto& s : client->subscriptions)
+            s.second->Renew();
+    return true;
+}
+
+bool SubscriptionManager::HasSubscription(const Subscription& key)
+{
+    Client* client = FindClient(key.GetClientAddress());
+    return client && FindEqual(*client, key) != 0;
+}
+
+Subscription* SubscriptionManager::GetSubscription(const OscNetAddress& address, const WOscString& id)
+{
+    Client* client = FindClient(address);
+    if (!client)
+        return nullptr;
+    if (id.empty()) {
+        for (auto& s : client->subscriptions)
+            if (s.second->GetId().empty())
+                return s.second.get();
+        return nullptr;
+    }
+    auto it = client->byId.find(Subscription::CompleteId(id));
+    if (it == client->byId.end() || it->second.empty())
+        return nullptr;
+    return client->subscriptions[*it->second.rbegin()].get();
+}
+
+unsigned SubscriptionManager::GetSubscriptionCount(const OscNetAddress& address)
+{
+    Client* client = FindClient(address);
+    return client ? static_cast<unsigned>(client->subscriptions.size()) : 0;
+}
+
+std::list<std::string> SubscriptionManager::GetSubscriptionsAddresses(const OscNetAddress& address)
+{
+    std::list<std::string> ids;
+    Client* client = FindClient(address);
+    if (client)
+        for (auto& s : client->subscriptions)
+            ids.push_back(s.second->GetId());
+    return ids;
+}
+
+unsigned SubscriptionManager::GetAllSubscriptionsCount()
+{
+    unsigned n = 0;
+    for (auto& c : m_oClients)
+        n += static_cast<unsigned>(c.second.subscriptions.size());
+    return n;
+}
+
+std::map<OscNetAddress, unsigned int> SubscriptionManager::GetClientsAndSubscriptionCounts()
+{
+    std::map<OscNetAddress, unsigned int> counts;
+    for (auto& c : m_oClients)
+        counts[c.second.key] = static_cast<unsigned>(c.second.subscriptions.size());
+    return counts;
+}
+
+void SubscriptionManager::SendUpdates(const OscNetAddress& to, std::vector<std::unique_ptr<WOscMessage>>& messages)
+{
+    if (messages.empty())
+        return;
+    if (messages.size() == 1) {
+        m_rEndpoint.NetworkSend(messages[0]->GetBuffer(), messages[0]->GetBufferLen(), to);
+        return;
+    }
+    std::unique_ptr<WOscBundle> bundle(new WOscBundle());
+    for (auto& m : messages) {
+        if (bundle->GetCount() > 0 && bundle->GetBufferLen() + m->GetBufferLen() >= kBundleLimit + 1) {
+            m_rEndpoint.NetworkSend(bundle->GetBuffer(), bundle->GetBufferLen(), to);
+            bundle.reset(new WOscBundle());
+        }
+        bundle->Add(m.release());
+    }
+    m_rEndpoint.NetworkSend(bundle->GetBuffer(), bundle->GetBufferLen(), to);
+}
+
+void SubscriptionManager::UpdateSubscribers()
+{
+    const long now = static_cast<long>(ServerTime());
+    for (auto it = m_oClients.begin(); it != m_oClients.end();) {
+        Client& client = it->second;
+        std::vector<std::unique_ptr<WOscMessage>> messages;
+        for (auto s = client.subscriptions.begin(); s != client.subscriptions.end();) {
+            Subscription& subscription = *s->second;
+            bool live = static_cast<long>(subscription.GetTimeStamp()) + kExpirySeconds >= now;
+            bool drop = subscription.IsOneShot() || !live;
+            if (subscription.IsOneShot() || live) {
+                // One subscription whose update cannot be built never stops the run.
+                try {
+                    std::unique_ptr<WOscMessage> message(subscription.GetUpdate());
+                    if (message && static_cast<size_t>(message->GetBufferLen()) <= kMaxUpdateBytes) {
+                        messages.push_back(std::move(message));
+                    } else if (!m_bUpdateFailureLogged) {
+                        m_bUpdateFailureLogged = true;
+                        SERVER_LOG(LogWarning, "update of subscription %s is too large; not sent",
+                                   subscription.GetId().c_str());
+                    }
+                } catch (const std::exception& e) {
+                    drop = true;
+                    if (!m_bUpdateFailureLogged) {
+                        m_bUpdateFailureLogged = true;
+                        SERVER_LOG(LogWarning, "update of subscription %s failed (%s); subscription removed",
+                                   subscription.GetId().c_str(), e.what());
+                    }
+                }
+            }
+            uint64_t sequence = s->first;
+            ++s;
+            if (drop)
+                Erase(client, sequence);
+        }
+        SendUpdates(client.key, messages);
+        if (client.subscriptions.empty())
+            it = m_oClients.erase(it);
+        else
+            ++it;
+    }
+}
