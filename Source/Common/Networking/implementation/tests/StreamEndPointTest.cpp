@@ -229,6 +229,10 @@ namespace
             std::_Exit(3);
         g_poLateClient->Disconnect();
         delete g_poLateClient;
+        // A new end point is refused registration but still works as a socket.
+        CIdleUDPEndPoint oLate;
+        if (oLate.GetEventPollingState() != EEVENT_POLLING_NOT_REGISTERED)
+            std::_Exit(5);
         delete g_poLateDatagram;
         delete g_poLateListener;
         std::fflush(stdout);
