@@ -50,3 +50,8 @@ add_test(NAME FormatDumpGolden
   COMMAND ${CMAKE_COMMAND} -DDUMP=$<TARGET_FILE:formatdump> -DGOLDEN=${_fmt_dir}/tests/data/FormatRows.golden
           -DEXPECTED_LINES=1211 -P ${_fmt_dir}/tests/CompareFormatDump.cmake)
 set_tests_properties(FormatDumpGolden PROPERTIES LABELS Resources TIMEOUT 60)
+
+# Lookup, printing and construction cost of the map.
+peltoset_benchmark(FormatMapBenchmarks
+  SOURCES ${_fmt_dir}/benchmarks/FormatMapBenchmarks.cpp
+  DEPS FormatMap)
