@@ -11,14 +11,18 @@
 #include <unistd.h>
 #include <vector>
 
+// Defined by libFuzzer itself; absent in the replay build.
+extern "C" __attribute__((weak)) void __libfuzzer_is_present();
+
 namespace
 {
 std::vector<uint8_t> g_template;
 
 bool Prepare()
 {
-    // The decoder's warnings would flood the log of a replay run.
-    if (!std::freopen("/dev/null", "w", stderr))
+    // The decoder's warnings would flood the log of a replay run (libFuzzer
+    // keeps stderr for its own reports, so it is left alone there).
+    if (!__libfuzzer_is_present && !std::freopen("/dev/null", "w", stderr))
         return false;
     const char* tmp = std::getenv("TMPDIR");
     const std::string path =
