@@ -1,0 +1,125 @@
+// Support of the server tests: a server whose outgoing OSC datagrams are captured, a receiver of the
+// PPC packets the server sends to the console's group, and the console simulator.
+#pragma once
+
+#include "PPCMethods.h"
+#include "PPCOscServer.h"
+#include "ServerGlobals.h"
+#include "TestSupport.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace servertest {
+
+inline OscServerPorts TestPorts()
+{
+    OscServerPorts p;
+    p.in = 0;
+    p.inLegacy = 0;
+    p.outLegacy = 24001;
+    return p;
+}
+
+// Keeps every datagram the server would send to a client.
+class CaptureServer : public PPCOscServer {
+public:
+    explicit CaptureServer(const Ports& ports = TestPorts()) : PPCOscServer(ports) {}
+    using OscServer::NetworkSend;
+    void NetworkSend(const char* data, int length, const OscNetAddress& to) override
+    {
+        sent.push_back({std::string(data, static_cast<size_t>(length)), to});
+        OscServer::NetworkSend(data, length, to);
+    }
+    struct Datagram {
+        std::string bytes;
+        OscNetAddress to;
+    };
+    std::vector<Datagram> sent;
+
+    void Send(const WOscMessage& message, const OscNetAddress& from)
+    {
+        NetworkReceive(message.GetBuffer(), message.GetBufferLen(), &from);
+    }
+    // Decoded messages of one captured datagram (a message or a bundle).
+    static std::vector<std::unique_ptr<WOscMessage>> Decode(const std::string& bytes)
+    {
+        std::vector<std::unique_ptr<WOscMessage>> messages;
+        std::string error;
+        OscReadPacket(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), messages, error);
+        return messages;
+    }
+    // Copies the published buffer now (polling mode) and runs one update run when there was one.
+    bool Update()
+    {
+        if (!GetReader().ProcessMCUpdate())
+            return false;
+        GetReader().UpdateSubscribers();
+        return true;
+    }
+};
+
+inline OscNetAddress Client(const char* host, unsigned short port) { return OscNetAddress(host, port); }
+
+// Receives what the server sends to the console's group, like the console would.
+class GroupReceiver {
+public:
+    GroupReceiver()
+    {
+        m_socket = ::socket(AF_INET, SOCK_DGRAM, 0);
+        int on = 1;
+        setsockopt(m_socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+        setsockopt(m_socket, SOL_SOCKET, SO_REUSEPORT, &on, sizeof on);
+        sockaddr_in address;
+        std::memset(&address, 0, sizeof address);
+        address.sin_family = AF_INET;
+        address.sin_port = htons(PPCMethodBase::kDestinationPort);
+        inet_pton(AF_INET, PPCMethodBase::kDestinationHost, &address.sin_addr);
+        bound = ::bind(m_socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+        ip_mreq request;
+        inet_pton(AF_INET, PPCMethodBase::kDestinationHost, &request.imr_multiaddr);
+        inet_pton(AF_INET, "127.0.0.1", &request.imr_interface);
+        joined = setsockopt(m_socket, IPPROTO_IP, IP_ADD_MEMBERSHIP, &request, sizeof request) == 0;
+    }
+    ~GroupReceiver() { ::close(m_socket); }
+    // The next packet, or "" after the time-out.
+    std::string Next(int timeoutMs = 300)
+    {
+        pollfd p{m_socket, POLLIN, 0};
+        if (::poll(&p, 1, timeoutMs) <= 0)
+            return "";
+        char buffer[70000];
+        ssize_t n = ::recv(m_socket, buffer, sizeof buffer, 0);
+        return n > 0 ? std::string(buffer, static_cast<size_t>(n)) : "";
+    }
+    void Drain()
+    {
+        while (!Next(20).empty()) {
+        }
+    }
+    bool bound = false;
+    bool joined = false;
+
+private:
+    int m_socket = -1;
+};
+
+inline uint32_t LE32(const std::string& bytes, size_t at)
+{
+    const unsigned char* p = reinterpret_cast<const unsigned char*>(bytes.data()) + at;
+    return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<uint32_t>(p[3]) << 24);
+}
+
+inline void SleepMs(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+
+}  // namespace servertest
