@@ -1,0 +1,3 @@
+#include "PostRenderParameters.h"
+
+CArray<CPostRenderParameters, CPostRenderParameters> g_prpRenderEffects;

@@ -1,0 +1,7 @@
+# The control factory (control type -> creator from a layout record) and the view factory (view
+# id -> page), with the registration that later subsystems extend, and the window base's building
+# of a window's controls from its layout records.
+peltoset_library(ControlFactories
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/src/ControlFactory.cpp
+  PUBLIC_INCLUDE ${CMAKE_CURRENT_LIST_DIR}/include
+  DEPS Controls ResourcePool Peltoset::loki)

@@ -1,0 +1,84 @@
+#include "ControlFactory.h"
+
+#include "BitmapButton.h"
+#include "Fader.h"
+#include "GlobalResourceDescriptor.h"
+#include "RotaryPot.h"
+#include "SuperBitmapButton.h"
+
+#include <cstdio>
+#include <exception>
+#include <vector>
+
+namespace
+{
+std::vector<ControlFactoryCreator::Registrar>& Registrars()
+{
+    static std::vector<ControlFactoryCreator::Registrar> list;
+    return list;
+}
+bool g_bRegistered = false;
+
+void RegisterCoreControls()
+{
+    ControlFactoryCreator::RegisterControl<RotaryPotCreator>();
+    ControlFactoryCreator::RegisterControl<UpDownBitmapButtonControlCreator>();
+    ControlFactoryCreator::RegisterControl<SmallFaderControlCreator>();
+    ControlFactoryCreator::RegisterControl<IntegerButtonControlCreator>();
+    ControlFactoryCreator::RegisterControl<BitmapFaderControlCreator>();
+    ControlFactoryCreator::RegisterControl<UpDownBitmapButtonControlPathForcedCreator>();
+    ControlFactoryCreator::RegisterControl<UpDownHighlightBitmapButtonControlCreator>();
+    ControlFactoryCreator::RegisterControl<BitmapFaderRotaryControlCreator>();
+    ControlFactoryCreator::RegisterControl<GenericSuperBitmapButtonCreator>();
+    ControlFactoryCreator::RegisterControl<BackwardNavigationButtonCreator>();
+    ControlFactoryCreator::RegisterControl<ForwardNavigationButtonCreator>();
+}
+}  // namespace
+
+bool ControlFactoryCreator::RegisterControl(int type, ControlCreatorFn creator)
+{
+    return ControlFactorySingleton::Instance().Register(type, ControlCreatorFunctor(creator));
+}
+
+bool ControlFactoryCreator::RegisterView(int viewID, ViewCreatorFn creator)
+{
+    return ViewFactorySingleton::Instance().Register(viewID, ViewCreatorFunctor(creator));
+}
+
+void ControlFactoryCreator::AddRegistrar(Registrar registrar)
+{
+    Registrars().push_back(registrar);
+    if (g_bRegistered)
+        registrar();
+}
+
+void ControlFactoryCreator::Register()
+{
+    RegisterCoreControls();
+    for (Registrar registrar : Registrars())
+        registrar();
+    g_bRegistered = true;
+}
+
+CWnd* ControlFactoryCreator::CreateControl(int type, CWnd* parent, int parentID, CGlobalResourceDescriptor& record)
+{
+    return ControlFactorySingleton::Instance().CreateObject(type, parent, parentID, record);
+}
+
+CWnd* ControlFactoryCreator::CreateView(int viewID) { return ViewFactorySingleton::Instance().CreateObject(viewID); }
+
+void CWnd::AddWndDynamicResources(int parentID)
+{
+    ForEachLayoutRecordOfParent(*GetGlobalResourceList(), parentID,
+                                [this, parentID](long type, CGlobalResourceDescriptor& record) {
+                                    try
+                                    {
+                                        ControlFactoryCreator::CreateControl(static_cast<int>(type), this, parentID,
+                                                                             record);
+                                    }
+                                    catch (const std::exception& e)
+                                    {
+                                        std::printf("\n%s\n", e.what());
+                                    }
+                                });
+}
