@@ -1,0 +1,4 @@
+#ifndef PRESETLIBRARYSYSTEMINTERFACE_HANDSAMPLES_H
+#define PRESETLIBRARYSYSTEMINTERFACE_HANDSAMPLES_H
+// This interface has no class written by hand.
+#endif

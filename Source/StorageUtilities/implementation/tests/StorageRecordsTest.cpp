@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "CControlAreaGroup.h"
+#include "CTriggerRecords.h"
+
+namespace
+{
+    std::string Bytes(PortableTypes::CPortableType& roValue)
+    {
+        std::stringstream oStream(std::ios::in | std::ios::out | std::ios::binary);
+        oStream << roValue;
+        return oStream.str();
+    }
+
+    std::string Hex(std::vector<int> const& roBytes)
+    {
+        std::string oText;
+        for (int iByte : roBytes)
+            oText.push_back(static_cast<char>(iByte));
+        return oText;
+    }
+
+    template <typename T>
+    void ReadFrom(std::string const& roBytes, T& roValue)
+    {
+        std::istringstream oStream(roBytes, std::ios::in | std::ios::binary);
+        oStream >> roValue;
+    }
+}
+
+TEST(StorageRecords, TriggerAttributesTravelInTheMapUnderTypedKeys)
+{
+    StorageUtilities::CTriggerEvent oEvent;
+    oEvent.SetUnsignedLong(5, 77);
+    StorageUtilities::CTriggeredAction oAction;
+    oAction.SetString(1, "note");
+    StorageUtilities::CSceneTrigger oTrigger("Cue", true, oEvent, oAction);
+    oTrigger.SetID(12);
+
+    unsigned long ulID = 0;
+    std::string oName;
+    bool bEnabled = false;
+    ASSERT_TRUE(oTrigger.GetID(ulID));
+    ASSERT_TRUE(oTrigger.GetName(oName));
+    ASSERT_TRUE(oTrigger.GetEnabled(bEnabled));
+    EXPECT_EQ(12UL, ulID);
+    EXPECT_EQ("Cue", oName);
+    EXPECT_TRUE(bEnabled);
+    // Keys are (type code << 24) | attribute: the id under type 10, the name under 15, the flag under 1.
+    EXPECT_NE(nullptr, oTrigger.GetAttributes().GetData(0x0A000001UL));
+    EXPECT_NE(nullptr, oTrigger.GetAttributes().GetData(0x0F000002UL));
+    EXPECT_NE(nullptr, oTrigger.GetAttributes().GetData(0x01000003UL));
+
+    StorageUtilities::CSceneTrigger oRead;
+    ReadFrom(Bytes(oTrigger), oRead);
+    EXPECT_EQ(Bytes(oTrigger), Bytes(oRead));
+    unsigned long ulEvent = 0;
+    EXPECT_TRUE(oRead.GetTriggerEvent().GetUnsignedLong(5, ulEvent));
+    EXPECT_EQ(77UL, ulEvent);
+}
+
+TEST(StorageRecords, DefaultTriggerIsThreeEmptyMaps)
+{
+    StorageUtilities::CGlobalTrigger oTrigger;
+    // Record length 24, then three maps of length 0 and count 0.
+    EXPECT_EQ(Hex({0, 0, 0, 24, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}), Bytes(oTrigger));
+    unsigned long ulID = 99;
+    EXPECT_FALSE(oTrigger.GetID(ulID));
+    EXPECT_EQ(99UL, ulID);
+}
+
+TEST(StorageRecords, TriggerCopiesOwnTheirBlocks)
+{
+    auto* poSource = new StorageUtilities::CGlobalTrigger("A", false, StorageUtilities::CTriggerEvent(), StorageUtilities::CTriggeredAction());
+    poSource->SetName("B");  // replaces and frees the block of the first name
+    StorageUtilities::CGlobalTrigger oCopy(*poSource);
+    StorageUtilities::CGlobalTrigger oAssigned;
+    oAssigned = *poSource;
+    oAssigned = oAssigned;
+    std::string const oBytes = Bytes(*poSource);
+    delete poSource;
+    std::string oName;
+    EXPECT_TRUE(oCopy.GetName(oName));
+    EXPECT_EQ("B", oName);
+    EXPECT_EQ(oBytes, Bytes(oCopy));
+    EXPECT_EQ(oBytes, Bytes(oAssigned));
+}
+
+TEST(StorageRecords, MapValueOfWrongShapeIsRefused)
+{
+    StorageUtilities::CMixedValueTypeMap oMap;
+    unsigned char* pucBytes = new unsigned char[2]{1, 2};
+    PortableTypes::CDataPointer oPointer(pucBytes, 2, true);
+    oMap.SetData(StorageUtilities::CMixedValueTypeMap::MakeKey(10, 1), PortableTypes::CData(oPointer));
+    unsigned long ulValue = 5;
+    EXPECT_FALSE(oMap.GetUnsignedLong(1, ulValue));
+    EXPECT_EQ(5UL, ulValue);
+    EXPECT_FALSE(oMap.SetBool(0x01000000UL, true));
+}
+
+TEST(StorageRecords, ControlAreaGroupBitsAndWireForm)
+{
+    StorageUtilities::CControlAreaGroup oGroup;
+    oGroup.SetID(99);
+    oGroup.SetName("G");
+    EXPECT_FALSE(oGroup.SetInclusion(StorageUtilities::CControlAreaGroup::ECONTROL_AREA_INPUT_CHANNELS, 0, true));
+    EXPECT_FALSE(oGroup.SetInclusion(static_cast<StorageUtilities::CControlAreaGroup::EControlArea>(6), 1, true));
+    EXPECT_TRUE(oGroup.SetInclusion(StorageUtilities::CControlAreaGroup::ECONTROL_AREA_MASTERS, 1, true));
+    EXPECT_TRUE(oGroup.SetInclusion(StorageUtilities::CControlAreaGroup::ECONTROL_AREA_MASTERS, 10, true));
+    EXPECT_TRUE(oGroup.GetInclusion(StorageUtilities::CControlAreaGroup::ECONTROL_AREA_MASTERS, 10));
+    EXPECT_FALSE(oGroup.GetInclusion(StorageUtilities::CControlAreaGroup::ECONTROL_AREA_MASTERS, 9));
+    EXPECT_FALSE(oGroup.GetInclusion(StorageUtilities::CControlAreaGroup::ECONTROL_AREA_MASTERS, 17));
+    EXPECT_FALSE(oGroup.GetInclusion(StorageUtilities::CControlAreaGroup::ECONTROL_AREA_MAIN_OUTS, 1));
+    // id, name "G", map: length 2 + 1 + 4 + 2, count 1, key 3, present block of 2 bytes 01 02.
+    EXPECT_EQ(Hex({0, 0, 0, 26, 0, 0, 0, 99, 0, 0, 0, 1, 'G', 0, 0, 0, 9, 0, 0, 0, 1, 0, 3, 0, 0, 0, 0, 2, 0x01, 0x02}), Bytes(oGroup));
+
+    StorageUtilities::CControlAreaGroup oCopy(oGroup);
+    StorageUtilities::CControlAreaGroup oAssigned;
+    oAssigned.SetInclusion(StorageUtilities::CControlAreaGroup::ECONTROL_AREA_VCA_GROUPS, 3, true);
+    oAssigned = oGroup;
+    oGroup.SetInclusion(StorageUtilities::CControlAreaGroup::ECONTROL_AREA_MASTERS, 10, false);
+    EXPECT_TRUE(oCopy.GetInclusion(StorageUtilities::CControlAreaGroup::ECONTROL_AREA_MASTERS, 10));
+    EXPECT_FALSE(oAssigned.GetInclusion(StorageUtilities::CControlAreaGroup::ECONTROL_AREA_VCA_GROUPS, 3));
+    EXPECT_EQ(Bytes(oCopy), Bytes(oAssigned));
+
+    StorageUtilities::CControlAreaGroup oRead;
+    ReadFrom(Bytes(oCopy), oRead);
+    EXPECT_EQ(Bytes(oCopy), Bytes(oRead));
+    EXPECT_EQ(99UL, oRead.GetID());
+    EXPECT_EQ("G", oRead.GetName());
+}
+
+TEST(StorageRecords, TruncatedGroupFailsWithoutLeaking)
+{
+    StorageUtilities::CControlAreaGroup oGroup;
+    oGroup.SetInclusion(StorageUtilities::CControlAreaGroup::ECONTROL_AREA_INPUT_CHANNELS, 40, true);
+    std::string const oBytes = Bytes(oGroup);
+    for (size_t uiLength = 0; uiLength < oBytes.size(); ++uiLength)
+    {
+        StorageUtilities::CControlAreaGroup oRead;
+        EXPECT_THROW(ReadFrom(oBytes.substr(0, uiLength), oRead), PortableTypes::CPortableTypeException) << uiLength;
+    }
+}
