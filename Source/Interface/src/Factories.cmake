@@ -5,3 +5,10 @@ peltoset_library(ControlFactories
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/src/ControlFactory.cpp
   PUBLIC_INCLUDE ${CMAKE_CURRENT_LIST_DIR}/include
   DEPS Controls ResourcePool Peltoset::loki)
+
+peltoset_test(ControlFactoriesTests LABEL Interface
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/tests/ControlFactoryTests.cpp
+  DEPS ControlFactories
+  ENVIRONMENT PELTOSET_SHM_PREFIX=peltotest_ctlfactory_
+  NO_DISCOVERY)
+target_include_directories(ControlFactoriesTests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/Controls/tests)

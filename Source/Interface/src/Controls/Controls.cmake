@@ -17,3 +17,50 @@ peltoset_library(Controls
   PUBLIC_INCLUDE ${_ctl_dir}/src/WindowBase ${_ctl_dir}/src/CoreControls
   DEPS Render ResourcePool LogicalControls ControlLaws FormatMap StringTable DeferredLogger GlobalData
        InterfaceTemplates Geometry)
+
+# The stores of these tests attach the shared parameter memory under a prefix of their own; each
+# program runs as one process so that the prefix is not shared, and removes its objects at exit.
+peltoset_test(ControlsWindowTests LABEL Controls
+  SOURCES ${_ctl_dir}/tests/WindowTests.cpp
+  DEPS Controls
+  ENVIRONMENT PELTOSET_SHM_PREFIX=peltotest_ctlwindow_
+  NO_DISCOVERY)
+target_include_directories(ControlsWindowTests PRIVATE ${_ctl_dir}/tests)
+
+peltoset_test(ControlsValueTests LABEL Controls
+  SOURCES ${_ctl_dir}/tests/ControlValueTests.cpp
+  DEPS Controls
+  ENVIRONMENT PELTOSET_SHM_PREFIX=peltotest_ctlvalue_
+  NO_DISCOVERY)
+target_include_directories(ControlsValueTests PRIVATE ${_ctl_dir}/tests)
+
+# Against the console simulator, once, end to end.
+peltoset_test(ControlsEndToEndTests LABEL Controls
+  SOURCES ${_ctl_dir}/tests/ControlsEndToEndTests.cpp
+  DEPS Controls
+  ENVIRONMENT PELTOSET_SHM_PREFIX=peltotest_ctle2e_
+  NO_DISCOVERY)
+target_include_directories(ControlsEndToEndTests PRIVATE ${_ctl_dir}/tests
+  ${CMAKE_SOURCE_DIR}/Source/Common/LogicalControls/tests)
+target_compile_definitions(ControlsEndToEndTests PRIVATE CONSOLESIM_PATH="$<TARGET_FILE:consolesim>")
+add_dependencies(ControlsEndToEndTests consolesim)
+
+# Paint probes through the headless harness with the data folder's pictures and fonts.
+peltoset_test(ControlsPaintTests LABEL Controls
+  SOURCES ${_ctl_dir}/tests/ControlPaintTests.cpp
+  DEPS Controls PoolRenderResources RenderTestHarness
+  ENVIRONMENT PELTOSET_SHM_PREFIX=peltotest_ctlpaint_
+  NO_DISCOVERY)
+target_include_directories(ControlsPaintTests PRIVATE ${_ctl_dir}/tests)
+add_dependencies(ControlsPaintTests ImageData)
+
+# One page with one of each core control, built from layout records and written as a PNG.
+peltoset_program(controls_showcase
+  SOURCES ${_ctl_dir}/tools/ControlsShowcase.cpp
+  DEPS ControlFactories PoolRenderResources RenderTestHarness)
+target_include_directories(controls_showcase PRIVATE ${_ctl_dir}/tests)
+add_dependencies(controls_showcase ImageData)
+add_test(NAME ControlsShowcase
+  COMMAND controls_showcase ${PELTOSET_DATA_DIR} ${CMAKE_BINARY_DIR}/tests/controls_showcase.png)
+set_tests_properties(ControlsShowcase PROPERTIES LABELS Controls TIMEOUT 120
+  ENVIRONMENT PELTOSET_SHM_PREFIX=peltotest_ctlshow_)

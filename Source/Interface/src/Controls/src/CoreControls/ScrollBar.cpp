@@ -137,12 +137,17 @@ void CScrollBar::OnClickedWheelButton(CPoint const& point)
 bool CScrollBar::OnPaint(CDC* dc)
 {
     dc->FillSolidRect(m_rcWindow, 127, 127, 127, 255);
+    AutoRepeat();
+    return CWnd::OnPaint(dc);
+}
+
+void CScrollBar::AutoRepeat()
+{
     if ((m_bUpHeld || m_bDownHeld) && WndElapsedMicroseconds(m_tvLastClick, WndNow()) > 500000.0)
     {
         AdjustPosition(m_bDownHeld ? m_nScrollIncrement : -m_nScrollIncrement);
         NotifyPosition();
     }
-    return CWnd::OnPaint(dc);
 }
 
 bool CScrollBar::OnMouseMove(CPoint const& point)

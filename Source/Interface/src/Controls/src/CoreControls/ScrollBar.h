@@ -40,6 +40,8 @@ public:
     void OnReleaseDownButton(int) { m_bDownHeld = false; }
     void OnReleaseWheelButton(int) { UpdatePositionFromScreen(); }
     void SetWindowPosResize(CRect const& rect);
+    // One step of a held arrow once it has been held for half a second (run every frame).
+    void AutoRepeat();
 
     int m_nMin = 0;
     int m_nMax = 100;

@@ -1,0 +1,117 @@
+// Paint probes of the controls through the headless harness, with the pool's own pictures.
+
+#include "BitmapButton.h"
+#include "Button.h"
+#include "ControlsTestSupport.h"
+#include "DC.h"
+#include "Fader.h"
+#include "HeadlessPool.h"
+#include "RotaryPot.h"
+#include "ScrollBar.h"
+
+#include <gtest/gtest.h>
+
+using RenderTest::Rgba;
+
+namespace
+{
+::testing::Environment* const g_shm = ::testing::AddGlobalTestEnvironment(new ctltest::ShmCleanup);
+
+class ControlPaint : public RenderTest::HeadlessRenderTest
+{
+protected:
+    std::vector<std::string> log;
+    ctltest::RecordingWnd page{&log, "page", false};
+    CDC dc{nullptr};
+    void SetUp() override
+    {
+        RenderTest::HeadlessRenderTest::SetUp();
+        std::string why;
+        if (!ctltest::StartHeadlessPool(PELTOSET_DATA_DIR, &why))
+            GTEST_SKIP() << why;
+        RenderTest::SetupConsoleProjection();
+        RenderTest::ClearFrame(0, 0, 0);
+        m_cbaConsoleData->SetWriteLocally(true);
+    }
+    static void TearDownTestSuite() { std::filesystem::remove_all(ctltest::HeadlessPoolFolder()); }
+    int CountNot(const CRect& r, Rgba colour)
+    {
+        return RenderTest::CountPixels(r.left, r.top, r.right, r.bottom,
+                                       [&](const Rgba& p) { return !RenderTest::Near(p, colour, 2); });
+    }
+};
+
+TEST_F(ControlPaint, PlainButtonFillsBevelsAndShowsTheHighlightFrame)
+{
+    CButton button;
+    CRect rect(100, 100, 180, 130);
+    CStdStr<char> text("");
+    page.AddObjectMapRelative(&button, rect, text, 0);
+    page.CWnd::OnPaint(&dc);
+    EXPECT_TRUE(RenderTest::Near(RenderTest::ReadPixel(140, 115), Rgba{212, 208, 200, 255}, 2));
+    EXPECT_TRUE(RenderTest::Near(RenderTest::ReadPixel(140, 100), Rgba{255, 255, 255, 255}, 2));  // lit top edge
+    EXPECT_TRUE(RenderTest::Near(RenderTest::ReadPixel(98, 115), Rgba{0, 0, 0, 255}, 2));
+
+    button.SetHighLight(true);
+    page.CWnd::OnPaint(&dc);
+    EXPECT_TRUE(RenderTest::Near(RenderTest::ReadPixel(97, 115), Rgba{0, 255, 0, 255}, 2));
+}
+
+TEST_F(ControlPaint, BitmapButtonDrawsTheImageOfItsState)
+{
+    CBitmapButton button;
+    button.AddButtonWithImages(&page, 200, 200, 40, 39, 40, 40, 0);  // save button up / down
+    const CRect r = button.GetWindowRect();
+    ASSERT_GT(r.Width(), 0);
+    page.CWnd::OnPaint(&dc);
+    const std::vector<uint8_t> up = RenderTest::ReadFrame();
+    EXPECT_GT(CountNot(r, Rgba{0, 0, 0, 255}), r.Width() * r.Height() / 4);
+    button.SetButtonState(CButton::enButtonDown);
+    page.CWnd::OnPaint(&dc);
+    EXPECT_NE(RenderTest::ReadFrame(), up);  // the down image differs from the up image
+}
+
+TEST_F(ControlPaint, FaderCapAndScrollBarTrackAreWhereTheyBelong)
+{
+    CFader fader;
+    fader.SetBinding(enPPCFaderMessage, enVirtualMicInputs, 0, 1);
+    fader.SetFaderBitmapIDs(982, 982, 982, 982);
+    fader.AddFaderMap(&page, 300, 100, 200);
+    m_cbaConsoleData->SetPPC(enPPCFaderMessage, enVirtualMicInputs, 0, 1, 1.0f, false, false);
+    page.CWnd::OnUpdateControlWithGlobalData();
+    page.CWnd::OnPaint(&dc);
+    const CRect cap = fader.GetCap().GetWindowRect();
+    EXPECT_EQ(cap.top, 100);
+    EXPECT_GT(CountNot(cap, Rgba{0, 0, 0, 255}), 0);
+    CRect below(cap.left, cap.bottom + 2, cap.right, 300);
+    EXPECT_EQ(CountNot(below, Rgba{0, 0, 0, 255}), 0);
+
+    CScrollBar bar;
+    CRect rect(600, 100, 620, 400);
+    CStdStr<char> text;
+    bar.SetRange(0, 10);
+    page.AddObjectMapRelative(&bar, rect, text, 0);
+    page.CWnd::OnPaint(&dc);
+    // The free track below the thumb is the bar's grey.
+    EXPECT_TRUE(RenderTest::Near(RenderTest::ReadPixel(610, 300), Rgba{127, 127, 127, 255}, 2));
+}
+
+TEST_F(ControlPaint, RotaryShowsTheFrameOfItsAngle)
+{
+    CRotaryPot knob;
+    knob.SetBinding(enPPCRotaryMessage, enVirtualMicInputs, 17, 2);
+    knob.AddObjectMapRotary(&page, 400, 400, 0);
+    m_cbaConsoleData->SetPPC(enPPCRotaryMessage, enVirtualMicInputs, 17, 2, 0.0f, false, false);
+    page.CWnd::OnUpdateControlWithGlobalData();
+    page.CWnd::OnPaint(&dc);
+    const std::vector<uint8_t> atZero = RenderTest::ReadFrame();
+    const CRect r = knob.GetWindowRect();
+    EXPECT_GT(CountNot(r, Rgba{0, 0, 0, 255}), 0);
+    m_cbaConsoleData->SetPPC(enPPCRotaryMessage, enVirtualMicInputs, 17, 2, 1.0f, false, false);
+    page.CWnd::OnUpdateControlWithGlobalData();
+    EXPECT_EQ(knob.GetAngle(), 269);
+    RenderTest::ClearFrame(0, 0, 0);
+    page.CWnd::OnPaint(&dc);
+    EXPECT_NE(RenderTest::ReadFrame(), atZero);
+}
+}  // namespace
