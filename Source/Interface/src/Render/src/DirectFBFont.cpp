@@ -13,6 +13,15 @@ void IDirectFBFont::Create(char* path, int size)
         font = new FTGLTextureFont(path);
     else
         font = new FTGLBitmapFont(path);
+    // A face that did not open has no glyphs to size; it is dropped, and text drawn with this
+    // font draws nothing, instead of the font library failing on the missing face.
+    if (font->Error() != 0) {
+        delete font;
+        font = nullptr;
+        delete m_pFont;
+        m_pFont = nullptr;
+        return;
+    }
     font->FaceSize(unsigned(size), 72);
     font->UseDisplayList(g_DebugFlags.bCallLists != 0);
     delete m_pFont;

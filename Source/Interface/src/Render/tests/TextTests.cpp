@@ -111,6 +111,30 @@ TEST_F(TextTest, HolderWithoutFaceFallsBackToFixedMeasures)
     holder.DestroyFont();
 }
 
+// A font file that cannot be opened leaves the holder without a face, in every glyph kind, and
+// text drawn with it draws nothing.
+TEST_F(TextTest, MissingFontFileLeavesNoFace)
+{
+    const uint8_t saved[3] = {g_DebugFlags.bUseFontPixMap, g_DebugFlags.bUseFontTextMap, g_DebugFlags.bUseFontBitMap};
+    const uint8_t kinds[3][3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
+    for (const auto& kind : kinds)
+    {
+        g_DebugFlags.bUseFontPixMap = kind[0];
+        g_DebugFlags.bUseFontTextMap = kind[1];
+        g_DebugFlags.bUseFontBitMap = kind[2];
+        CFont font;
+        font.GetFont()->Create(const_cast<char*>("/nonexistent/NoSuchFont.ttf"), 12);
+        EXPECT_EQ(font.GetFont()->m_pFont, nullptr);
+        CDC dc(nullptr);
+        dc.SetFont(&font);
+        dc.DrawTextInRectCentre(CRect(0, 0, 100, 40), "abc", true);
+        EXPECT_TRUE(FindInk().Empty());
+    }
+    g_DebugFlags.bUseFontPixMap = saved[0];
+    g_DebugFlags.bUseFontTextMap = saved[1];
+    g_DebugFlags.bUseFontBitMap = saved[2];
+}
+
 TEST_F(TextTest, MeasuresComeFromTheFace)
 {
     auto font = MakeFont(24);
