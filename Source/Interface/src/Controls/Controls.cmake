@@ -16,7 +16,7 @@ peltoset_library(Controls
     ${_ctl_dir}/src/CoreControls/ScrollBar.cpp
   PUBLIC_INCLUDE ${_ctl_dir}/src/WindowBase ${_ctl_dir}/src/CoreControls
   DEPS Render ResourcePool LogicalControls ControlLaws FormatMap StringTable DeferredLogger GlobalData
-       InterfaceTemplates Geometry)
+       InterfaceTemplates Geometry ParameterNames)
 
 # The stores of these tests attach the shared parameter memory under a prefix of their own; each
 # program runs as one process so that the prefix is not shared, and removes its objects at exit.

@@ -304,3 +304,39 @@ TEST_F(WindowTree, DebugPaintAddsOneTextAndAreaPerWindow)
     EXPECT_NE(g_strDebugStrings[0].find(" -t "), std::string::npos);
 }
 }  // namespace
+
+namespace
+{
+TEST(PageTitle, InformationLineIsCutToItsWidthWithAnEllipsis)
+{
+    auto tenPerChar = [](const CStdStr<char>& t) { return int(t.size()) * 10; };
+    const CStdStr<char> shortTexts[3] = {"FOH", "Main", "Show"};
+    EXPECT_EQ(CWnd::BuildPageInfoLine(shortTexts, tenPerChar), "FOHMainShow");
+    const CStdStr<char> longTexts[3] = {"ABCDEFGHIJ", "KLMNOPQRSTU", "xyz"};
+    const CStdStr<char> line = CWnd::BuildPageInfoLine(longTexts, tenPerChar);
+    // 21 characters reach 208 pixels: cut to 20, two more off, "..." on; the third text is
+    // appended to that and cut the same way.
+    EXPECT_EQ(line, "ABCDEFGHIJKLMNOPQR...");
+    const CStdStr<char> empty[3] = {"", "", ""};
+    EXPECT_EQ(CWnd::BuildPageInfoLine(empty, [](const CStdStr<char>&) { return 500; }), "...");
+}
+
+TEST(DebugText, ButtonDescribesItsBindingWithTheParameterName)
+{
+    std::vector<std::string> log;
+    RecordingWnd parent(&log, "parent", false);
+    parent.SetObjectName("Strip");
+    CButton button;
+    EXPECT_EQ(button.GetObjectData(), "");
+    CRect rect(0, 0, 10, 10);
+    CStdStr<char> text;
+    parent.AddObjectMapRelative(&button, rect, text, 0);
+    EXPECT_EQ(button.GetObjectData(), "Strip");
+    button.SetBinding(enPPCSwitchMessage, enVirtualMicInputs, 4, 0);
+    const std::string described = button.GetObjectData();
+    EXPECT_EQ(described.rfind(" ( 4  MicIn ", 0), 0u) << described;
+    EXPECT_NE(described.find(" )Strip"), std::string::npos);
+    button.SetBinding(enPPCSwitchMessage, 40, 4, 100000);  // no word, no name, no overrun
+    EXPECT_EQ(button.GetObjectData(), " ( 4  )Strip");
+}
+}  // namespace

@@ -15,26 +15,9 @@ CStdStr<char> CButton::GetObjectData()
         return CStdStr<char>();
     CStdStr<char> text;
     if (m_nParameter != -1 && m_nPathType != -1)
-    {
-        text = " (";
-        text.AppendFormat(" %d ", static_cast<int>(m_nPath));
-        static const struct {
-            int pathType;
-            const char* word;
-        } words[] = {{1, " MicIn "},         {2, " Aux Ret "},      {3, " Submix "},      {4, " Master "},
-                     {5, " Main Out "},      {6, " Monitor "},      {7, " Internal FX "}, {10, " VCA Groups "},
-                     {12, " MuteGroup "},    {16, " InputStrip "},  {17, " InputDetail "},
-                     {18, " OutputStrip "},  {19, " OutputDetail "}, {20, " MasterStrip "}, {21, " MasterBay "}};
-        for (const auto& w : words)
-            if (w.pathType == m_nPathType)
-            {
-                text += w.word;
-                text.AppendFormat("%d", static_cast<int>(m_nParameter));
-            }
-        text += " )";
-    }
-    text += m_pParentWnd->GetObjectName();
-    return text;
+        text = DescribeBinding(m_nPathType, m_nPath, m_nParameter,
+                               m_eDataProperties == enDataInteger ? enPPCIntegerMessage : enPPCSwitchMessage, false);
+    return text + m_pParentWnd->GetObjectName();
 }
 
 bool CButton::OnLButtonDown(CPoint const& point)

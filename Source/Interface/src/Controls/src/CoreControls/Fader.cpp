@@ -17,12 +17,8 @@ CStdStr<char> CFader::GetObjectData()
         return CStdStr<char>();
     CStdStr<char> desc;
     if (m_nPathType != -1 && m_nParameter != -1)
-    {
-        desc = " (";
-        desc.AppendFormat(" %d type %d param %d ", static_cast<int>(m_nPath), static_cast<int>(m_nPathType),
-                          static_cast<int>(m_nParameter));
-        desc += " )";
-    }
+        desc = DescribeBinding(m_nPathType, m_nPath, m_nParameter,
+                               m_nMessageType == enPPCFaderMessage ? enPPCFaderMessage : enPPCRotaryMessage, false);
     return desc + m_pParentWnd->GetObjectName();
 }
 

@@ -461,12 +461,10 @@ CStdStr<char> CRotaryPot::GetObjectData()
     CStdStr<char> desc;
     if (m_nPathType != -1 && m_nParameter != -1)
     {
-        desc = " (";
-        desc.AppendFormat(" %d ", static_cast<int>(m_nPath));
-        desc.AppendFormat("type %d param %d ", static_cast<int>(m_nPathType), static_cast<int>(m_nParameter));
+        CStdStr<char> extra;
         if (m_nPathType == enVirtualMicInputs)
-            desc.AppendFormat("MC- %f, BMP- %d ", double(CurrentValue()), m_nAngle);
-        desc += " )";
+            extra.Format("MC- %f, BMP- %d ", double(CurrentValue()), m_nAngle);
+        desc = DescribeBinding(m_nPathType, m_nPath, m_nParameter, enPPCRotaryMessage, true, extra);
     }
     return desc + m_pParentWnd->GetObjectName();
 }

@@ -6,6 +6,7 @@
 #include "DeferredLogger.h"
 #include "GenericPPCInterface.h"
 #include "GlobalResourcePool.h"
+#include "LogicalControls/ParameterNames.h"
 #include "UTF8StringTable.h"
 
 namespace
@@ -436,4 +437,77 @@ void CWnd::SetVisibleByID(long id, bool visible)
     for (int i = 0; i < m_apChildWindows.GetSize(); ++i)
         if (m_apChildWindows[i]->GetResourceID() == id)
             m_apChildWindows[i]->SetVisible(visible);
+}
+
+CStdStr<char> DescribeBinding(int pathType, int path, int parameter, int nameMessageType, bool rotaryWords,
+                              const CStdStr<char>& extra)
+{
+    static const struct {
+        int pathType;
+        const char* word;
+    } words[] = {{1, " MicIn "},        {2, " Aux Ret "},     {3, " Submix "},      {4, " Master "},
+                 {5, " Main Out "},     {6, " Monitor "},     {7, " Internal FX "}, {10, " VCA Groups "},
+                 {12, " MuteGroup "},   {16, " InputStrip "}, {17, " InputDetail "}, {18, " OutputStrip "},
+                 {19, " OutputDetail "}, {20, " MasterStrip "}, {21, " MasterBay "}};
+    CStdStr<char> text(" (");
+    text.AppendFormat(" %d ", path);
+    for (const auto& w : words)
+    {
+        if (w.pathType != pathType)
+            continue;
+        text += (rotaryWords && pathType == 4) ? "Master " : w.word;
+        if (nameMessageType >= 0 && nameMessageType < 7 && parameter >= 0 &&
+            parameter < canControlNameCounts[pathType][nameMessageType] &&
+            pachControlNames[pathType][nameMessageType] != nullptr)
+        {
+            const char* name = pachControlNames[pathType][nameMessageType][parameter];
+            text += name ? name : "";
+        }
+        text += extra;
+    }
+    text += " )";
+    return text;
+}
+
+CStdStr<char> CWnd::BuildPageInfoLine(const CStdStr<char> (&texts)[3],
+                                      const std::function<int(const CStdStr<char>&)>& width)
+{
+    CStdStr<char> line;
+    for (const CStdStr<char>& text : texts)
+    {
+        line += text;
+        if (width(line) >= 208)
+        {
+            while (!line.empty() && width(line) >= 208)
+                line.erase(line.size() - 1);
+            line.erase(line.size() - std::min<size_t>(2, line.size()));
+            line += "...";
+        }
+    }
+    return line;
+}
+
+void CWnd::DrawPageString(CDC* dc, int stringID)
+{
+    CUTF8StringTable* table = GetUTFTable();
+    const int language = table ? table->m_nLanguage : 0;
+    dc->SetTextColour(255, 255, 255, 255);
+    if (table)
+        dc->SetFont(table->LookupFont(language, 5));
+    if (stringID != -1 && table)
+        dc->DrawStringAtPoint(table->LookupMapping(language, stringID), CPoint(128, 27));
+    dc->SetTextColour(255, 255, 0, 255);
+    if (table)
+        dc->SetFont(table->LookupFont(language, 16, true, false));
+    CStdStr<char> texts[3];
+    for (int i = 0; i < 3; ++i)
+    {
+        ZevGConsoleString value{};
+        if (m_cbaConsoleData)
+            m_cbaConsoleData->GetPPC(enPPCStringMessage, static_cast<tagenVirtualPathType>(33), 0, 5 + i, value);
+        // Console strings are 13 bytes that need not end in a terminator.
+        texts[i] = ConsoleStringText(value);
+    }
+    const CStdStr<char> line = BuildPageInfoLine(texts, [dc](const CStdStr<char>& t) { return dc->GetTextWidth(t); });
+    dc->DrawStringAtPoint(line, CPoint(477, 27));
 }

@@ -13,6 +13,7 @@
 
 #include <sys/time.h>
 
+#include <functional>
 #include <unordered_map>
 
 class CDC;
@@ -53,6 +54,12 @@ double WndElapsedMicroseconds(const timeval& a, const timeval& b);
 // Images from the resource pool (null / empty without a pool).
 DFBImage* WndImage(int imageID);
 CRect WndImageBounds(int imageID);
+
+// The debug description of a parameter binding: " ( <path> <path-type word><parameter name> )",
+// or empty for path types without a word. The rotary control spells the master word without its
+// leading space. Names come from the parameter name tables, looked up within their bounds.
+CStdStr<char> DescribeBinding(int pathType, int path, int parameter, int nameMessageType, bool rotaryWords,
+                              const CStdStr<char>& extra = CStdStr<char>());
 
 // Notification codes that controls send to their parents.
 enum enWndNotification : unsigned {
@@ -166,6 +173,13 @@ public:
     int GetChildCount() const { return m_apChildWindows.GetSize(); }
     CWnd* GetChild(int index) const { return m_apChildWindows[index]; }
     int GetOwnedCount() const { return m_apDynamicResources.GetSize(); }
+
+    // Page title line of full-screen pages: the string of the id (none for -1) and the
+    // information line of the console's three name strings, cut to 208 pixels with "...".
+    void DrawPageString(CDC* dc, int stringID);
+    // The information line built from three texts, each appended and then cut to fit the width.
+    static CStdStr<char> BuildPageInfoLine(const CStdStr<char> (&texts)[3],
+                                           const std::function<int(const CStdStr<char>&)>& width);
 
     static void FlushFocusBuffer();
     // Calls fn on each window of the focus list as it stood at the call, skipping those that an
