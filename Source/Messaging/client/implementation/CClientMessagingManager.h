@@ -1,0 +1,112 @@
+#ifndef MESSAGING_CCLIENTMESSAGINGMANAGER_H
+#define MESSAGING_CCLIENTMESSAGINGMANAGER_H
+
+#include <atomic>
+#include <cstdint>
+#include <istream>
+#include <list>
+#include <map>
+#include <memory>
+
+#include "CAlarmManager.h"
+#include "CClientSocketBase.h"
+#include "CMessage.h"
+#include "EClientMessagingError.h"
+#include "ILog.h"
+#include "OSLayer.h"
+
+namespace Messaging
+{
+    class CInterfaceProxy;
+
+    // The one hub between the interface proxies of the service clients and the client socket. It
+    // transmits messages on the sender's thread; its event processor thread, woken by the socket,
+    // reads what has arrived into one 512 KiB buffer, splits the bytes into messages by their size
+    // fields and routes each to the proxy of its interface; it fans server changes and losses out
+    // to every proxy. It owns the socket and holds one reference to the alarm manager.
+    //
+    // Lock order on the receive side: receive mutex, map mutex, then the proxy's mutex. Handlers
+    // of received messages run with all three held: they never send, register or deregister; they
+    // queue such work for another thread. Registration from a handler is refused.
+    class CClientMessagingManager
+    {
+    public:
+        enum ECommunicationEvent
+        {
+            ECOMMUNICATION_EVENT_RECEIVE_MESSAGE = 1,
+            ECOMMUNICATION_EVENT_RECEIVE_SERVER_CHANGE = 2,
+            ECOMMUNICATION_EVENT_RECEIVE_SERVER_DISCONNECT = 3
+        };
+
+        static unsigned long const RECEIVE_BUFFER_SIZE = 0x80000;
+
+        // Takes ownership of the socket, which may be null (such a manager sends and receives
+        // nothing).
+        CClientMessagingManager(CClientSocketBase* poSocket, Logging::ILog& roLog);
+        ~CClientMessagingManager();
+
+        CClientMessagingManager(CClientMessagingManager const&) = delete;
+        CClientMessagingManager& operator=(CClientMessagingManager const&) = delete;
+
+        bool RegisterInterface(CInterfaceProxy& roProxy);
+        bool DeregisterInterface(CInterfaceProxy& roProxy);
+
+        EClientMessagingError TransmitMessage(CMessage const& roMessage);
+        bool ConnectionEstablished() const;
+        CAlarmManager* GetAlarmManager() const { return m_poAlarmManager; }
+
+        // Called by the socket on the transport's thread; each queues one event and returns.
+        void ServiceMessagesAsync();
+        void ServiceServerChangeAsync();
+        void ServiceServerDisconnectAsync();
+
+        // The event processor thread's work.
+        EClientMessagingError ServiceMessages();
+        void ServiceServerChange();
+        void ServiceServerDisconnect();
+        EClientMessagingError ServiceMessage(uint8_t ucTargetInterface, uint8_t ucVersionAndType, uint8_t ucMessageNumber,
+                                             uint8_t ucInterface, uint8_t ucMessageID, std::istream& roStream);
+        EClientMessagingError IngressEvent(uint8_t ucVersionAndType, uint8_t ucMessageNumber, uint8_t ucInterface,
+                                           uint8_t ucMessageID, std::istream& roStream);
+
+        class CEventProcessorThread : public CThread
+        {
+        public:
+            CEventProcessorThread(char const* pszName, CClientMessagingManager& roManager, Logging::ILog& roLog);
+            ~CEventProcessorThread() override;
+
+            void SignalReceiveMessages();
+            void SignalServerChange();
+            void SignalServerDisconnect();
+
+            void ServiceUnknownException() override;
+            void Run() override;
+            void Kill() override;
+            void Shutdown();
+
+        private:
+            void Signal(ECommunicationEvent eEvent, char const* pszOperation, bool bInformation);
+
+            CClientMessagingManager& m_roManager;
+            Logging::ILog& m_roLog;
+            std::list<ECommunicationEvent> m_listEventQueue;
+            CMutex m_oQueueMutex;
+            CSema m_oWakeUp;
+            std::atomic<bool> m_bKill;
+        };
+
+    private:
+        void Reset(int eReason, char const* pszOperation);
+
+        std::map<uint8_t, CInterfaceProxy*> m_mapInterfaces;
+        std::unique_ptr<CClientSocketBase> m_spoSocket;
+        CAlarmManager* m_poAlarmManager;
+        std::unique_ptr<char[]> m_spcReceiveBuffer;
+        Logging::ILog& m_roLog;
+        CMutex m_oMapMutex;
+        CMutex m_oReceiveMutex;
+        CEventProcessorThread m_oEventProcessor;
+    };
+}
+
+#endif
