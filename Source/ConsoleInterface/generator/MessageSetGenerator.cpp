@@ -453,7 +453,10 @@ namespace
         std::string const& roName = roField.oName;
         if (SScalar const* poScalar = FindScalar(roType))
         {
-            roOut << "    " << poScalar->pszNative << " Get" << roName << "() const { return " << oMember << ".GetValue(); }\n"
+            // A getter named GetSize would override the portable type's wire size and break the
+            // record's length word, so a field named Size is read through GetFileSize.
+            std::string const oGetter = roName == "Size" ? "GetFileSize" : "Get" + roName;
+            roOut << "    " << poScalar->pszNative << " " << oGetter << "() const { return " << oMember << ".GetValue(); }\n"
                   << "    void Set" << roName << "(" << poScalar->pszNative << " tValue) { " << oMember << " = tValue; }\n";
         }
         else if (StartsWith(roType, "enum:"))
