@@ -6,7 +6,8 @@
 namespace MulticastStream
 {
     // The client end: subscribes to one server, answers its keep-alives, notices its loss, and sends
-    // and receives whole messages.
+    // and receives whole messages. A class that overrides a notification handler calls Close() and then Stop() at
+    // the start of its own destructor, so that no handler runs while it is being destroyed.
     class CMulticastStreamClient : public CMulticastStreamBase
     {
     public:

@@ -11,7 +11,9 @@
 namespace MulticastStream
 {
     // The server end: keeps its subscribers, answers their subscriptions, names them in a keep-alive
-    // once a second, drops the silent ones, and sends messages to all of them or to one.
+    // once a second, drops the silent ones, and sends messages to all of them or to one. A class
+    // that overrides a notification handler calls Close() and then Stop() at the start of its own
+    // destructor.
     class CMulticastStreamServer : public CMulticastStreamBase
     {
     public:
