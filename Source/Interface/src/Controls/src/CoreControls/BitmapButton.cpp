@@ -1,6 +1,7 @@
 #include "BitmapButton.h"
 
 #include "DC.h"
+#include "DFBImage.h"
 #include "GlobalParamFormatTable.h"
 #include "GlobalResourceDescriptor.h"
 #include "PostRenderParameters.h"
@@ -49,6 +50,18 @@ bool CBitmapButton::LoadButtonImages(const CImageHelper& images)
     const CRect bounds = WndImageBounds(m_images.GetImageID(0));
     m_rcWindow.right = m_rcWindow.left + bounds.Width();
     m_rcWindow.bottom = m_rcWindow.top + bounds.Height();
+    return true;
+}
+
+bool CBitmapButton::LoadButtonImages(DFBImage* up, DFBImage* down, DFBImage* highlight, DFBImage* spare)
+{
+    m_images.Clear();
+    for (DFBImage* image : {up, down, highlight, spare})
+        m_images.AddImage(image);
+    if (!m_images.ValidImages() || up == nullptr)
+        return false;
+    m_rcWindow.right = m_rcWindow.left + up->GetWidth();
+    m_rcWindow.bottom = m_rcWindow.top + up->GetHeight();
     return true;
 }
 
@@ -127,7 +140,8 @@ void CBitmapButton::AddButtonWithUpDownIntegerControl(CWnd* parent, int x, int y
 
 void CBitmapButton::DrawStateImage(CDC* dc, int index)
 {
-    DFBImage* image = m_images.GetImage(index);
+    // A list without that entry shows the fail-safe picture, as an unknown id does.
+    DFBImage* image = index < m_images.GetSize() ? m_images.GetImage(index) : WndImage(-1);
     if (image == nullptr)
         return;
     if (m_bAlphaIntensify)

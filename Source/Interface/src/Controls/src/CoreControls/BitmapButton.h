@@ -28,6 +28,8 @@ public:
                                            long flags);
     bool LoadButtonImages(int up, int down, int highlight, int spare);
     bool LoadButtonImages(const CImageHelper& images);
+    // Images owned by the caller (entries without an id).
+    bool LoadButtonImages(DFBImage* up, DFBImage* down, DFBImage* highlight, DFBImage* spare);
     CBitmapButton& operator=(const CImageHelper& images)
     {
         LoadButtonImages(images);

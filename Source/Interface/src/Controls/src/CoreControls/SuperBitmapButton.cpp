@@ -95,7 +95,7 @@ bool CGenericSuperBitmapButton::OnPaint(CDC* dc)
         dc->DrawString(text, CPoint(x, y), 2);
     };
     auto drawImage = [&](int index, int x, int y) {
-        DFBImage* image = m_images.GetImage(index);
+        DFBImage* image = index < m_images.GetSize() ? m_images.GetImage(index) : WndImage(-1);
         if (image == nullptr)
             return;
         if (m_bButtonAlpha)
