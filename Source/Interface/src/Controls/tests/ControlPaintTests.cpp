@@ -7,6 +7,7 @@
 #include "Fader.h"
 #include "HeadlessPool.h"
 #include "RotaryPot.h"
+#include "PostRenderParameters.h"
 #include "ScrollBar.h"
 
 #include <gtest/gtest.h>
@@ -113,5 +114,47 @@ TEST_F(ControlPaint, RotaryShowsTheFrameOfItsAngle)
     RenderTest::ClearFrame(0, 0, 0);
     page.CWnd::OnPaint(&dc);
     EXPECT_NE(RenderTest::ReadFrame(), atZero);
+}
+TEST_F(ControlPaint, ButtonsAndKnobsQueueTheirPostRenderEffects)
+{
+    CBitmapButton button;
+    button.AddButtonWithImages(&page, 100, 600, 40, 39, 40, 40, 0x8 | 0x400000);  // glow colour, bubble
+    button.SetUTF8StringIDToolTip(1000);
+    g_ptMousePosition = CPoint(110, 610);
+    g_prpRenderEffects.clear();
+    button.SetButtonState(CButton::enButtonDown);
+    button.m_tvLastSwitchOn = WndNow();
+    button.OnPaint(&dc);
+    // Just switched on: the distortion over the grown area, then the reticle; no tool-tip (1000).
+    ASSERT_EQ(g_prpRenderEffects.GetSize(), 2);
+    EXPECT_EQ(g_prpRenderEffects[0].m_eEffect, CPostRenderParameters::enDistortion);
+    EXPECT_EQ(g_prpRenderEffects[0].m_rcArea.left, button.GetWindowRect().left - 50);
+    EXPECT_EQ(g_prpRenderEffects[1].m_eEffect, CPostRenderParameters::enReticle);
+
+    g_prpRenderEffects.clear();
+    button.SetUTF8StringIDToolTip(5);
+    button.m_tvLastSwitchOn.tv_sec -= 3;
+    button.OnPaint(&dc);
+    ASSERT_EQ(g_prpRenderEffects.GetSize(), 2);
+    EXPECT_EQ(g_prpRenderEffects[0].m_eEffect, CPostRenderParameters::enReticle);
+    EXPECT_EQ(g_prpRenderEffects[1].m_eEffect, CPostRenderParameters::enToolTip);
+
+    // A dragged knob queues its reticle with the value text while the pop-up toggle is on.
+    CRotaryPot knob;
+    knob.SetBinding(enPPCRotaryMessage, enVirtualMicInputs, 17, 2);
+    knob.AddObjectMapRotary(&page, 400, 400, 0);
+    g_prpRenderEffects.clear();
+    g_bValuePopUp = true;
+    const CRect r = knob.GetWindowRect();
+    knob.OnLButtonDown(r.CenterPoint());
+    knob.OnPaint(&dc);
+    knob.OnLButtonUp(r.CenterPoint());
+    g_bValuePopUp = false;
+    ASSERT_EQ(g_prpRenderEffects.GetSize(), 1);
+    EXPECT_EQ(g_prpRenderEffects[0].m_eEffect, CPostRenderParameters::enReticle);
+    EXPECT_EQ(g_prpRenderEffects[0].m_rcArea.left, r.left - 10);
+    EXPECT_FALSE(g_prpRenderEffects[0].m_strText.empty());
+    g_prpRenderEffects.clear();
+    GetGlobalResourcePool()->SetCursorHidden(false);
 }
 }  // namespace
