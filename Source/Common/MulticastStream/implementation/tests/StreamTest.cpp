@@ -42,6 +42,7 @@ namespace
             ++m_iPayloads;
         }
         void OnRemoteDisconnect() override { ++m_iDisconnects; }
+        void StopStream() { Stop(); }
         std::atomic<int> m_iPayloads{0};
         std::atomic<int> m_iDisconnects{0};
         std::string m_strThread;
@@ -404,4 +405,23 @@ TEST(StreamServer, SendsToAllAndToOne)
     ASSERT_TRUE(WaitFor([&] { return oServer.GetNextMessageSize() == sizeof(acRequest); }, 2000));
     EXPECT_EQ(static_cast<int>(sizeof(acRequest)), oServer.RecvFrom("0.0.0.7", acBuffer, sizeof(acBuffer)));
     EXPECT_STREQ("request", acBuffer);
+}
+
+TEST(StreamClient, WithoutItsThreadASendFailsAtOnce)
+{
+    CScopedLog oLog;
+    CFakeClock oClock(15000, 0);
+    unsigned short const usServer = PortBlock(28), usClient = usServer + 1;
+    CRawSocket oServer(usServer);
+    CTestClient oClient(usServer, usClient);
+    Subscribe(oClient, oServer, usClient);
+    ASSERT_TRUE(oClient.IsConnected());
+    oClient.StopStream();
+    EXPECT_FALSE(oClient.IsStreamThreadRunning());
+    char acData[8] = {};
+    auto const oStart = std::chrono::steady_clock::now();
+    EXPECT_FALSE(oClient.Send(acData, sizeof(acData), false));
+    EXPECT_LT(std::chrono::steady_clock::now() - oStart, std::chrono::seconds(1));
+    EXPECT_EQ(11u, oClient.GetLastError());
+    EXPECT_TRUE(oLog.m_oLog.Has("C", "the stream thread is not running"));
 }
