@@ -2,6 +2,7 @@
 # Installs what the project needs, builds everything and runs every test.
 #   scripts/test.sh            all tests, then the sanitizer pass over the labels in .ci/sanitize-labels
 #   scripts/test.sh -L Label   only one library's tests (no sanitizer pass)
+# The full run ends with a thread-sanitizer pass over the messaging soak (label MessagingTSan).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
@@ -24,4 +25,12 @@ if [ $# -eq 0 ] && [ -s "$root/.ci/sanitize-labels" ]; then
     ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
       ctest --test-dir "$asan" -j "$jobs" --output-on-failure --no-tests=ignore -L "$labels"
   fi
+fi
+
+# Third pass: the messaging soak under the thread sanitizer. Only the soak's own target is built.
+if [ $# -eq 0 ]; then
+  tsan=${PELTOSET_TSAN_BUILD_DIR:-$root/build-tsan}
+  cmake -S "$root" -B "$tsan" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPELTOSET_TSAN=ON >/dev/null
+  cmake --build "$tsan" -j "$jobs" --target MessagingTSanSoak
+  ctest --test-dir "$tsan" -j "$jobs" --output-on-failure --no-tests=error -L MessagingTSan
 fi

@@ -307,7 +307,7 @@ private:
             {
             case CRxEvent::ERXEVENT_RESPONSE: ProcessResponse(roEvent); break;
             case CRxEvent::ERXEVENT_NAK: ProcessNAK(roEvent); break;
-            case CRxEvent::ERXEVENT_TIMEOUT: ProcessTimeout(); break;
+            case CRxEvent::ERXEVENT_TIMEOUT: ProcessTimeout(roEvent); break;
             case CRxEvent::ERXEVENT_NOTIFICATION: ProcessNotification(roEvent); break;
             case CRxEvent::ERXEVENT_SERVER_CHANGE: ProcessServerChange(); break;
             case CRxEvent::ERXEVENT_SERVER_DISCONNECT: ProcessServerDisconnect(); break;
@@ -434,7 +434,7 @@ private:
     void ProcessResponse(CRxEvent const& roEvent) { ProcessAnswer(roEvent, false); }
     void ProcessNAK(CRxEvent const& roEvent) { ProcessAnswer(roEvent, true); }
 
-    void ProcessTimeout()
+    void ProcessTimeout(CRxEvent const& roEvent)
     {
         if (m_listRequestQueue.empty())
         {
@@ -452,6 +452,16 @@ private:
             return;
         }
         unsigned short const usMessageNumber = poHead->GetMessageNumber();
+        // The record names no request: one made before the head was sent belongs to a request that
+        // has already left the queue (the backstop dropped it while its alarm fired), and must not
+        // end the head, which is still awaiting its own answer.
+        if (roEvent.GetQueuedTime() <= poHead->GetTransmissionTime())
+        {
+            m_roAdapterLog.LogWarning(
+                "[CQueuedInterfaceProxyAdapter<TProxy>::ProcessTimeout] (%s) ignoring because the timeout predates the transmission of message ID (%hu) message number (%hu).",
+                m_strName.c_str(), usMessageID, usMessageNumber);
+            return;
+        }
         m_roAdapterLog.LogInformation(
             "[CQueuedInterfaceProxyAdapter<TProxy>::ProcessTimeout] (%s) message ID (%hu) timed out; timeout (%lu) seconds, time in queue (%llu) milliseconds",
             m_strName.c_str(), usMessageID, poHead->GetRequestTimeout(), static_cast<unsigned long long>(poHead->GetTimeInQueue()));

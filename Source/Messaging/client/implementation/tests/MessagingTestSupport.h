@@ -248,12 +248,23 @@ namespace MessagingTest
             }
             ServiceInboundData();
         }
+        // Leaves bytes for the next receive without waking the manager.
+        void Stage(std::string const& roBytes)
+        {
+            std::lock_guard<std::mutex> oLock(m_oMutex);
+            m_oInbox.push_back(roBytes);
+        }
         void Disconnect() { ServiceRemoteDisconnect(); }
 
         void SetService(TService oService)
         {
             std::lock_guard<std::mutex> oLock(m_oMutex);
             m_oService = oService;
+        }
+        void ClearSent()
+        {
+            std::lock_guard<std::mutex> oLock(m_oMutex);
+            m_oSent.clear();
         }
         std::vector<std::string> Sent() const
         {
