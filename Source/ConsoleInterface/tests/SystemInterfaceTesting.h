@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "CMessage.h"
+#include "EClientMessagingError.h"
 #include "ILog.h"
 #include "PortableTypes.h"
 

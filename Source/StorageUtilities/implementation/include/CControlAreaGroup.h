@@ -57,8 +57,8 @@ namespace StorageUtilities
     class CSceneData
     {
     public:
-        static const unsigned long g_ulSceneMutabilityMaskFullyReadOnly = 0x00000000UL;
-        static const unsigned long g_ulSceneMutabilityMaskFullyWritable = 0xFFFFFFFFUL;
+        static constexpr unsigned long g_ulSceneMutabilityMaskFullyReadOnly = 0x00000000UL;
+        static constexpr unsigned long g_ulSceneMutabilityMaskFullyWritable = 0xFFFFFFFFUL;
     };
 }
 

@@ -31,9 +31,9 @@ namespace StorageUtilities
     class CTriggerBase : public PortableTypes::CAggregate
     {
     public:
-        static const unsigned long g_ulAttributeID = 1;
-        static const unsigned long g_ulAttributeName = 2;
-        static const unsigned long g_ulAttributeEnabled = 3;
+        static constexpr unsigned long g_ulAttributeID = 1;
+        static constexpr unsigned long g_ulAttributeName = 2;
+        static constexpr unsigned long g_ulAttributeEnabled = 3;
 
         CTriggerBase();
         CTriggerBase(std::string const& roName, bool bEnabled, CTriggerEvent const& roEvent, CTriggeredAction const& roAction);
