@@ -638,8 +638,9 @@ bool WOscContainer::DispatchMessage(const std::string& address, std::vector<WOsc
     for (;;) {
         size_t slash = address.find('/', start);
         segments.push_back(address.substr(start, slash == std::string::npos ? std::string::npos : slash - start));
-        if (segments.size() > WOscReaderLimits::kMaxSegments)
-            return true;  // deeper than any address of the space
+        if (segments.size() > WOscReaderLimits::kMaxSegments ||
+            segments.back().size() > WOscReaderLimits::kMaxSegmentLength)
+            return true;  // deeper or longer than any address of the space
         if (slash == std::string::npos)
             break;
         start = slash + 1;

@@ -108,6 +108,8 @@ struct WOscReaderLimits {
     static constexpr int kMaxBundleDepth = 8;
     static constexpr size_t kMaxMessagesPerPacket = 512;
     static constexpr size_t kMaxSegments = 32;
+    // Longest address-pattern segment matched; no name of an address space comes near it.
+    static constexpr size_t kMaxSegmentLength = 255;
 };
 
 // Splits a packet (message or bundle, nested bundles in order) into its messages. False with a
