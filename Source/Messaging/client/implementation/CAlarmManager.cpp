@@ -50,11 +50,38 @@ namespace Messaging
 
     CAlarmManager* CAlarmManager::m_spoInstance = nullptr;
     unsigned long CAlarmManager::m_ulNumberOfCreators = 0;
-    CMutex CAlarmManager::m_oInstanceLifetimeMutex(CMutex::enNormalMutex);
+    CMutex& CAlarmManager::m_oInstanceLifetimeMutex()
+    {
+        static CMutex* s_poMutex = new CMutex(CMutex::enNormalMutex);
+        return *s_poMutex;
+    }
+
+    // At exit, an instance that was never given back is deleted, so its thread is stopped before
+    // the rest of the program is torn down. The log it was given may be gone by then: the thread
+    // writes no closing line.
+    struct CAlarmManagerExitGuard
+    {
+        ~CAlarmManagerExitGuard()
+        {
+            CAlarmManager* poInstance = nullptr;
+            {
+                CMutexLocker oLock(CAlarmManager::m_oInstanceLifetimeMutex());
+                poInstance = CAlarmManager::m_spoInstance;
+                CAlarmManager::m_spoInstance = nullptr;
+                CAlarmManager::m_ulNumberOfCreators = 0;
+            }
+            if (poInstance != nullptr)
+            {
+                poInstance->m_bExiting = true;
+                delete poInstance;
+            }
+        }
+    };
+    static CAlarmManagerExitGuard g_oAlarmManagerExitGuard;
 
     CAlarmManager* CAlarmManager::Create(Logging::ILog& roLog)
     {
-        CMutexLocker oLock(m_oInstanceLifetimeMutex);
+        CMutexLocker oLock(m_oInstanceLifetimeMutex());
         if (m_spoInstance == nullptr)
         {
             m_spoInstance = new CAlarmManager(roLog);
@@ -69,7 +96,7 @@ namespace Messaging
     {
         CAlarmManager* poRelease = nullptr;
         {
-            CMutexLocker oLock(m_oInstanceLifetimeMutex);
+            CMutexLocker oLock(m_oInstanceLifetimeMutex());
             if (m_spoInstance == nullptr)
                 return;
             if (m_ulNumberOfCreators > 0)
@@ -88,7 +115,7 @@ namespace Messaging
     }
 
     CAlarmManager::CAlarmManager(Logging::ILog& roLog) : CThread(), m_oTick(1), m_roLog(roLog), m_bStopRequested(false),
-          m_oPauseMutex(CMutex::enNormalMutex), m_oPause(m_oPauseMutex)
+          m_oPauseMutex(CMutex::enNormalMutex), m_oPause(m_oPauseMutex), m_bExiting(false)
     {
         ThreadCreateNonRt("Messaging timeout", this);
     }
@@ -263,7 +290,8 @@ namespace Messaging
                     break;
             }
         }
-        m_roLog.LogInformation("[CAlarmManager::Run] stopped.");
+        if (!m_bExiting)
+            m_roLog.LogInformation("[CAlarmManager::Run] stopped.");
     }
 
     void CAlarmManager::Kill() {}

@@ -61,7 +61,11 @@ namespace Messaging
 
         static CAlarmManager* m_spoInstance;
         static unsigned long m_ulNumberOfCreators;
-        static CMutex m_oInstanceLifetimeMutex;
+        // Built on first use and never destroyed, so references can be given back during exit.
+        static CMutex& m_oInstanceLifetimeMutex();
+        // Deletes an instance still alive at program exit (its thread stopped and joined).
+        friend struct CAlarmManagerExitGuard;
+        std::atomic<bool> m_bExiting;
     };
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "ProxyTestSupport.h"
 
 using namespace Messaging;
@@ -221,4 +223,37 @@ TEST_F(MessagingManager, RegistrationFromAHandlerIsRefusedInsteadOfHanging)
     ASSERT_TRUE(WaitFor([&] { return oProxy.EventCount() == 1; }));
     EXPECT_FALSE(oProxy.m_bRegistered);
     EXPECT_TRUE(m_oLog.Has("C", "refused: called from a message handler"));
+}
+
+namespace
+{
+    // A handler that fails with a standard exception on its first notification.
+    class CThrowingProxy : public CRecordingProxy
+    {
+    public:
+        using CRecordingProxy::CRecordingProxy;
+        using CRecordingProxy::ServiceMessage;
+        EClientMessagingError ServiceMessage(CTestNotification const& roMessage) override
+        {
+            if (m_iThrows++ == 0)
+                throw std::runtime_error("handler failure");
+            return CRecordingProxy::ServiceMessage(roMessage);
+        }
+        std::atomic<int> m_iThrows{0};
+    };
+}
+
+TEST_F(MessagingManager, HandlerExceptionCostsOneReceiveNotTheThread)
+{
+    CThrowingProxy oProxy(4, m_oManager, m_oLog);
+    CTestNotification oFirst(4, 255, 1), oSecond(4, 254, 2);
+    m_poSocket->Deliver(Bytes(oFirst, 0));
+    ASSERT_TRUE(WaitFor([&] { return m_oLog.Has("C", "EXCEPTION caught std::exception (handler failure); rethrowing."); }));
+    ASSERT_TRUE(WaitFor([&] { return m_oLog.Has("C", "dropped after std::exception (handler failure); continuing."); }));
+    m_poSocket->Deliver(Bytes(oSecond, 0));
+    ASSERT_TRUE(WaitFor([&] { return oProxy.EventCount() == 1; }));
+    EXPECT_EQ(oProxy.Events()[0], "notification 254/0 v=2");
+    // The proxy's lock was released on the way out: a send is not refused as busy.
+    CTestRequest oRequest(4, 1);
+    EXPECT_EQ(oProxy.Send(oRequest, 30), ECLIENT_ERR_NO_ERROR);
 }

@@ -189,3 +189,21 @@ TEST(QueuedAdapterShutdown, ClientDestroyedWithAResponseTimeoutArmed)
     std::this_thread::sleep_for(std::chrono::milliseconds(2200));
     EXPECT_FALSE(oLog.Has("W", "[CInterfaceProxy::TimeoutEvent]"));
 }
+
+TEST_F(QueuedAdapter, AnswerForAnEntryBehindTheHeadPurgesTheEntriesAhead)
+{
+    ASSERT_TRUE(Queue(1, ESCRIPT_IGNORE, 0, 30));
+    ASSERT_TRUE(WaitFor([&] { return m_oClient.Count("transmitted 1") == 1; }));
+    ASSERT_TRUE(Queue(9, ESCRIPT_RESPOND, 0));
+    ASSERT_TRUE(Queue(10, ESCRIPT_RESPOND, 0));
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    // An entry never sent carries message number 0, which an answer may also carry.
+    CTestResponse oAnswer(4, 9, 0);
+    oAnswer.SetMessageNumber(0);
+    m_oClient.QueueRxEvent(CRxEvent(oAnswer, 5));
+    ASSERT_TRUE(WaitFor([&] { return m_oClient.Count("response 9") == 1; }));
+    EXPECT_TRUE(m_oLog.Has("W", "ProcessResponse] (Test Client"));
+    EXPECT_TRUE(m_oLog.Has("W", "purging request for message ID (1) and message number (1)."));
+    EXPECT_EQ(m_oClient.Count("timeout 1"), 0u);
+    EXPECT_EQ(m_oClient.Outcomes()[1], "response 9 d=5");
+}
