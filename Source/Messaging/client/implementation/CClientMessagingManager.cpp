@@ -264,6 +264,7 @@ namespace Messaging
             CMemoryInputBuffer oBuffer(m_spcReceiveBuffer.get(), ulReceived);
             std::istream oStream(&oBuffer);
             unsigned long ulRemaining = ulReceived;
+            EClientMessagingError eFirstRefusal = ECLIENT_ERR_NO_ERROR;
             while (eResult == ECLIENT_ERR_NO_ERROR && ulRemaining >= CMessage::HEADER_SIZE)
             {
                 std::istream::pos_type const oStart = oStream.tellg();
@@ -298,28 +299,41 @@ namespace Messaging
                     break;
                 }
 
-                if (ucInterface != 0)
-                    eResult = ServiceMessage(ucInterface, ucVersionAndType, ucMessageNumber, ucInterface, ucMessageID, oStream);
-                else
-                    eResult = IngressEvent(ucVersionAndType, ucMessageNumber, ucInterface, ucMessageID, oStream);
-                if (eResult != ECLIENT_ERR_NO_ERROR)
-                    break;
-
-                std::istream::pos_type const oEnd = oStream.good() ? oStream.tellg() : std::istream::pos_type(-1);
-                long long llConsumed = oEnd == std::istream::pos_type(-1) ? -1 : static_cast<long long>(oEnd - oStart);
-                if (llConsumed <= 0 || static_cast<unsigned long long>(llConsumed) > ulRemaining)
+                // Each message is decoded from a stream of exactly its own bytes, so a decoder can
+                // never read into the message behind it, and the next message always starts where
+                // the size field says, however much the handler read.
+                CMemoryInputBuffer oMessageBuffer(m_spcReceiveBuffer.get() + static_cast<std::streamoff>(oStart), ulSize);
+                std::istream oMessageStream(&oMessageBuffer);
+                EClientMessagingError eRouted = ECLIENT_ERR_NO_ERROR;
+#define MESSAGING_MESSAGE_LOG(TEXT)                                                                           \
+    {                                                                                                         \
+        m_roLog.LogCritical("[CClientMessagingManager::ServiceMessages] %s", (TEXT).c_str());                 \
+        eRouted = ECLIENT_ERR_DESERIALISATION;                                                                \
+    }
+                try
                 {
-                    // A handler that reported success without reading (or left the stream unusable)
-                    // would otherwise have the same message routed again for ever: skip it by its size.
-                    m_roLog.LogWarning(
-                        "[CClientMessagingManager::ServiceMessages] handler consumed no bytes of message (size %lu); skipping it by its size field.",
-                        ulSize);
-                    oStream.clear();
-                    oStream.seekg(oStart + static_cast<std::streamoff>(ulSize));
-                    llConsumed = static_cast<long long>(ulSize);
+                    eRouted = ucInterface != 0
+                                  ? ServiceMessage(ucInterface, ucVersionAndType, ucMessageNumber, ucInterface, ucMessageID, oMessageStream)
+                                  : IngressEvent(ucVersionAndType, ucMessageNumber, ucInterface, ucMessageID, oMessageStream);
                 }
-                unsigned long const ulProcessed = static_cast<unsigned long>(llConsumed);
-                ulRemaining -= ulProcessed;
+                MESSAGING_CATCH_PORTABLE_TYPE_EXCEPTIONS(MESSAGING_MESSAGE_LOG)
+#undef MESSAGING_MESSAGE_LOG
+                oStream.seekg(oStart + static_cast<std::streamoff>(ulSize));
+                ulRemaining -= ulSize;
+                if (eRouted != ECLIENT_ERR_NO_ERROR)
+                {
+                    // A message refused by its proxy (no proxy, wrong state, stale number, a
+                    // payload that does not decode) costs that message only: the messages behind
+                    // it in the same receive, which may be for other clients, are still delivered.
+                    if (eFirstRefusal == ECLIENT_ERR_NO_ERROR)
+                        eFirstRefusal = eRouted;
+                    m_roLog.LogDebug("[CClientMessagingManager::ServiceMessages] message refused (%hu); continuing with the next message.",
+                                     static_cast<unsigned short>(eRouted));
+                    continue;
+                }
+                std::istream::pos_type const oEnd = oMessageStream.good() ? oMessageStream.tellg() : std::istream::pos_type(-1);
+                unsigned long const ulProcessed =
+                    oEnd == std::istream::pos_type(-1) ? ulSize : static_cast<unsigned long>(static_cast<long long>(oEnd));
                 if (ulProcessed != ulSize)
                 {
                     m_roLog.LogWarning(
@@ -333,7 +347,7 @@ namespace Messaging
                     "[CClientMessagingManager::ServiceMessages] successfully finished parsing read buffer, however there are (%lu) bytes remaining.",
                     ulRemaining);
             }
-            return eResult == ECLIENT_ERR_NO_ERROR ? ECLIENT_ERR_NO_ERROR : eResult;
+            return eResult != ECLIENT_ERR_NO_ERROR ? eResult : eFirstRefusal;
         }
         MESSAGING_CATCH_PORTABLE_TYPE_EXCEPTIONS(MESSAGING_RECEIVE_LOG)
         catch (std::exception const& roException)

@@ -38,14 +38,19 @@ TEST_F(MessagingManager, SeveralMessagesInOneReceiveAreSplitBySizeAndRouted)
     EXPECT_EQ(oProxy1.GetState(), CInterfaceProxy::ESTATE_READY_TO_SEND);
 }
 
-TEST_F(MessagingManager, ReceiveStopsAtAMessageWithoutProxyOrWithABadSize)
+TEST_F(MessagingManager, RefusedMessageCostsOnlyItselfAndABadSizeEndsTheReceive)
 {
     CRecordingProxy oProxy(4, m_oManager, m_oLog);
+    // The second message has no proxy, the third is a response nobody awaits: both are refused,
+    // and the messages behind them in the same receive are still delivered.
     CTestNotification oFirst(4, 251, 1), oUnrouted(9, 251, 2), oThird(4, 252, 3);
-    m_poSocket->Deliver(Bytes(oFirst, 0) + Bytes(oUnrouted, 0) + Bytes(oThird, 0));
-    ASSERT_TRUE(WaitFor([&] { return m_oLog.Has("D", "failed to forward message to interface proxy as it is not registered"); }));
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    EXPECT_EQ(oProxy.Events(), (std::vector<std::string>{"notification 251/0 v=1"}));
+    CTestResponse oUnasked(4, 7, 1);
+    m_poSocket->Deliver(Bytes(oFirst, 0) + Bytes(oUnrouted, 0) + Bytes(oUnasked, 3) + Bytes(oThird, 0));
+    ASSERT_TRUE(WaitFor([&] { return oProxy.EventCount() == 2; }));
+    EXPECT_TRUE(m_oLog.Has("D", "failed to forward message to interface proxy as it is not registered"));
+    EXPECT_TRUE(m_oLog.Has("W", "received response but interface not in the ESTATE_AWAITING_RESPONSE state"));
+    EXPECT_EQ(oProxy.Events(), (std::vector<std::string>{"notification 251/0 v=1", "notification 252/0 v=3"}));
+    oProxy.Reset();
 
     // A size field of 7, and one larger than the bytes left, end the receive with 5.
     std::string strBad = Bytes(oFirst, 0);
@@ -58,7 +63,7 @@ TEST_F(MessagingManager, ReceiveStopsAtAMessageWithoutProxyOrWithABadSize)
     m_poSocket->Deliver(strLong);
     ASSERT_TRUE(WaitFor([&] { return m_oLog.Count("C", "deserialised message size is") == 2; }));
     EXPECT_TRUE(m_oLog.Has("C", "deserialised message size is (7)"));
-    EXPECT_EQ(oProxy.EventCount(), 1u);
+    EXPECT_EQ(oProxy.EventCount(), 2u);
 }
 
 TEST_F(MessagingManager, ShortReceivesAndTrailingBytes)
@@ -256,4 +261,21 @@ TEST_F(MessagingManager, HandlerExceptionCostsOneReceiveNotTheThread)
     // The proxy's lock was released on the way out: a send is not refused as busy.
     CTestRequest oRequest(4, 1);
     EXPECT_EQ(oProxy.Send(oRequest, 30), ECLIENT_ERR_NO_ERROR);
+}
+
+TEST_F(MessagingManager, EachMessageIsDecodedWithinItsOwnSize)
+{
+    CRecordingProxy oProxy(4, m_oManager, m_oLog);
+    CTestNotification oCut(4, 255, 1), oLong(4, 254, 2), oGood(4, 253, 3);
+    // A payload shorter than its class: refused without reading into the next message.
+    std::string strCut = Bytes(oCut, 0).substr(0, 10);
+    strCut[3] = 10;
+    // A payload longer than its class: the handler reads 12 of 14 bytes; the rest is skipped.
+    std::string strLong = Bytes(oLong, 0) + std::string("\xEE\xEE", 2);
+    strLong[3] = 14;
+    m_poSocket->Deliver(strCut + strLong + Bytes(oGood, 0));
+    ASSERT_TRUE(WaitFor([&] { return oProxy.EventCount() == 2; }));
+    EXPECT_EQ(oProxy.Events(), (std::vector<std::string>{"notification 254/0 v=2", "notification 253/0 v=3"}));
+    EXPECT_TRUE(m_oLog.Has("C", "[CClientMessagingManager::ServiceMessages] "));
+    EXPECT_TRUE(m_oLog.Has("W", "bytes processed this time (12), bytes remaining (12), message header size field (14)"));
 }
