@@ -8,10 +8,9 @@ namespace {
 
 void PutU32(std::vector<char>& out, uint32_t v)
 {
-    out.push_back(static_cast<char>((v >> 24) & 0xFF));
-    out.push_back(static_cast<char>((v >> 16) & 0xFF));
-    out.push_back(static_cast<char>((v >> 8) & 0xFF));
-    out.push_back(static_cast<char>(v & 0xFF));
+    const char bytes[4] = {static_cast<char>((v >> 24) & 0xFF), static_cast<char>((v >> 16) & 0xFF),
+                           static_cast<char>((v >> 8) & 0xFF), static_cast<char>(v & 0xFF)};
+    out.insert(out.end(), bytes, bytes + 4);
 }
 
 uint32_t GetU32(const uint8_t* p)
@@ -22,9 +21,10 @@ uint32_t GetU32(const uint8_t* p)
 
 void PutPaddedString(std::vector<char>& out, const std::string& s)
 {
+    static const char zeros[4] = {0, 0, 0, 0};
     out.insert(out.end(), s.begin(), s.end());
     size_t pad = 4 - (s.size() % 4);
-    out.insert(out.end(), pad, '\0');
+    out.insert(out.end(), zeros, zeros + pad);
 }
 
 size_t Padded(size_t n) { return (n + 3) & ~static_cast<size_t>(3); }
@@ -48,6 +48,22 @@ bool ReadString(const uint8_t* data, size_t length, size_t& pos, std::string& ou
 
 }  // namespace
 
+void OscEncoder::PutString(std::vector<char>& out, const char* text, size_t length)
+{
+    static const char zeros[4] = {0, 0, 0, 0};
+    out.insert(out.end(), text, text + length);
+    out.insert(out.end(), zeros, zeros + (4 - length % 4));
+}
+
+void OscEncoder::PutInt(std::vector<char>& out, int32_t value) { PutU32(out, static_cast<uint32_t>(value)); }
+
+void OscEncoder::PutFloat(std::vector<char>& out, float value)
+{
+    uint32_t bits;
+    std::memcpy(&bits, &value, 4);
+    PutU32(out, bits);
+}
+
 WOscTimeTag WOscTimeTag::GetCurrentTime()
 {
     WOscTimeTag t;
@@ -58,22 +74,37 @@ WOscTimeTag WOscTimeTag::GetCurrentTime()
 
 WOscMessage::WOscMessage(const std::string& address) : m_strAddress(address)
 {
+    m_aArgs.reserve(4);
     if (address.empty() || address[0] != '/')
         throw WOscException("OSC address must begin with '/'");
 }
 
+const WOscMessage::Arg& WOscMessage::Nth(char tag, int n) const
+{
+    for (const Arg& a : m_aArgs)
+        if (a.tag == tag && n-- == 0)
+            return a;
+    throw std::out_of_range("no such argument");
+}
+
 void WOscMessage::Add(int32_t value)
 {
-    m_aOrder.emplace_back('i', static_cast<uint32_t>(m_anInts.size()));
-    m_anInts.push_back(value);
+    Arg a;
+    a.tag = 'i';
+    a.value.i = value;
+    m_aArgs.push_back(a);
+    ++m_nInts;
     m_strTags += 'i';
     m_bEncoded = false;
 }
 
 void WOscMessage::Add(float value)
 {
-    m_aOrder.emplace_back('f', static_cast<uint32_t>(m_afFloats.size()));
-    m_afFloats.push_back(value);
+    Arg a;
+    a.tag = 'f';
+    a.value.f = value;
+    m_aArgs.push_back(a);
+    ++m_nFloats;
     m_strTags += 'f';
     m_bEncoded = false;
 }
@@ -82,7 +113,10 @@ void WOscMessage::Add(const std::string& value)
 {
     // A string argument ends at its first NUL on the wire.
     std::string s = value.substr(0, std::min(value.size(), std::strlen(value.c_str())));
-    m_aOrder.emplace_back('s', static_cast<uint32_t>(m_astrStrings.size()));
+    Arg a;
+    a.tag = 's';
+    a.value.index = static_cast<uint32_t>(m_astrStrings.size());
+    m_aArgs.push_back(a);
     m_astrStrings.push_back(s);
     m_strTags += 's';
     m_bEncoded = false;
@@ -90,7 +124,10 @@ void WOscMessage::Add(const std::string& value)
 
 void WOscMessage::Add(const WOscBlob& blob)
 {
-    m_aOrder.emplace_back('b', static_cast<uint32_t>(m_aBlobs.size()));
+    Arg a;
+    a.tag = 'b';
+    a.value.index = static_cast<uint32_t>(m_aBlobs.size());
+    m_aArgs.push_back(a);
     m_aBlobs.push_back(blob);
     m_strTags += 'b';
     m_bEncoded = false;
@@ -98,7 +135,10 @@ void WOscMessage::Add(const WOscBlob& blob)
 
 void WOscMessage::AddRaw(char tag, const uint8_t* data, size_t length)
 {
-    m_aOrder.emplace_back(tag, static_cast<uint32_t>(m_aRaw.size()));
+    Arg a;
+    a.tag = tag;
+    a.value.index = static_cast<uint32_t>(m_aRaw.size());
+    m_aArgs.push_back(a);
     m_aRaw.emplace_back(data, data + length);
     m_strTags += tag;
     m_bEncoded = false;
@@ -109,31 +149,40 @@ void WOscMessage::AddBlob(const uint8_t* data, size_t length) { Add(WOscBlob(dat
 void WOscMessage::Encode() const
 {
     m_aBuffer.clear();
+    size_t size = Padded(m_strAddress.size() + 1) + Padded(m_strTags.size() + 1) +
+                  4 * static_cast<size_t>(m_nInts + m_nFloats);
+    for (const auto& s : m_astrStrings)
+        size += Padded(s.size() + 1);
+    for (const auto& b : m_aBlobs)
+        size += 4 + Padded(b.size());
+    for (const auto& r : m_aRaw)
+        size += r.size();
+    m_aBuffer.reserve(size);
     PutPaddedString(m_aBuffer, m_strAddress);
     PutPaddedString(m_aBuffer, m_strTags);
-    for (const auto& a : m_aOrder) {
-        switch (a.first) {
+    for (const auto& a : m_aArgs) {
+        switch (a.tag) {
         case 'i':
-            PutU32(m_aBuffer, static_cast<uint32_t>(m_anInts[a.second]));
+            PutU32(m_aBuffer, static_cast<uint32_t>(a.value.i));
             break;
         case 'f': {
             uint32_t bits;
-            std::memcpy(&bits, &m_afFloats[a.second], 4);
+            std::memcpy(&bits, &a.value.f, 4);
             PutU32(m_aBuffer, bits);
             break;
         }
         case 's':
-            PutPaddedString(m_aBuffer, m_astrStrings[a.second]);
+            PutPaddedString(m_aBuffer, m_astrStrings[a.value.index]);
             break;
         case 'b': {
-            const WOscBlob& b = m_aBlobs[a.second];
+            const WOscBlob& b = m_aBlobs[a.value.index];
             PutU32(m_aBuffer, static_cast<uint32_t>(b.size()));
             m_aBuffer.insert(m_aBuffer.end(), b.begin(), b.end());
             m_aBuffer.insert(m_aBuffer.end(), Padded(b.size()) - b.size(), '\0');
             break;
         }
         default: {
-            const std::vector<uint8_t>& raw = m_aRaw[a.second];
+            const std::vector<uint8_t>& raw = m_aRaw[a.value.index];
             m_aBuffer.insert(m_aBuffer.end(), raw.begin(), raw.end());
             break;
         }

@@ -51,12 +51,13 @@ public:
     // The type-tag string, "," included.
     const std::string& GetTypeTags() const { return m_strTags; }
 
-    int GetNumInts() const { return static_cast<int>(m_anInts.size()); }
-    int GetNumFloats() const { return static_cast<int>(m_afFloats.size()); }
+    int GetNumInts() const { return m_nInts; }
+    int GetNumFloats() const { return m_nFloats; }
     int GetNumStrings() const { return static_cast<int>(m_astrStrings.size()); }
     int GetNumBlobs() const { return static_cast<int>(m_aBlobs.size()); }
-    int32_t GetInt(int i) const { return m_anInts.at(static_cast<size_t>(i)); }
-    float GetFloat(int i) const { return m_afFloats.at(static_cast<size_t>(i)); }
+    // Throw std::out_of_range for an index at or past the count, as the other accessors do.
+    int32_t GetInt(int i) const { return Nth('i', i).value.i; }
+    float GetFloat(int i) const { return Nth('f', i).value.f; }
     const std::string& GetString(int i) const { return m_astrStrings.at(static_cast<size_t>(i)); }
     const WOscBlob& GetBlob(int i) const { return m_aBlobs.at(static_cast<size_t>(i)); }
 
@@ -75,16 +76,33 @@ private:
 
     std::string m_strAddress;
     std::string m_strTags = ",";
-    std::vector<int32_t> m_anInts;
-    std::vector<float> m_afFloats;
+    // Arguments in message order: the tag, the number for "i" and "f", else the index into the
+    // list of its kind.
+    struct Arg {
+        char tag;
+        union {
+            int32_t i;
+            float f;
+            uint32_t index;
+        } value;
+    };
+    const Arg& Nth(char tag, int n) const;
+    std::vector<Arg> m_aArgs;
+    int m_nInts = 0;
+    int m_nFloats = 0;
     std::vector<std::string> m_astrStrings;
     std::vector<WOscBlob> m_aBlobs;
     // Arguments of the other OSC types, kept as their raw bytes so that re-encoding keeps them.
     std::vector<std::vector<uint8_t>> m_aRaw;
-    // Arguments in message order: type tag and index within its type list.
-    std::vector<std::pair<char, uint32_t>> m_aOrder;
     mutable std::vector<char> m_aBuffer;
     mutable bool m_bEncoded = false;
+};
+
+// Appends OSC 1.0 encodings to a byte buffer, for code that writes messages without building them.
+struct OscEncoder {
+    static void PutString(std::vector<char>& out, const char* text, size_t length);
+    static void PutInt(std::vector<char>& out, int32_t value);
+    static void PutFloat(std::vector<char>& out, float value);
 };
 
 // A bundle of messages with the time tag "immediately".

@@ -354,6 +354,50 @@ void PPCSingleSubscription::AppendData(WOscMessage& message)
     }
 }
 
+void PPCSingleSubscription::EncodeUpdate(std::vector<char>& out)
+{
+    const std::string& address = m_strId.empty() ? m_strParameterAddress : m_strId;
+    if (address.empty() || address[0] != '/')
+        throw WOscException("OSC address must begin with '/'");
+    unsigned char value[13] = {0};
+    const int type = m_oKey.MessageType();
+    char tags[5];
+    size_t count = 0;
+    tags[count++] = ',';
+    if (m_strId.empty())
+        tags[count++] = 'i';
+    if (type == 1 || type == 4)
+        tags[count++] = 'f';
+    else if (type == 2 || type == 3 || type == 5 || type == 6)
+        tags[count++] = 'i';
+    else if (type == 0)
+        tags[count++] = 's';
+    if (m_bHasClientData)
+        tags[count++] = 'i';
+    OscEncoder::PutString(out, address.data(), strnlen(address.c_str(), address.size()));
+    OscEncoder::PutString(out, tags, count);
+    if (m_strId.empty())
+        OscEncoder::PutInt(out, m_nChannel);
+    if (type >= 0 && type <= 6) {
+        m_rManager.GetPPC(m_oKey, m_nChannel, type == 0 ? 13 : 4, value);
+        if (type == 1 || type == 4) {
+            float f;
+            std::memcpy(&f, value, 4);
+            OscEncoder::PutFloat(out, f);
+        } else if (type == 6) {
+            OscEncoder::PutInt(out, value[0]);
+        } else if (type == 0) {
+            OscEncoder::PutString(out, reinterpret_cast<const char*>(value), strnlen(reinterpret_cast<const char*>(value), 13));
+        } else {
+            int32_t v;
+            std::memcpy(&v, value, 4);
+            OscEncoder::PutInt(out, v);
+        }
+    }
+    if (m_bHasClientData)
+        OscEncoder::PutInt(out, m_nClientData);
+}
+
 // ---- quick subscriptions ---------------------------------------------------------------------
 
 PPCQuickSubscription::PPCQuickSubscription(PPCSubscriptionManager& manager, const OscNetAddress& client,

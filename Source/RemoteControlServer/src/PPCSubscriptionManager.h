@@ -96,6 +96,8 @@ public:
                           const WOscString& parameterAddress, const WOscString& id, int channel, int timeStamp);
     SubscriptionManager* GetSubscriptionManager() const override { return &m_rManager; }
     void AppendData(WOscMessage& message) override;
+    // Writes the same bytes as GetUpdate's message without building it.
+    void EncodeUpdate(std::vector<char>& out) override;
     const PPCSubscriptionManager::PPCHashKey& GetKey() const { return m_oKey; }
 
 private:

@@ -30,6 +30,12 @@ WOscMessage* Subscription::GetUpdate()
     return message;
 }
 
+void Subscription::EncodeUpdate(std::vector<char>& out)
+{
+    std::unique_ptr<WOscMessage> message(GetUpdate());
+    out.insert(out.end(), message->GetBuffer(), message->GetBuffer() + message->GetBufferLen());
+}
+
 void Subscription::Renew() { m_ulTimeStamp = static_cast<unsigned long>(ServerTime()); }
 
 bool Subscription::operator==(const Subscription& key) const
@@ -273,23 +279,34 @@ std::map<OscNetAddress, unsigned int> SubscriptionManager::GetClientsAndSubscrip
     return counts;
 }
 
-void SubscriptionManager::SendUpdates(const OscNetAddress& to, std::vector<std::unique_ptr<WOscMessage>>& messages)
+void SubscriptionManager::SendUpdates(const OscNetAddress& to)
 {
-    if (messages.empty())
+    const auto& spans = m_aUpdateSpans;
+    const char* data = m_aUpdates.data();
+    if (spans.empty())
         return;
-    if (messages.size() == 1) {
-        m_rEndpoint.NetworkSend(messages[0]->GetBuffer(), messages[0]->GetBufferLen(), to);
+    if (spans.size() == 1) {
+        m_rEndpoint.NetworkSend(data + spans[0].first, static_cast<int>(spans[0].second), to);
         return;
     }
-    std::unique_ptr<WOscBundle> bundle(new WOscBundle());
-    for (auto& m : messages) {
-        if (bundle->GetCount() > 0 && bundle->GetBufferLen() + m->GetBufferLen() >= kBundleLimit + 1) {
-            m_rEndpoint.NetworkSend(bundle->GetBuffer(), bundle->GetBufferLen(), to);
-            bundle.reset(new WOscBundle());
+    // Bundles with the time tag "immediately"; a bundle is sent when the next message would bring
+    // its length plus that message's to the limit + 1 or more (its size field is not counted).
+    static const char head[16] = {'#', 'b', 'u', 'n', 'd', 'l', 'e', 0, 0, 0, 0, 0, 0, 0, 0, 1};
+    std::vector<char>& bundle = m_aBundle;
+    bundle.assign(head, head + 16);
+    size_t count = 0;
+    for (const auto& span : spans) {
+        const size_t length = span.second;
+        if (count > 0 && bundle.size() + length >= static_cast<size_t>(kBundleLimit) + 1) {
+            m_rEndpoint.NetworkSend(bundle.data(), static_cast<int>(bundle.size()), to);
+            bundle.assign(head, head + 16);
+            count = 0;
         }
-        bundle->Add(m.release());
+        OscEncoder::PutInt(bundle, static_cast<int32_t>(length));
+        bundle.insert(bundle.end(), data + span.first, data + span.first + length);
+        ++count;
     }
-    m_rEndpoint.NetworkSend(bundle->GetBuffer(), bundle->GetBufferLen(), to);
+    m_rEndpoint.NetworkSend(bundle.data(), static_cast<int>(bundle.size()), to);
 }
 
 void SubscriptionManager::UpdateSubscribers()
@@ -297,23 +314,30 @@ void SubscriptionManager::UpdateSubscribers()
     const long now = static_cast<long>(ServerTime());
     for (auto it = m_oClients.begin(); it != m_oClients.end();) {
         Client& client = it->second;
-        std::vector<std::unique_ptr<WOscMessage>> messages;
+        m_aUpdates.clear();
+        m_aUpdateSpans.clear();
         for (auto s = client.subscriptions.begin(); s != client.subscriptions.end();) {
             Subscription& subscription = *s->second;
             bool live = static_cast<long>(subscription.GetTimeStamp()) + kExpirySeconds >= now;
             bool drop = subscription.IsOneShot() || !live;
             if (subscription.IsOneShot() || live) {
                 // One subscription whose update cannot be built never stops the run.
+                const size_t start = m_aUpdates.size();
                 try {
-                    std::unique_ptr<WOscMessage> message(subscription.GetUpdate());
-                    if (message && static_cast<size_t>(message->GetBufferLen()) <= kMaxUpdateBytes) {
-                        messages.push_back(std::move(message));
-                    } else if (!m_bUpdateFailureLogged) {
-                        m_bUpdateFailureLogged = true;
-                        SERVER_LOG(LogWarning, "update of subscription %s is too large; not sent",
-                                   subscription.GetId().c_str());
+                    subscription.EncodeUpdate(m_aUpdates);
+                    const size_t length = m_aUpdates.size() - start;
+                    if (length <= kMaxUpdateBytes) {
+                        m_aUpdateSpans.emplace_back(start, length);
+                    } else {
+                        m_aUpdates.resize(start);
+                        if (!m_bUpdateFailureLogged) {
+                            m_bUpdateFailureLogged = true;
+                            SERVER_LOG(LogWarning, "update of subscription %s is too large; not sent",
+                                       subscription.GetId().c_str());
+                        }
                     }
                 } catch (const std::exception& e) {
+                    m_aUpdates.resize(start);
                     drop = true;
                     if (!m_bUpdateFailureLogged) {
                         m_bUpdateFailureLogged = true;
@@ -327,7 +351,7 @@ void SubscriptionManager::UpdateSubscribers()
             if (drop)
                 Erase(client, sequence);
         }
-        SendUpdates(client.key, messages);
+        SendUpdates(client.key);
         if (client.subscriptions.empty())
             it = m_oClients.erase(it);
         else

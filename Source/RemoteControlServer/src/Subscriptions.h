@@ -23,6 +23,9 @@ public:
     virtual ~Subscription() = default;
 
     virtual WOscMessage* GetUpdate();
+    // Appends the encoded update message (the bytes of GetUpdate's message); throws WOscException
+    // when its address is not an OSC address.
+    virtual void EncodeUpdate(std::vector<char>& out);
     virtual SubscriptionManager* GetSubscriptionManager() const { return nullptr; }
     virtual void Renew();
     virtual bool operator==(const Subscription& key) const;
@@ -128,11 +131,14 @@ private:
     // The newest stored subscription equal to the key, or 0.
     uint64_t FindEqual(Client& client, const Subscription& key) const;
     void Erase(Client& client, uint64_t sequence);
-    void SendUpdates(const OscNetAddress& to, std::vector<std::unique_ptr<WOscMessage>>& messages);
+    void SendUpdates(const OscNetAddress& to);
 
     OscServer& m_rEndpoint;
     std::map<OscNetAddress, Client> m_oClients;
     uint64_t m_nSequence = 0;
     bool m_bCapLogged = false;
     bool m_bUpdateFailureLogged = false;
+    std::vector<char> m_aBundle;
+    std::vector<char> m_aUpdates;                          // encoded updates of one client
+    std::vector<std::pair<size_t, size_t>> m_aUpdateSpans;  // offset and length of each
 };

@@ -660,3 +660,31 @@ TEST_F(ServerTest, ServiceAnswers)
     ASSERT_EQ(server->sent.size(), 1u);
     EXPECT_EQ(server->sent[0].to.GetPort(), 24001);
 }
+
+TEST_F(ServerTest, EncodedUpdatesEqualTheBuiltMessages)
+{
+    PPCSubscriptionManager& reader = server->GetReader();
+    OscNetAddress client = Client("127.0.0.15", 9000);
+    const char* addresses[] = {kFader3, kFader, "/enPPCStringMessage/enVirtualMicInputs/enPathname/2",
+                               "/enPPCSwitchMessage/enVirtualMicInputs/enMuteStatus/1",
+                               "/enPPCMeterMessage/enVirtualMicInputs/enMeter/0", "/enPPCIntegerMessage/enGlobals/enSharedMemClientPID",
+                               "/no/such/parameter", "/short"};
+    for (const char* address : addresses) {
+        for (const char* id : {"", "named"}) {
+            for (bool data : {false, true}) {
+                SCOPED_TRACE(std::string(address) + " " + id + (data ? " with data" : ""));
+                PPCSingleSubscription s(reader, client, address, id, 3, 0);
+                if (data)
+                    s.SetClientData(-9);
+                std::unique_ptr<WOscMessage> built(s.GetUpdate());
+                std::vector<char> encoded;
+                s.EncodeUpdate(encoded);
+                EXPECT_EQ(std::string(encoded.begin(), encoded.end()),
+                          std::string(built->GetBuffer(), static_cast<size_t>(built->GetBufferLen())));
+            }
+        }
+    }
+    PPCSingleSubscription bad(reader, client, "no-slash", "", 0, 0);
+    std::vector<char> out;
+    EXPECT_THROW(bad.EncodeUpdate(out), WOscException);
+}
