@@ -53,10 +53,14 @@ namespace SystemInterfaceTesting
                     return true;
             return false;
         }
+        // The last line that an interface proxy wrote; the messaging manager's own thread logs too.
         std::string Last() const
         {
             std::vector<SLine> const oLines = Lines();
-            return oLines.empty() ? std::string() : std::string(1, oLines.back().cLevel) + " " + oLines.back().oText;
+            for (auto oIt = oLines.rbegin(); oIt != oLines.rend(); ++oIt)
+                if (oIt->oText.find("InterfaceProxy::") != std::string::npos)
+                    return std::string(1, oIt->cLevel) + " " + oIt->oText;
+            return std::string();
         }
         void Clear()
         {
