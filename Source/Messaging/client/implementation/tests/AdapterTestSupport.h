@@ -54,6 +54,7 @@ namespace MessagingTest
         Messaging::EClientMessagingError ServiceMessage(CTestNotification const& roMessage) override
         {
             // Holding the proxy's lock for a while makes the worker's sends meet a busy proxy.
+            ++m_iNotificationsEntered;
             int const iHold = m_iHoldMilliseconds;
             if (iHold > 0)
                 std::this_thread::sleep_for(std::chrono::milliseconds(iHold));
@@ -101,6 +102,7 @@ namespace MessagingTest
         }
 
         std::atomic<int> m_iHoldMilliseconds{0};
+        std::atomic<int> m_iNotificationsEntered{0};
         std::atomic<int> m_iOffWorker{0};
         std::atomic<int> m_iThrowOnResponses{0};
 

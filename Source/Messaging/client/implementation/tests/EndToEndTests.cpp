@@ -132,6 +132,18 @@ TEST(MessagingEndToEnd, SocketWithoutServerFailsToConnectAndReconnectsOnDemand)
     EXPECT_TRUE(oLog.Has("I", "[CClientSocketMCStream::~CClientSocketMCStream] attempted to disconnect from server."));
 }
 
+TEST(MessagingEndToEnd, SocketThatNeverConnectedIsNotDisconnected)
+{
+    CRecordingLog oLog(false);
+    {
+        CClientSocketMCStream oSocket("0.0.0.2", "0.0.0.4", oLog);
+        EXPECT_FALSE(oSocket.IsConnected());
+        EXPECT_EQ(oSocket.SendMessage(nullptr, 0), ECLIENT_ERR_NO_CONNECTION);
+    }
+    EXPECT_TRUE(oLog.Has("I", "[CClientSocketMCStream::~CClientSocketMCStream] socket wasn't connected."));
+    EXPECT_FALSE(oLog.Has("I", "attempted to disconnect from server."));
+}
+
 TEST(MessagingEndToEnd, RequestResponseAndNotificationThroughTheQueuedClient)
 {
     CServiceProcess oService("0.0.0.1");

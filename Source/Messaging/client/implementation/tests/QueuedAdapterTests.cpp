@@ -207,3 +207,25 @@ TEST_F(QueuedAdapter, AnswerForAnEntryBehindTheHeadPurgesTheEntriesAhead)
     EXPECT_EQ(m_oClient.Count("timeout 1"), 0u);
     EXPECT_EQ(m_oClient.Outcomes()[1], "response 9 d=5");
 }
+
+TEST(QueuedAdapterTimeouts, QueuedTimeoutsAddUpTheTimeoutsAhead)
+{
+    CRecordingLog oLog(false);
+    CScriptedSocket* poSocket = new CScriptedSocket(oLog);
+    CClientMessagingManager oManager(poSocket, oLog);
+    CTestClient<4> oClient(oManager, oLog);
+    // The event processor holds the proxy's lock for 3.5 s: every send meanwhile is refused as busy.
+    oClient.m_iHoldMilliseconds = 3500;
+    CTestNotification oNotification(4, 250, 1);
+    poSocket->Deliver(Serialise(oNotification));
+    ASSERT_TRUE(WaitFor([&] { return oClient.m_iNotificationsEntered == 1; }));
+    // Queued together before the worker runs: they join the queue in one pass.
+    for (uint8_t ucID = 1; ucID <= 3; ++ucID)
+        ASSERT_TRUE(oClient.QueueRequest(new CTestRequest(4, ucID, Value(ESCRIPT_RESPOND, 0)), 1, 1000, 0));
+    oClient.StartWorker();
+    ASSERT_TRUE(WaitFor([&] { return oClient.Ended() == 3; }, 8000));
+    EXPECT_EQ(oClient.Outcomes(), (std::vector<std::string>{"timeout 1", "timeout 2", "timeout 3"}));
+    EXPECT_TRUE(oLog.Has("W", "message id (1) message number (0), request has been queued too long; request timeout (1000), queued timeout (1000)"));
+    EXPECT_TRUE(oLog.Has("W", "message id (2) message number (0), request has been queued too long; request timeout (1000), queued timeout (2000)"));
+    EXPECT_TRUE(oLog.Has("W", "message id (3) message number (0), request has been queued too long; request timeout (1000), queued timeout (3000)"));
+}
