@@ -441,28 +441,44 @@ TEST_F(EndToEnd, AdminThreadAppliesTheModeAndReportsTheAddress)
     chmod((bin + "/set-peltoserver-mode").c_str(), 0755);
     chmod((bin + "/report-address").c_str(), 0755);
     ASSERT_TRUE(StartSimulator());
-    ASSERT_TRUE(server->Start({"--mode=static", "--ip-address=192.168.1.20"}));
-    ASSERT_TRUE(server->WaitUntilServing());
-    std::string args;
-    for (int i = 0; i < 200 && args.find("---") == std::string::npos; ++i) {
-        sim.Ask("set enPPCFaderMessage enVirtualMicInputs 1 0 0.5");
-        SleepMs(20);
-        std::ifstream in(argsFile);
-        std::stringstream s;
-        s << in.rdbuf();
-        args = s.str();
+    const std::vector<std::pair<std::vector<std::string>, std::string>> table = {
+        {{"--mode=static", "--ip-address=192.168.1.20"}, "static\n192.168.1.20\n---\n"},
+        {{"--mode=static"}, "static\n---\n"},
+        {{"--mode=dhcp", "--ip-address=10.1.1.1"}, "dhcp\n---\n"},
+        // Only an IPv4 address reaches the script; anything else applies nothing.
+        {{"--mode=static", "--ip-address=1.2.3.4; reboot"}, ""},
+    };
+    bool first = true;
+    for (const auto& row : table) {
+        SCOPED_TRACE(row.second);
+        RunTool({"rm", "-f", argsFile});
+        ServerProcess p(home, shm.prefix);
+        ASSERT_TRUE(p.Start(row.first));
+        ASSERT_TRUE(p.WaitUntilServing());
+        std::string args;
+        for (int i = 0; i < (row.second.empty() ? 100 : 200) && args.find("---") == std::string::npos; ++i) {
+            sim.Ask("set enPPCFaderMessage enVirtualMicInputs 1 0 0.5");
+            SleepMs(20);
+            std::ifstream in(argsFile);
+            std::stringstream s;
+            s << in.rdbuf();
+            args = s.str();
+        }
+        EXPECT_EQ(args, row.second);
+        if (first) {
+            first = false;
+            OscClient client;
+            std::string address;
+            for (int i = 0; i < 30 && address != "10.0.0.5"; ++i) {
+                auto status = client.Ask(WOscMessage("/status"));
+                if (status && status->GetNumStrings() == 4)
+                    address = status->GetString(1);
+                if (address != "10.0.0.5")
+                    SleepMs(100);
+            }
+            EXPECT_EQ(address, "10.0.0.5");
+        }
+        p.Signal(SIGTERM);
+        EXPECT_EQ(p.Wait(), 0);
     }
-    EXPECT_EQ(args, "static\n192.168.1.20\n---\n");
-    OscClient client;
-    std::string address;
-    for (int i = 0; i < 30 && address != "10.0.0.5"; ++i) {
-        auto status = client.Ask(WOscMessage("/status"));
-        if (status && status->GetNumStrings() == 4)
-            address = status->GetString(1);
-        if (address != "10.0.0.5")
-            SleepMs(100);
-    }
-    EXPECT_EQ(address, "10.0.0.5");
-    server->Signal(SIGTERM);
-    EXPECT_EQ(server->Wait(), 0);
 }

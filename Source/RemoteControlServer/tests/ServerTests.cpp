@@ -688,3 +688,61 @@ TEST_F(ServerTest, EncodedUpdatesEqualTheBuiltMessages)
     std::vector<char> out;
     EXPECT_THROW(bad.EncodeUpdate(out), WOscException);
 }
+
+TEST_F(ServerTest, PollingModeCopiesAtItsIntervalWithoutAnnouncing)
+{
+    ASSERT_TRUE(StartSimulator());
+    server.reset(new CaptureServer());
+    PPCSubscriptionManager& reader = server->GetReader();
+    reader.SetSyncModeEnabled(false);
+    const std::string before = sim.Ask("stats");
+    ASSERT_TRUE(reader.GetNewData());
+    uint64_t copies = reader.CopyCount();
+    SleepMs(10);
+    reader.GetNewData();
+    EXPECT_LE(reader.CopyCount(), copies + 1);
+    SleepMs(35);
+    EXPECT_TRUE(reader.GetNewData());
+    SleepMs(100);
+    EXPECT_EQ(sim.Ask("stats"), before);  // no process id announcement reached the console
+    EXPECT_FALSE(reader.IsSyncModeEnabled());
+}
+
+TEST_F(ServerTest, QuickSetsHaveTheirSizesAndBounds)
+{
+    OscServerPorts ports = TestPorts();
+    ports.inLegacy = 24000;
+    server.reset(new CaptureServer(ports));
+    PPCSubscriptionManager& reader = server->GetReader();
+    OscNetAddress client = Client("127.0.0.16", 24000);
+    struct Case {
+        const char* kind;
+        int first, last;
+        const char* pathType;
+        size_t blob;  // 0: refused
+    };
+    const Case cases[] = {
+        {"meter", 0, 0, nullptr, 91},
+        {"geq", 0, 35, nullptr, 5040},
+        {"geq", 36, 36, nullptr, 0},
+        {"strip", 3, 3, "enVirtualMicInputs", 40},
+        {"strip", 0, -1, "enVirtualMicInputs", 0},
+        {"strip", 0, 23, "enVirtualMonitors", 0},
+        {"strip", 0, 0, "enVirtualMonitors", 40},
+        {"bogus", 0, 0, nullptr, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.kind) + " " + std::to_string(c.first) + ".." + std::to_string(c.last));
+        WOscString pathType = c.pathType ? c.pathType : "";
+        PPCQuickSubscription s(reader, client, "q", c.kind, static_cast<unsigned>(c.first), static_cast<unsigned>(c.last),
+                               c.pathType ? &pathType : nullptr);
+        EXPECT_EQ(s.IsValid(), c.blob != 0);
+        if (c.blob) {
+            std::unique_ptr<WOscMessage> m(s.GetUpdate());
+            ASSERT_EQ(m->GetNumBlobs(), 1);
+            EXPECT_EQ(m->GetBlob(0).size(), c.blob);
+        }
+    }
+    PPCQuickSubscription noId(reader, client, "", "meter", 0, 0, nullptr);
+    EXPECT_FALSE(noId.IsValid());
+}
