@@ -275,7 +275,11 @@ int CClientMsgHandler::UpdateZAR()
         if (!anyNew) {
             timeval now;
             gettimeofday(&now, nullptr);
-            if (ElapsedMicroseconds(m_tvLastSurface, now) > kMulticastTimeoutMs * 1000L) {
+            // Full-width difference: before the first surface update the last time is zero, and a
+            // 32-bit difference would wrap to an arbitrary value instead of a time-out.
+            const long long elapsed = (static_cast<long long>(now.tv_sec) - m_tvLastSurface.tv_sec) * 1000000LL +
+                                      (static_cast<long long>(now.tv_usec) - m_tvLastSurface.tv_usec);
+            if (elapsed > kMulticastTimeoutMs * 1000LL) {
                 ++m_nMCTimeouts;
                 result = 6;
             } else {

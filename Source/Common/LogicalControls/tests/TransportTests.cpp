@@ -302,6 +302,10 @@ TEST(Transport, ReceiveSideCachesCompleteUpdatesOnly)
     CClientMsgHandler handler(false);
     EXPECT_EQ(handler.GetSurfUpdatePeriod(), -1.0f);
     EXPECT_EQ(handler.GetRotsUpdatePeriod(), -1.0f);
+    // No surface update ever: each of the two caches counts a time-out.
+    EXPECT_EQ(handler.UpdateZAR(), 6);
+    EXPECT_EQ(handler.GetMCTimeouts(), 2);
+    EXPECT_EQ(handler.GetMCTimeouts(), 0);
     ZevSocketIO::CIPString sender("127.0.0.1");
 
     // A complete message of another packet type is ignored and keeps the cache.
