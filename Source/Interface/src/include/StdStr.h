@@ -333,11 +333,15 @@ inline void CStdStr<char>::FormatV(const char* format, va_list arguments)
     const int reserve = static_cast<int>(std::strlen(format)) + 1024;
     va_list again;
     va_copy(again, arguments);
-    char* buffer = GetBuf(reserve);
+    // The format or an argument may be this string's own text (s.Format("%s!", s.c_str())):
+    // formatting into our own buffer would overwrite or free it while it is read. Format into a
+    // buffer of its own and take that over at the end.
+    CStdStr result;
+    char* buffer = result.GetBuf(reserve);
     int written = std::vsnprintf(buffer, static_cast<size_t>(reserve), format, arguments);
     if (written >= reserve)
     {
-        buffer = GetBuf(written + 1);
+        buffer = result.GetBuf(written + 1);
         std::vsnprintf(buffer, static_cast<size_t>(written) + 1, format, again);
     }
     va_end(again);
@@ -346,7 +350,8 @@ inline void CStdStr<char>::FormatV(const char* format, va_list arguments)
         MYBASE::clear();
         return;
     }
-    RelBuf(-1);
+    result.RelBuf(-1);
+    MYBASE::swap(result);
 }
 
 template <typename CT>

@@ -96,6 +96,29 @@ TEST(StdStr, FormatAndFormatV)
     EXPECT_TRUE(none.empty());
     s.Format("%s", "");
     EXPECT_TRUE(s.empty());
+
+    // The string's own text as an argument or as the format: short (held in the object) and long
+    // (held on the heap, freed when the buffer grows).
+    struct SelfCase
+    {
+        const char* start;
+        bool asFormat;
+        const char* expected;
+    } selfCases[] = {
+        {"abc", false, "<abc>"},
+        {"a text long enough to live on the heap", false, "<a text long enough to live on the heap>"},
+        {"%d apples", true, "3 apples"},
+        {"a long format text that lives on the heap: %d apples", true, "a long format text that lives on the heap: 3 apples"},
+    };
+    for (const SelfCase& c : selfCases)
+    {
+        Str own(c.start);
+        if (c.asFormat)
+            own.Format(own.c_str(), 3);
+        else
+            own.Format("<%s>", own.c_str());
+        EXPECT_EQ(own, c.expected) << c.start;
+    }
 }
 
 TEST(StdStr, ToUpperChangesLettersOnly)
