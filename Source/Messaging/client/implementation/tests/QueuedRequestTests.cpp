@@ -74,7 +74,8 @@ TEST(QueuedRequest, CopyTransfersOwnership)
         oOther = oTarget;
         EXPECT_EQ(iDestroyed, 1);
         EXPECT_EQ(oOther.GetMessageID(), 9);
-        oOther = oOther;
+        CQueuedRequest& roSame = oOther;
+        oOther = roSame;
         EXPECT_EQ(oOther.GetMessageID(), 9);
     }
     EXPECT_EQ(iDestroyed, 2);
