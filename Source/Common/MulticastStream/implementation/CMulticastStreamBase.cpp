@@ -48,7 +48,7 @@ namespace MulticastStream
         : Networking::CIPv4_UDPEndPoint(roLocal, true), CThread(), m_oDeferredNotificationQueue(*this),
           m_oMulticastDestination(roMulticastDestination), m_oGroupAddress(roGroup), m_oVirtualIPAddressLocal(roLocalVirtualIP),
           m_oOriginator("0.0.0.0", 0), m_ulReadPacketBufferOccupancy(0), m_usDiagnosticReportPeriod(usDiagnosticPeriod), m_ulLastError(0),
-          m_bThreadStarted(false), m_bStopped(false)
+          m_bThreadStarted(false), m_bStopped(false), m_bStarted(false)
     {
         SetSendBufferSize(g_ulSocketBufferSize);
         SetReceiveBufferSize(g_ulSocketBufferSize);
@@ -74,6 +74,9 @@ namespace MulticastStream
     void CMulticastStreamBase::Start()
     {
         CMutexLocker oLock(m_oLifecycleMutex);
+        if (m_bStarted || m_bStopped)
+            return;
+        m_bStarted = true;
         if (!Initialise())
             CMulticastStreamLog::LogCritical("[CMulticastStreamBase::Start] (%s) failed to register with the end point monitor.",
                                              GetAddress().GetStringRepresentation().c_str());

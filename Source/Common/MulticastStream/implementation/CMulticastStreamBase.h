@@ -33,6 +33,12 @@ namespace MulticastStream
 
         CIPString const& GetLocalVirtualIPAddress() const { return m_oVirtualIPAddressLocal; }
         uint32_t GetLastError() const { return m_ulLastError.load(); }
+        // Starts event delivery and the stream thread once the whole object exists (idempotent;
+        // nothing happens after Stop). The client starts itself in Connect; a server at the end of
+        // its constructor unless told not to, so that a class derived from it can start it at the
+        // end of its own constructor, when its handlers can run.
+        void Start();
+
         // Whether the stream thread runs: without it nothing is sent and a send fails at once.
         bool IsStreamThreadRunning() const { return m_bThreadStarted && !m_bStopped; }
 
@@ -85,9 +91,6 @@ namespace MulticastStream
                              Networking::CIPv4EndPointAddress const& roGroup, CIPString const& roLocalVirtualIP,
                              unsigned short usDiagnosticPeriod);
 
-        // Starts event delivery and the stream thread; called at the end of the derived constructor,
-        // once the whole object exists.
-        void Start();
         // Stops event delivery and the stream thread (idempotent); called at the start of the
         // derived destructor, before the derived members go.
         void Stop();
@@ -143,6 +146,7 @@ namespace MulticastStream
         std::atomic<uint32_t> m_ulLastError;
         std::atomic<bool> m_bThreadStarted;
         std::atomic<bool> m_bStopped;
+        bool m_bStarted;
         CMutex m_oLifecycleMutex;
     };
 }

@@ -149,7 +149,8 @@ namespace MulticastStream
                                Networking::CIPv4EndPointAddress(roServerTxGroupIP.c_str(), static_cast<short>(usServerTxGroupPort)),
                                roLocalVirtualIP, 300)
     {
-        Start();
+        // Event delivery and the stream thread start with the first Connect: by then the object,
+        // derived parts included, is whole.
     }
 
     CMulticastStreamClient::~CMulticastStreamClient()
@@ -160,6 +161,7 @@ namespace MulticastStream
 
     bool CMulticastStreamClient::Connect(CIPString const& roServerVirtualIP)
     {
+        Start();
         CMutexLocker oOperation(m_oOperationMutex);
         CIPString oCurrentVIP;
         Networking::CIPv4EndPointAddress oCurrentAddress(g_oNoAddress);

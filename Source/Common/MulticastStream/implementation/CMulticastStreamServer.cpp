@@ -20,7 +20,7 @@ namespace MulticastStream
     }
 
     CMulticastStreamServer::CMulticastStreamServer(CIPString const& roTxGroupIP, unsigned short usTxGroupPort, CIPString const& roRxGroupIP,
-                                                   unsigned short usRxGroupPort, CIPString const& roVirtualIP)
+                                                   unsigned short usRxGroupPort, CIPString const& roVirtualIP, bool bStartServing)
         : CMulticastStreamBase(Networking::CIPv4EndPointAddress(g_strIPAddressLoopback, static_cast<short>(usRxGroupPort)),
                                Networking::CIPv4EndPointAddress(roTxGroupIP.c_str(), static_cast<short>(usTxGroupPort)),
                                Networking::CIPv4EndPointAddress(roRxGroupIP.c_str(), static_cast<short>(usRxGroupPort)), roVirtualIP, 300),
@@ -30,7 +30,8 @@ namespace MulticastStream
         CMulticastStreamHeader const oHeader(CKeepAlivePayload::g_ulPacketSize, EPACKET_TYPE_KEEP_ALIVE, 0, CKeepAlivePayload::g_ulPayloadSize, 1, 1,
                                              roVirtualIP, g_oBroadcastVirtualIPAddress);
         oHeader.WriteTo(m_aucKeepAlivePacket);
-        Start();
+        if (bStartServing)
+            Start();
     }
 
     CMulticastStreamServer::~CMulticastStreamServer()

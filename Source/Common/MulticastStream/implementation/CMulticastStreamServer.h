@@ -18,9 +18,10 @@ namespace MulticastStream
     {
     public:
         // The group and port where the server transmits, the group and port where it receives, and
-        // its virtual IP address.
+        // its virtual IP address. It serves from the end of construction; a derived class that
+        // overrides a handler passes false and calls Start() at the end of its own constructor.
         CMulticastStreamServer(CIPString const& roTxGroupIP, unsigned short usTxGroupPort, CIPString const& roRxGroupIP,
-                               unsigned short usRxGroupPort, CIPString const& roVirtualIP);
+                               unsigned short usRxGroupPort, CIPString const& roVirtualIP, bool bStartServing = true);
         ~CMulticastStreamServer() override;
 
         void Close();

@@ -58,7 +58,10 @@ namespace
     class CBenchServer : public CMulticastStreamServer
     {
     public:
-        CBenchServer(unsigned short usTx, unsigned short usRx) : CMulticastStreamServer("127.0.0.1", usTx, "127.0.0.1", usRx, "0.0.0.1") {}
+        CBenchServer(unsigned short usTx, unsigned short usRx) : CMulticastStreamServer("127.0.0.1", usTx, "127.0.0.1", usRx, "0.0.0.1", false)
+        {
+            Start();
+        }
         ~CBenchServer() override
         {
             Close();

@@ -27,8 +27,9 @@ namespace
     {
     public:
         CEchoServer(unsigned short usTxPort, unsigned short usRxPort, char const* pszVIP)
-            : CMulticastStreamServer("127.0.0.1", usTxPort, "127.0.0.1", usRxPort, pszVIP)
+            : CMulticastStreamServer("127.0.0.1", usTxPort, "127.0.0.1", usRxPort, pszVIP, false)
         {
+            Start();
         }
         ~CEchoServer() override
         {

@@ -52,7 +52,10 @@ namespace
     class CTestServer : public CMulticastStreamServer
     {
     public:
-        CTestServer(unsigned short usTxPort, unsigned short usRxPort) : CMulticastStreamServer("127.0.0.1", usTxPort, "127.0.0.1", usRxPort, "0.0.0.1") {}
+        CTestServer(unsigned short usTxPort, unsigned short usRxPort) : CMulticastStreamServer("127.0.0.1", usTxPort, "127.0.0.1", usRxPort, "0.0.0.1", false)
+        {
+            Start();
+        }
         ~CTestServer() override
         {
             Close();
