@@ -146,8 +146,8 @@ TEST(MessagingEndToEnd, SocketThatNeverConnectedIsNotDisconnected)
 
 TEST(MessagingEndToEnd, RequestResponseAndNotificationThroughTheQueuedClient)
 {
-    CServiceProcess oService("0.0.0.1");
-    ASSERT_TRUE(oService.WaitReady());
+    std::unique_ptr<CServiceProcess> spoService(new CServiceProcess("0.0.0.1"));
+    ASSERT_TRUE(spoService->WaitReady());
     CRecordingLog oLog(false);
     CClientSocketMCStream* poSocket = new CClientSocketMCStream("0.0.0.2", "0.0.0.1", oLog);
     CClientMessagingManager oManager(poSocket, oLog);
@@ -171,6 +171,14 @@ TEST(MessagingEndToEnd, RequestResponseAndNotificationThroughTheQueuedClient)
     ASSERT_TRUE(WaitFor([&] { return oProxy.EventCount() >= 2; }, 10000));
     EXPECT_EQ(oProxy.Events()[0], "response 3/" + std::to_string(oRequest.GetMessageNumber()) + " v=100");
     EXPECT_EQ(oProxy.Events()[1], "notification 255/0 v=100");
+
+    // The service goes away: the stream notices, and every proxy hears of the disconnection.
+    CTestClient<5> oClient(oManager, oLog);
+    oClient.StartWorker();
+    spoService.reset();
+    EXPECT_TRUE(WaitFor([&] { return oClient.Count("server disconnect") == 1; }, 15000));
+    EXPECT_TRUE(WaitFor([&] { return oProxy.EventCount() >= 3; }));
+    EXPECT_EQ(oProxy.Events().back(), "server disconnect");
 }
 
 int main(int argc, char** argv)
