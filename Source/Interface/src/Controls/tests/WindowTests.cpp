@@ -5,10 +5,15 @@
 #include "ControlsTestSupport.h"
 #include "DeferredLogger.h"
 #include "GlobalData.h"
+#include "RotaryPot.h"
+#include "SuperBitmapButton.h"
 #include "View.h"
 #include "Wnd.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
 
 using ctltest::RecordingWnd;
 
@@ -340,3 +345,103 @@ TEST(DebugText, ButtonDescribesItsBindingWithTheParameterName)
     EXPECT_EQ(button.GetObjectData(), " ( 4  )Strip");
 }
 }  // namespace
+
+#if defined(__GNUC__) && !defined(_WIN32)
+namespace
+{
+// The virtual-table slot of a virtual member function under the Itanium C++ ABI, or -1.
+template <class F>
+long Slot(F f)
+{
+    struct Rep
+    {
+        std::uintptr_t ptr;
+        std::ptrdiff_t adj;
+    } rep;
+    static_assert(sizeof(F) == sizeof(Rep), "unexpected member pointer layout");
+    std::memcpy(&rep, &f, sizeof rep);
+#if defined(__arm__) || defined(__aarch64__)
+    return (rep.adj & 1) ? long(rep.ptr / sizeof(void*)) : -1;
+#else
+    return (rep.ptr & 1) ? long((rep.ptr - 1) / sizeof(void*)) : -1;
+#endif
+}
+
+// The window's 54 operations keep their order (the two destructors in slots 8 and 9), and the
+// controls add theirs after them.
+TEST(VirtualTable, WindowOperationsKeepTheirOrder)
+{
+    typedef void (CWnd::*PosRect)(CRect const&);
+    typedef void (CWnd::*PosPoint)(CPoint const&);
+    typedef void (CWnd::*PosXY)(int, int);
+    const long slots[] = {Slot(&CWnd::OnNotify),
+                          Slot(&CWnd::IsDirty),
+                          Slot(&CWnd::SetDirty),
+                          Slot(&CWnd::forwardshimSetPath),
+                          Slot(&CWnd::AddControlTabMap),
+                          Slot(&CWnd::GetObjectData),
+                          Slot(&CWnd::IsVisible),
+                          Slot(&CWnd::SetVisible),
+                          Slot(&CWnd::SetBackGroundBitmapID),
+                          Slot(&CWnd::GetActualBackGroundBitmapID),
+                          Slot(&CWnd::DrawBackGround),
+                          Slot(&CWnd::DrawAlphaBackGround),
+                          Slot(&CWnd::OffsetWindowAndChildren),
+                          Slot(&CWnd::SetCrossHairHighLight),
+                          Slot(&CWnd::SetHighLight),
+                          Slot(&CWnd::GetHighLight),
+                          Slot(&CWnd::SetFocus),
+                          Slot(&CWnd::OnPostCreate),
+                          Slot(&CWnd::OnInitDynamicResources),
+                          Slot(&CWnd::OnInit),
+                          Slot(static_cast<PosRect>(&CWnd::SetWindowPos)),
+                          Slot(static_cast<PosPoint>(&CWnd::SetWindowPos)),
+                          Slot(static_cast<PosXY>(&CWnd::SetWindowPos)),
+                          Slot(&CWnd::SetWindowText),
+                          Slot(&CWnd::GetWindowText),
+                          Slot(&CWnd::OnPaint),
+                          Slot(&CWnd::OnPaintAlpha),
+                          Slot(&CWnd::OnDebugPaint),
+                          Slot(&CWnd::OnDebugPaintAlpha),
+                          Slot(&CWnd::OnLButtonDown),
+                          Slot(&CWnd::OnMouseMove),
+                          Slot(&CWnd::OnLButtonUp),
+                          Slot(&CWnd::OnRButtonDown),
+                          Slot(&CWnd::OnRButtonUp),
+                          Slot(&CWnd::OnMouseWheel),
+                          Slot(&CWnd::OnKeyDown),
+                          Slot(&CWnd::OnNotifyParent),
+                          Slot(&CWnd::OnNotifyChild),
+                          Slot(&CWnd::InvalidateRect),
+                          Slot(&CWnd::OnDraw),
+                          Slot(&CWnd::OnEraseBackGround),
+                          Slot(&CWnd::OnUpdateControlWithGlobalData),
+                          Slot(&CWnd::InitialiseFonts),
+                          Slot(&CWnd::ReInitialiseFonts),
+                          Slot(&CWnd::DestroyFonts),
+                          Slot(&CWnd::SetSlotNumber),
+                          Slot(&CWnd::GetSlotNumber),
+                          Slot(&CWnd::SetChannelNumber),
+                          Slot(&CWnd::SetParterChannelNumber),
+                          Slot(&CWnd::GetChannelNumber),
+                          Slot(&CWnd::GetResourceID),
+                          Slot(&CWnd::SetResourceID)};
+    long expected = 0;
+    for (size_t i = 0; i < sizeof slots / sizeof slots[0]; ++i, ++expected)
+    {
+        if (expected == 8)
+            expected = 10;  // the complete-object and deleting destructors
+        EXPECT_EQ(slots[i], expected) << "operation " << i;
+    }
+    EXPECT_EQ(expected, 54);
+
+    EXPECT_EQ(Slot(&CRotaryPot::AddObjectMapRotary), 54);
+    EXPECT_EQ(Slot(&CRotaryPot::_Render), 55);
+    EXPECT_EQ(Slot(&CRotaryPot::_RenderWithRotation), 56);
+    EXPECT_EQ(Slot(&CRotaryPot::_RenderWithStrip), 57);
+    typedef CGenericSuperBitmapButton& (CGenericSuperBitmapButton::*Assign)(const CImageHelper&);
+    EXPECT_EQ(Slot(static_cast<Assign>(&CGenericSuperBitmapButton::operator=)), 54);
+    EXPECT_EQ(Slot(&CGenericSuperBitmapButton::AddTooltip), 55);
+}
+}  // namespace
+#endif

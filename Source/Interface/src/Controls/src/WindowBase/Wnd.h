@@ -26,8 +26,12 @@ namespace Notifier
 class MessageMediator
 {
 public:
-    virtual ~MessageMediator() = default;
     virtual bool OnNotify(unsigned, long const*, long*) { return true; }
+
+protected:
+    // Not virtual, so that OnNotify is the first operation of every window's virtual table and the
+    // window's own destructor follows SetVisible; protected, so nothing deletes through this base.
+    ~MessageMediator() = default;
 };
 }  // namespace Notifier
 
@@ -88,7 +92,7 @@ public:
     virtual CStdStr<char> GetObjectData();
     virtual bool IsVisible() const { return m_bVisible; }
     virtual void SetVisible(bool visible) { m_bVisible = visible; }
-    ~CWnd() override;
+    virtual ~CWnd();
     virtual void SetBackGroundBitmapID(int id) { m_nBackGroundBitmapID = id; }
     virtual int GetActualBackGroundBitmapID() const { return m_nBackGroundBitmapID; }
     virtual void DrawBackGround(CDC* dc, int imageID);
