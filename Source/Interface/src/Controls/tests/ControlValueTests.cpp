@@ -483,6 +483,12 @@ TEST_F(Controls, ScrollBarThumbDragStopsAtTheDownButton)
     bar.OnMouseMove(CPoint(5, 400));
     EXPECT_EQ(bar.m_WheelButton.GetWindowRect().bottom, 80);
     EXPECT_EQ(bar.GetPosition(), 10);
+    // The pointer off to the side of the bar: the thumb stays held and keeps following it.
+    bar.OnMouseMove(CPoint(200, 50));
+    EXPECT_EQ(bar.m_WheelButton.GetButtonState(), CButton::enButtonDown);
+    EXPECT_EQ(bar.GetPosition(), 6);
+    bar.OnMouseMove(CPoint(200, 30));
+    EXPECT_EQ(bar.GetPosition(), 1);
     bar.m_WheelButton.OnLButtonUp(CPoint(5, 400));
 }
 

@@ -181,7 +181,8 @@ bool CScrollBar::OnMouseMove(CPoint const& point)
         UpdatePositionFromScreen();
         NotifyPosition();
     }
-    return CWnd::OnMouseMove(point);
+    // The buttons are not offered the move: a held thumb stays held when the pointer leaves it.
+    return true;
 }
 
 bool CScrollBar::OnLButtonDown(CPoint const& point)
