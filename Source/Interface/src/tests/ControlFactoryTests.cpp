@@ -125,6 +125,7 @@ TEST_F(Factories, EachCoreControlTypeBuildsItsClassWithItsBinding)
         r.SetParameter(1);
         r.SetPath(0);
         r.SetControlRange(0, 70);
+        r.m_bDrawGenericFrame = true;  // only the super and navigation buttons take it
         list.Add(r);
     }
     RecordingWnd page(&log, "page", false);
@@ -139,6 +140,8 @@ TEST_F(Factories, EachCoreControlTypeBuildsItsClassWithItsBinding)
         int messageType = -1;
         if (auto* b = dynamic_cast<CButton*>(w))
             messageType = b->m_nMessageType;
+        if (auto* b = dynamic_cast<CBitmapButton*>(w))
+            EXPECT_EQ(b->m_bAutoSize, c.type >= 43) << c.type;
         else if (auto* k = dynamic_cast<CRotaryPot*>(w))
             messageType = k->m_nMessageType;
         else if (auto* f = dynamic_cast<CFader*>(w))

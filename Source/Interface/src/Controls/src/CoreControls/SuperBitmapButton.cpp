@@ -15,24 +15,13 @@ void SetColour(CDC* dc, uint32_t c)
     dc->SetTextColour(uint8_t(c & 0xFF), uint8_t((c >> 8) & 0xFF), uint8_t((c >> 16) & 0xFF), uint8_t(c >> 24));
 }
 
-// The layout record's auto-size flag, where the record carries one.
-template <class R>
-auto RecordAutoSize(R& record, int) -> decltype(bool(record.m_bAutoSize))
-{
-    return record.m_bAutoSize;
-}
-template <class R>
-bool RecordAutoSize(R&, long)
-{
-    return false;
-}
-
 template <class T>
 CWnd* CreateSuper(CWnd* parent, int parentID, CGlobalResourceDescriptor& record)
 {
     T* button = new T();
     BuildPathForcedBitmapButton(button, parent, parentID, record);
-    button->m_bAutoSize = RecordAutoSize(record, 0);
+    // The record's auto-size flag: a framed button sized to its icon and caption.
+    button->m_bAutoSize = record.m_bDrawGenericFrame;
     return button;
 }
 }  // namespace
