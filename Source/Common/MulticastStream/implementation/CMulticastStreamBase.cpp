@@ -340,6 +340,9 @@ namespace MulticastStream
         {
             CMulticastStreamLog::LogException("[CMulticastStreamBase::OnReceivedData]", roException);
             ResetReadBuffer();
+            // A failed read (above all the error a peer that went away leaves on the socket) took
+            // no datagram: poll the socket again at once rather than after the hold-back period.
+            ResumePollIn();
         }
         catch (...)
         {
