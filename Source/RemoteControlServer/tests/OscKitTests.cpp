@@ -168,20 +168,31 @@ TEST(OscPattern, MatchesLikeOsc10)
 
 TEST(OscPattern, HostilePatternsStayFast)
 {
-    std::string pattern;
-    for (int i = 0; i < 500; ++i)
-        pattern += "*a";
-    pattern += "*b";
-    std::string text(2000, 'a');
-    auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < 20; ++i)
-        EXPECT_FALSE(OscPattern(pattern).Matches(text));
+    // Patterns that make a backtracking matcher take exponential time, against names of the
+    // length an address space holds, as often as one wildcard segment meets the candidates of a
+    // large container.
+    std::string stars;
+    for (int i = 0; i < 30; ++i)
+        stars += "*a";
+    stars += "*b";
     std::string braces;
-    for (int i = 0; i < 200; ++i)
+    for (int i = 0; i < 40; ++i)
         braces += "{a,aa,}";
-    EXPECT_FALSE(OscPattern(braces + "b").Matches(std::string(300, 'a')));
+    const OscPattern starPattern(stars), bracePattern(braces + "b");
+    const std::string name(60, 'a');
+    auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < 200; ++i) {
+        EXPECT_FALSE(starPattern.Matches(name));
+        EXPECT_FALSE(bracePattern.Matches(name));
+    }
     double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     EXPECT_LT(seconds, 2.0);
+    // Segments longer than any name are not matched at all.
+    WOscContainer root;
+    new WOscContainer(&root, "*");
+    std::vector<WOscMethod*> methods;
+    EXPECT_TRUE(root.DispatchMessage("/" + std::string(WOscReaderLimits::kMaxSegmentLength + 1, '*') + "/x", methods, 10));
+    EXPECT_TRUE(methods.empty());
 }
 
 TEST(OscAddressSpace, WildcardNamesLastRegisteredFirstAndTheCap)

@@ -393,7 +393,7 @@ TEST_F(ServerTest, BundlesFlushAtTheLimit)
         std::string id = "/" + std::string(88, 'x') + (i < 10 ? "0" : "") + std::to_string(i);
         Subscription* s = new Subscription(client, id, static_cast<unsigned long>(g_now));
         s->SetClientData(i);
-        ASSERT_EQ(s->GetUpdate()->GetBufferLen(), 100);
+        ASSERT_EQ(std::unique_ptr<WOscMessage>(s->GetUpdate())->GetBufferLen(), 100);
         manager.AddSubscription(s);
     }
     server->sent.clear();
