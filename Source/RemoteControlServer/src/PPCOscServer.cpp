@@ -190,13 +190,18 @@ std::string PPCOscServer::ReportScriptPath() { return std::string(GetBinPrefix()
 
 void PPCOscServer::ReapChildren(bool wait)
 {
-    for (auto it = m_aChildren.begin(); it != m_aChildren.end();) {
-        int status = 0;
-        pid_t rc = ::waitpid(*it, &status, wait ? 0 : WNOHANG);
-        if (rc == *it || (rc < 0 && errno == ECHILD))
-            it = m_aChildren.erase(it);
-        else
-            ++it;
+    // When waiting, a script that does not end holds up the exit for at most two seconds.
+    for (int turn = 0; turn < (wait ? 200 : 1) && !m_aChildren.empty(); ++turn) {
+        if (turn > 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        for (auto it = m_aChildren.begin(); it != m_aChildren.end();) {
+            int status = 0;
+            pid_t rc = ::waitpid(*it, &status, WNOHANG);
+            if (rc == *it || (rc < 0 && errno == ECHILD))
+                it = m_aChildren.erase(it);
+            else
+                ++it;
+        }
     }
 }
 
