@@ -1,5 +1,7 @@
 #include "CMulticastRXMessageQueue.h"
 
+#include <algorithm>
+
 #include "CMulticastCommon.h"
 #include "CMulticastStreamLog.h"
 
@@ -32,14 +34,11 @@ namespace MulticastStream
         ++m_oMetrics.m_ullPacketsReceived;
         CIPAddressOctets const oSource = roHeader.GetSourceVirtualIPAddress();
         std::string const strSource = oSource.GenerateStringRepresentation();
-        for (SCompleted const& roCompleted : m_oCompleted)
+        if (oSource.IsValid() && m_oCompletedKeys.count(CompletedKey(oSource, roHeader.GetMessageID())) != 0)
         {
-            if (roCompleted.m_oSource == oSource && roCompleted.m_ulMessageID == roHeader.GetMessageID())
-            {
-                CMulticastStreamLog::LogDebug("[CMulticastRXMessageQueue::AddPacket] fragment (%hu) of message id (%lu) from virtual IP (%s) belongs to a message already received.",
-                                              roHeader.GetFragment(), static_cast<unsigned long>(roHeader.GetMessageID()), strSource.c_str());
-                return EADD_PACKET_RESULT_PACKET_DUPLICATE;
-            }
+            CMulticastStreamLog::LogDebug("[CMulticastRXMessageQueue::AddPacket] fragment (%hu) of message id (%lu) from virtual IP (%s) belongs to a message already received.",
+                                          roHeader.GetFragment(), static_cast<unsigned long>(roHeader.GetMessageID()), strSource.c_str());
+            return EADD_PACKET_RESULT_PACKET_DUPLICATE;
         }
         for (CMulticastRXMessage& roMessage : m_oMessages)
         {
@@ -167,26 +166,46 @@ namespace MulticastStream
                                         strSource.c_str(), static_cast<unsigned long>(roDetail.m_ulMessageID));
     }
 
+    uint64_t CMulticastRXMessageQueue::CompletedKey(CIPAddressOctets const& roSource, uint32_t ulMessageID)
+    {
+        unsigned char const* pucOctets = roSource.GetOctets();
+        uint64_t const ullAddress = (static_cast<uint64_t>(pucOctets[0]) << 24) | (static_cast<uint64_t>(pucOctets[1]) << 16) |
+                                    (static_cast<uint64_t>(pucOctets[2]) << 8) | pucOctets[3];
+        return (ullAddress << 32) | ulMessageID;
+    }
+
+    void CMulticastRXMessageQueue::DropCompleted(std::deque<SCompleted>::iterator itFirst, std::deque<SCompleted>::iterator itLast)
+    {
+        for (auto it = itFirst; it != itLast; ++it)
+            m_oCompletedKeys.erase(CompletedKey(it->m_oSource, it->m_ulMessageID));
+        m_oCompleted.erase(itFirst, itLast);
+    }
+
     void CMulticastRXMessageQueue::RememberCompleted(CIPAddressOctets const& roSource, uint32_t ulMessageID)
     {
-        if (m_oCompleted.size() >= g_ulCompletedMemoryEntries)
-            m_oCompleted.pop_front();
+        if (!roSource.IsValid() || !m_oCompletedKeys.insert(CompletedKey(roSource, ulMessageID)).second)
+            return;
         m_oCompleted.push_back(SCompleted{roSource, ulMessageID, CMulticastStreamClock::GetSeconds()});
+        if (m_oCompleted.size() > g_ulCompletedMemoryEntries)
+            DropCompleted(m_oCompleted.begin(), m_oCompleted.begin() + 1);
     }
 
     void CMulticastRXMessageQueue::ForgetSource(CIPAddressOctets const& roSource)
     {
         CMutexLocker oLock(m_oQueueMutex);
-        m_oCompleted.remove_if([&](SCompleted const& roEntry) { return roEntry.m_oSource == roSource; });
+        auto const itKeep = std::stable_partition(m_oCompleted.begin(), m_oCompleted.end(),
+                                                  [&](SCompleted const& roEntry) { return !(roEntry.m_oSource == roSource); });
+        DropCompleted(itKeep, m_oCompleted.end());
     }
 
     void CMulticastRXMessageQueue::PurgeExpired()
     {
         CMutexLocker oLock(m_oQueueMutex);
         long const lNow = CMulticastStreamClock::GetSeconds();
-        m_oCompleted.remove_if([&](SCompleted const& roEntry) {
+        auto const itKeep = std::stable_partition(m_oCompleted.begin(), m_oCompleted.end(), [&](SCompleted const& roEntry) {
             return roEntry.m_lTimestamp > lNow || lNow - roEntry.m_lTimestamp > g_lCompletedMemorySeconds;
         });
+        DropCompleted(m_oCompleted.begin(), itKeep);
         for (auto it = m_oMessages.begin(); it != m_oMessages.end();)
         {
             long const lStamp = static_cast<long>(it->GetTimestamp());

@@ -2,7 +2,9 @@
 #define MULTICASTSTREAM_CMULTICASTRXMESSAGEQUEUE_H
 
 #include <cstdint>
+#include <deque>
 #include <list>
+#include <unordered_set>
 
 #include "CMulticastRXMessage.h"
 #include "Mutex.h"
@@ -75,9 +77,13 @@ namespace MulticastStream
             long m_lTimestamp;
         };
         void RememberCompleted(CIPAddressOctets const& roSource, uint32_t ulMessageID);
+        static uint64_t CompletedKey(CIPAddressOctets const& roSource, uint32_t ulMessageID);
+        void DropCompleted(std::deque<SCompleted>::iterator itFirst, std::deque<SCompleted>::iterator itLast);
 
         std::list<CMulticastRXMessage> m_oMessages;
-        std::list<SCompleted> m_oCompleted;
+        // Completed message ids, oldest first, and the same as a set for the lookup of every fragment.
+        std::deque<SCompleted> m_oCompleted;
+        std::unordered_set<uint64_t> m_oCompletedKeys;
         mutable CMutex m_oQueueMutex;
         CRXMessageQueueMetrics m_oMetrics;
         mutable CMutex m_oMetricsMutex;

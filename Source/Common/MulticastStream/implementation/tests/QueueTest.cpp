@@ -424,3 +424,20 @@ TEST(ReceiveQueue, AFullPoolRefusesNewMessages)
     for (CMulticastTXPacketRecord* poRecord : oHeld)
         CMulticastPacketRecordPool::ReleaseTXPacketRecord(poRecord);
 }
+
+TEST(ReceiveQueue, RemembersTakenMessagesOnlyForAWhile)
+{
+    CFakeClock oClock(50000, 0);
+    CMulticastRXMessageQueue oQueue;
+    unsigned char ucOne = 'q';
+    CMulticastStreamHeader const oFragment = Fragment("0.0.0.2", 5, 1, 1, 1, 1);
+    ASSERT_EQ(EADD_PACKET_RESULT_MESSAGE_COMPLETE, oQueue.AddPacket(oFragment, &ucOne, 1));
+    unsigned char ucOut = 0;
+    ASSERT_EQ(1u, oQueue.ConsumeMessage(oQueue.GetNextMessageDetail(), &ucOut, 1));
+    CFakeClock::Advance(25000000);
+    oQueue.PurgeExpired();
+    EXPECT_EQ(EADD_PACKET_RESULT_PACKET_DUPLICATE, oQueue.AddPacket(oFragment, &ucOne, 1));
+    CFakeClock::Advance(1000000);
+    oQueue.PurgeExpired();
+    EXPECT_EQ(EADD_PACKET_RESULT_MESSAGE_COMPLETE, oQueue.AddPacket(oFragment, &ucOne, 1));
+}
