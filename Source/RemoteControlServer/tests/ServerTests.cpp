@@ -746,3 +746,65 @@ TEST_F(ServerTest, QuickSetsHaveTheirSizesAndBounds)
     PPCQuickSubscription noId(reader, client, "", "meter", 0, 0, nullptr);
     EXPECT_FALSE(noId.IsValid());
 }
+
+namespace {
+
+// Keeps the lines the server logs.
+class CaptureLog : public Logging::ILog {
+public:
+    std::vector<std::string> lines;
+    void Keep(const char* format, va_list arguments)
+    {
+        char text[2048];
+        std::vsnprintf(text, sizeof text, format, arguments);
+        lines.push_back(text);
+    }
+#define CAPTURE(name)                               \
+    void name(const char* format, ...) override     \
+    {                                               \
+        va_list a;                                  \
+        va_start(a, format);                        \
+        Keep(format, a);                            \
+        va_end(a);                                  \
+    }
+    CAPTURE(LogDebug)
+    CAPTURE(LogInformation)
+    CAPTURE(LogWarning)
+    CAPTURE(LogCritical)
+    CAPTURE(LogRaw)
+#undef CAPTURE
+    void va_LogDebug(const char* f, va_list a) override { Keep(f, a); }
+    void va_LogInformation(const char* f, va_list a) override { Keep(f, a); }
+    void va_LogWarning(const char* f, va_list a) override { Keep(f, a); }
+    void va_LogCritical(const char* f, va_list a) override { Keep(f, a); }
+};
+
+}  // namespace
+
+TEST(ServerReader, ShortSegmentIsSkippedWithOneLogLine)
+{
+    testsupport::ShmScope shm;
+    // A producer whose buffers are shorter than the layout.
+    SharedMemoryComms* writer = SharedMemoryComms::GetInstance(1000);
+    ASSERT_NE(writer, nullptr);
+    writer->SetBufferID(0);
+    writer->BroadcastSharedBufferID();
+    void* address = nullptr;
+    unsigned long length = 0;
+    ASSERT_TRUE(writer->WriteLock(address, length));
+    writer->Unlock();
+    CaptureLog log;
+    g_pLogger = &log;
+    {
+        CaptureServer server;
+        EXPECT_FALSE(server.GetReader().ProcessMCUpdate());
+        EXPECT_FALSE(server.GetReader().ProcessMCUpdate());
+        EXPECT_EQ(server.GetReader().CopyCount(), 0u);
+    }
+    g_pLogger = nullptr;
+    size_t notices = 0;
+    for (const auto& line : log.lines)
+        notices += line.find("fewer than the 408575 of the layout") != std::string::npos;
+    EXPECT_EQ(notices, 1u) << (log.lines.empty() ? std::string("no lines") : log.lines[0]);
+    SharedMemoryComms::FreeInstance(writer);
+}
