@@ -16,6 +16,7 @@
 
 #include <cstring>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace bip = boost::interprocess;
@@ -356,6 +357,49 @@ TEST_F(StoreFixture, ProcessMCUpdateCopiesTheArraysOfItsType)
     store->GetPPC(enPPCStringMessage, enGlobals, 0, 0, s);
     EXPECT_STREQ(s.m_szString, "Main");
     (void)integerBytes;
+}
+
+TEST_F(StoreFixture, ScopedExportFollowsStoreSafedChannelsAndGlobalCopiesTheirMask)
+{
+    // Integer 5 of enGlobals is in the Store scope but not Safe; integer 6 is in both.
+    auto prepare = [&](CBMAContainer& to) {
+        for (int param : {5, 6}) {
+            store->SetPPC(enPPCIntegerMessage, enGlobals, 0, param, 50 + param, false, false);
+            to.SetPPC(enPPCIntegerMessage, enGlobals, 0, param, 0, false, false);
+        }
+        store->SetPPCStoreScope(enPPCIntegerMessage, enGlobals, 0, 5, 1);
+        store->SetPPCStoreScope(enPPCIntegerMessage, enGlobals, 0, 6, 1);
+        store->SetPPCSafeScope(enPPCIntegerMessage, enGlobals, 0, 6, 1);
+    };
+    auto values = [](CBMAContainer& s) {
+        int a = -1, b = -1;
+        s.GetPPC(enPPCIntegerMessage, enGlobals, 0, 5, a);
+        s.GetPPC(enPPCIntegerMessage, enGlobals, 0, 6, b);
+        return std::make_pair(a, b);
+    };
+    for (int safed : {0, 1}) {
+        std::unique_ptr<CBMAContainer> other(new CBMAContainer());
+        prepare(*other);
+        store->SetPPC(enPPCSwitchMessage, enGlobals, 0, canStoreSafedChannelsSwitch, safed, false, false);
+        store->ExportScopedParameters(*other, true, false, nullptr);
+        // On: every parameter of the Store scope, Safe or not; off: Store AND Safe.
+        EXPECT_EQ(values(*other), std::make_pair(safed ? 55 : 0, 56)) << "enStoreSafedChannels " << safed;
+        int bit = 0;
+        other->GetPPCStoreScope(enPPCIntegerMessage, enGlobals, 0, 5, bit);
+        EXPECT_EQ(bit, 1);
+    }
+
+    // The global copies go under this store's Global AND Safe masks, in either direction.
+    std::unique_ptr<CBMAContainer> other(new CBMAContainer());
+    prepare(*other);
+    store->SetPPCGlobalScope(enPPCIntegerMessage, enGlobals, 0, 5, 1);
+    store->SetPPCGlobalScope(enPPCIntegerMessage, enGlobals, 0, 6, 1);
+    store->ExportGlobalParameters(*other);
+    EXPECT_EQ(values(*other), std::make_pair(0, 56));
+    other->SetPPC(enPPCIntegerMessage, enGlobals, 0, 5, 7, false, false);
+    other->SetPPC(enPPCIntegerMessage, enGlobals, 0, 6, 8, false, false);
+    store->ImportGlobalParameters(*other);
+    EXPECT_EQ(values(*store), std::make_pair(55, 8));
 }
 
 TEST_F(StoreFixture, ScopeDumps)
