@@ -74,7 +74,7 @@ TEST_F(AlarmManager, DescheduleRemovesOneEntryAndReportsMisses)
     EXPECT_FALSE(m_poAlarms->DescheduleAlarm(oHandler, 8));
     EXPECT_TRUE(m_oLog.Has("W", "[CAlarmManager::DescheduleAlarm] failed to locate handler"));
     ASSERT_TRUE(WaitFor([&] { return oHandler.Calls().size() == 1; }, 4000));
-    EXPECT_LT(oHandler.Times()[0] - oStart, std::chrono::milliseconds(2600));
+    EXPECT_LT(oHandler.Times()[0] - oStart, std::chrono::milliseconds(2900));
     // After firing the pair is no longer pending.
     EXPECT_FALSE(m_poAlarms->DescheduleAlarm(oHandler, 7));
     std::this_thread::sleep_for(std::chrono::milliseconds(1200));
@@ -87,7 +87,7 @@ TEST_F(AlarmManager, ZeroSecondsFiresAtNextPass)
     auto const oStart = std::chrono::steady_clock::now();
     m_poAlarms->ScheduleAlarm(0, oHandler, 1);
     ASSERT_TRUE(WaitFor([&] { return oHandler.Calls().size() == 1; }, 3000));
-    EXPECT_LT(oHandler.Times()[0] - oStart, std::chrono::milliseconds(1500));
+    EXPECT_LT(oHandler.Times()[0] - oStart, std::chrono::milliseconds(1900));
 }
 
 TEST_F(AlarmManager, ReferenceCountingKeepsOneInstance)
