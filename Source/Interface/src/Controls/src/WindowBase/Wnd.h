@@ -59,9 +59,9 @@ double WndElapsedMicroseconds(const timeval& a, const timeval& b);
 DFBImage* WndImage(int imageID);
 CRect WndImageBounds(int imageID);
 
-// The debug description of a parameter binding: " ( <path> <path-type word><parameter name> )",
-// or empty for path types without a word. The rotary control spells the master word without its
-// leading space. Names come from the parameter name tables, looked up within their bounds.
+// The debug description of a parameter binding: " ( <path> <path-type word><parameter name> )";
+// path types without a word give only " ( <path>  )". The rotary control spells the master word
+// without its leading space. Names come from the parameter name tables, looked up within their bounds.
 CStdStr<char> DescribeBinding(int pathType, int path, int parameter, int nameMessageType, bool rotaryWords,
                               const CStdStr<char>& extra = CStdStr<char>());
 
