@@ -345,9 +345,10 @@ int main(int argc, char** argv)
             std::printf("the benchmark needs a private network namespace (unshare -n); none was available\n");
         return status;
     }
+    // Every shared memory object of this run carries a prefix of its own and is removed at the end.
+    testsupport::ShmScope shm;
     TreeBuild();
     {
-        testsupport::ShmScope shm;
         testsupport::SimulatorProcess sim;
         if (!sim.Start(CONSOLESIM_PATH, shm.prefix, {"--group", "225.0.0.20", "--port", "7050"})) {
             std::printf("the console simulator did not start\n");

@@ -134,6 +134,10 @@ int OscServer::NetworkInitUDP(int* socketField, int port)
         return -3;
     }
     (void)::setsockopt(*socketField, SOL_SOCKET, SO_BROADCAST, &on, sizeof on);
+    // Room for the bursts that arrive during one 5 ms pause of the poll loop (the system may grant
+    // less; the result is not needed).
+    int receiveBuffer = 4 * 1024 * 1024;
+    (void)::setsockopt(*socketField, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
     sockaddr_in address;
     std::memset(&address, 0, sizeof address);
     address.sin_family = AF_INET;

@@ -124,10 +124,10 @@ uint64_t SubscriptionManager::FindEqual(Client& client, const Subscription& key)
 
 void SubscriptionManager::Erase(Client& client, uint64_t sequence)
 {
-    auto it = client.subscriptions.find(sequence);
-    if (it == client.subscriptions.end())
+    const Subscription* found = client.subscriptions.Get(sequence);
+    if (!found)
         return;
-    const Subscription& s = *it->second;
+    const Subscription& s = *found;
     if (IndexedByParameter(s)) {
         auto key = std::make_pair(s.AsSingle()->GetParameterAddress(), s.AsSingle()->GetChannel());
         auto p = client.byParameter.find(key);
@@ -144,7 +144,7 @@ void SubscriptionManager::Erase(Client& client, uint64_t sequence)
                 client.byId.erase(p);
         }
     }
-    client.subscriptions.erase(it);
+    client.subscriptions.Erase(sequence);
 }
 
 bool SubscriptionManager::AddSubscription(Subscription* subscription, bool* accepted)
@@ -176,7 +176,7 @@ bool SubscriptionManager::AddSubscription(Subscription* subscription, bool* acce
             .insert(sequence);
     else
         client.byId[subscription->GetId()].insert(sequence);
-    client.subscriptions.emplace(sequence, std::unique_ptr<Subscription>(subscription));
+    client.subscriptions.Insert(sequence, std::unique_ptr<Subscription>(subscription));
     if (accepted)
         *accepted = true;
     return replaced;
@@ -211,7 +211,7 @@ bool SubscriptionManager::RenewSubscription(const Subscription& key)
     uint64_t sequence = FindEqual(*client, key);
     if (!sequence)
         return false;
-    client->subscriptions[sequence]->Renew();
+    client->subscriptions.Get(sequence)->Renew();
     return true;
 }
 
@@ -219,8 +219,7 @@ bool SubscriptionManager::RenewAllSubscriptions(const OscNetAddress& address)
 {
     Client* client = FindClient(address);
     if (client)
-        for (auto& s : client->subscriptions)
-            s.second->Renew();
+        client->subscriptions.ForEachNewestFirst([](uint64_t, Subscription& s) { s.Renew(); });
     return true;
 }
 
@@ -236,15 +235,17 @@ Subscription* SubscriptionManager::GetSubscription(const OscNetAddress& address,
     if (!client)
         return nullptr;
     if (id.empty()) {
-        for (auto& s : client->subscriptions)
-            if (s.second->GetId().empty())
-                return s.second.get();
-        return nullptr;
+        Subscription* newest = nullptr;
+        client->subscriptions.ForEachNewestFirst([&](uint64_t, Subscription& s) {
+            if (!newest && s.GetId().empty())
+                newest = &s;
+        });
+        return newest;
     }
     auto it = client->byId.find(Subscription::CompleteId(id));
     if (it == client->byId.end() || it->second.empty())
         return nullptr;
-    return client->subscriptions[*it->second.rbegin()].get();
+    return client->subscriptions.Get(*it->second.rbegin());
 }
 
 unsigned SubscriptionManager::GetSubscriptionCount(const OscNetAddress& address)
@@ -258,8 +259,7 @@ std::list<std::string> SubscriptionManager::GetSubscriptionsAddresses(const OscN
     std::list<std::string> ids;
     Client* client = FindClient(address);
     if (client)
-        for (auto& s : client->subscriptions)
-            ids.push_back(s.second->GetId());
+        client->subscriptions.ForEachNewestFirst([&](uint64_t, Subscription& s) { ids.push_back(s.GetId()); });
     return ids;
 }
 
@@ -316,8 +316,7 @@ void SubscriptionManager::UpdateSubscribers()
         Client& client = it->second;
         m_aUpdates.clear();
         m_aUpdateSpans.clear();
-        for (auto s = client.subscriptions.begin(); s != client.subscriptions.end();) {
-            Subscription& subscription = *s->second;
+        client.subscriptions.ForEachNewestFirst([&](uint64_t sequence, Subscription& subscription) {
             bool live = static_cast<long>(subscription.GetTimeStamp()) + kExpirySeconds >= now;
             bool drop = subscription.IsOneShot() || !live;
             if (subscription.IsOneShot() || live) {
@@ -346,11 +345,9 @@ void SubscriptionManager::UpdateSubscribers()
                     }
                 }
             }
-            uint64_t sequence = s->first;
-            ++s;
             if (drop)
                 Erase(client, sequence);
-        }
+        });
         SendUpdates(client.key);
         if (client.subscriptions.empty())
             it = m_oClients.erase(it);

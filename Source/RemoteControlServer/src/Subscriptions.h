@@ -114,10 +114,72 @@ public:
     OscServer& GetEndpoint() { return m_rEndpoint; }
 
 private:
+    // A client's subscriptions in order of arrival, kept contiguous for the update run; removal
+    // leaves a hole that the next compaction closes.
+    class SubscriptionList {
+    public:
+        size_t size() const { return m_nLive; }
+        bool empty() const { return m_nLive == 0; }
+        void Insert(uint64_t sequence, std::unique_ptr<Subscription> subscription)
+        {
+            m_oPosition[sequence] = m_aSlots.size();
+            m_aSlots.emplace_back(sequence, std::move(subscription));
+            ++m_nLive;
+        }
+        Subscription* Get(uint64_t sequence) const
+        {
+            auto it = m_oPosition.find(sequence);
+            return it == m_oPosition.end() ? nullptr : m_aSlots[it->second].second.get();
+        }
+        void Erase(uint64_t sequence)
+        {
+            auto it = m_oPosition.find(sequence);
+            if (it == m_oPosition.end())
+                return;
+            m_aSlots[it->second].second.reset();
+            m_oPosition.erase(it);
+            --m_nLive;
+            if (m_aSlots.size() > 64 && m_aSlots.size() > 2 * m_nLive)
+                Compact();
+        }
+        // Newest first; `visit` may erase the subscription it is given.
+        template <typename Visit>
+        void ForEachNewestFirst(Visit visit)
+        {
+            m_bVisiting = true;
+            for (size_t i = m_aSlots.size(); i-- > 0;)
+                if (m_aSlots[i].second)
+                    visit(m_aSlots[i].first, *m_aSlots[i].second);
+            m_bVisiting = false;
+            if (m_aSlots.size() > m_nLive)
+                Compact();
+        }
+
+    private:
+        void Compact()
+        {
+            if (m_bVisiting)
+                return;
+            size_t to = 0;
+            for (size_t from = 0; from < m_aSlots.size(); ++from) {
+                if (!m_aSlots[from].second)
+                    continue;
+                if (to != from)
+                    m_aSlots[to] = std::move(m_aSlots[from]);
+                m_oPosition[m_aSlots[to].first] = to;
+                ++to;
+            }
+            m_aSlots.resize(to);
+        }
+        std::vector<std::pair<uint64_t, std::unique_ptr<Subscription>>> m_aSlots;
+        std::unordered_map<uint64_t, size_t> m_oPosition;
+        size_t m_nLive = 0;
+        bool m_bVisiting = false;
+    };
+
     struct Client {
         OscNetAddress key;
-        // Newest first.
-        std::map<uint64_t, std::unique_ptr<Subscription>, std::greater<uint64_t>> subscriptions;
+        SubscriptionList subscriptions;
         // Sequence numbers by id (every kind but single subscriptions without id)...
         std::unordered_map<std::string, std::set<uint64_t>> byId;
         // ... and single subscriptions without id by parameter address and channel.
