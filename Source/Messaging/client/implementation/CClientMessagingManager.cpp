@@ -74,6 +74,7 @@ namespace Messaging
           m_spoSocket(poSocket),
           m_poAlarmManager(CAlarmManager::Create(roLog)),
           m_spcReceiveBuffer(new char[RECEIVE_BUFFER_SIZE]),
+          m_ulReceiveBufferSize(RECEIVE_BUFFER_SIZE),
           m_roLog(roLog),
           m_oMapMutex(CMutex::enNormalMutex),
           m_oReceiveMutex(CMutex::enNormalMutex),
@@ -230,8 +231,17 @@ namespace Messaging
         if (!m_spoSocket)
             return ECLIENT_ERR_NO_SOCKET;
 
+        // A message larger than the buffer (a stored preset's retrieve response is) would be
+        // dropped by the stream: grow the buffer to it first.
+        unsigned long const ulNext = m_spoSocket->NextMessageSize();
+        if (ulNext > m_ulReceiveBufferSize)
+        {
+            m_spcReceiveBuffer.reset(new char[ulNext]);
+            m_ulReceiveBufferSize = ulNext;
+        }
+
         unsigned long ulReceived = 0;
-        EClientMessagingError eResult = m_spoSocket->ReceiveMessage(m_spcReceiveBuffer.get(), RECEIVE_BUFFER_SIZE, ulReceived);
+        EClientMessagingError eResult = m_spoSocket->ReceiveMessage(m_spcReceiveBuffer.get(), m_ulReceiveBufferSize, ulReceived);
         if (eResult != ECLIENT_ERR_NO_ERROR)
         {
             m_roLog.LogCritical(
@@ -244,8 +254,8 @@ namespace Messaging
             m_roLog.LogDebug("[CClientMessagingManager::ServiceMessages] received zero bytes (%lu); ACK, NAK, SYN in layer below?", ulReceived);
             return ECLIENT_ERR_NO_ERROR;
         }
-        if (ulReceived > RECEIVE_BUFFER_SIZE)
-            ulReceived = RECEIVE_BUFFER_SIZE;
+        if (ulReceived > m_ulReceiveBufferSize)
+            ulReceived = m_ulReceiveBufferSize;
         if (ulReceived < CMessage::HEADER_SIZE)
         {
             m_roLog.LogCritical(

@@ -102,6 +102,8 @@ namespace Messaging
         std::unique_ptr<CClientSocketBase> m_spoSocket;
         CAlarmManager* m_poAlarmManager;
         std::unique_ptr<char[]> m_spcReceiveBuffer;
+        // Starts at RECEIVE_BUFFER_SIZE and grows to the largest message the socket announces.
+        unsigned long m_ulReceiveBufferSize;
         Logging::ILog& m_roLog;
         CMutex m_oMapMutex;
         CMutex m_oReceiveMutex;

@@ -28,6 +28,10 @@ namespace Messaging
         virtual bool DisconnectFromServer() = 0;
         virtual bool SendToServer(char const* pcBuffer, unsigned long ulNumberOfBytes) = 0;
         virtual unsigned long ReceiveFromServer(char* pcBuffer, unsigned long ulNumberOfBytes) = 0;
+        // Size of the next whole message waiting, up to the transport's largest message; 0 when
+        // none is waiting or the transport cannot tell. Lets the reader size its buffer so that a
+        // large message is read rather than dropped.
+        virtual unsigned long NextMessageSize() { return 0; }
         virtual void OnServerHostChange() = 0;
 
         void RegisterManager(CClientMessagingManager& roManager);

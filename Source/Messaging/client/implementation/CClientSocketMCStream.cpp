@@ -84,6 +84,12 @@ namespace Messaging
         return ulReceived;
     }
 
+    unsigned long CClientSocketMCStream::NextMessageSize()
+    {
+        unsigned long const ulSize = GetNextMessageSize();
+        return ulSize > g_ulMaxMessageSize ? g_ulMaxMessageSize : ulSize;
+    }
+
     void CClientSocketMCStream::OnPayloadReceived(MulticastStream::CIPString const& roVirtualIPAddress)
     {
         m_roLog.LogDebug("[CClientSocketMCStream::OnPayloadReceived] roVirtualIPAddress (%s).", roVirtualIPAddress.c_str());

@@ -23,6 +23,7 @@ namespace Messaging
         bool DisconnectFromServer() override;
         bool SendToServer(char const* pcBuffer, unsigned long ulNumberOfBytes) override;
         unsigned long ReceiveFromServer(char* pcBuffer, unsigned long ulNumberOfBytes) override;
+        unsigned long NextMessageSize() override;
         void OnServerHostChange() override;
         void OnRemoteDisconnect() override;
         void OnPayloadReceived(MulticastStream::CIPString const& roVirtualIPAddress) override;

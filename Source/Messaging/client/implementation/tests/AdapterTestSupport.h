@@ -154,7 +154,9 @@ namespace MessagingTest
     {
         ESCRIPT_RESPOND = 0,  // a response carrying value + 1
         ESCRIPT_NAK = 1,      // a NAK with error code 0x04020008
-        ESCRIPT_IGNORE = 2    // no answer: the request times out
+        ESCRIPT_IGNORE = 2,   // no answer: the request times out
+        ESCRIPT_LARGE = 3     // (stream service only) a response carrying value + 1, padded to
+                              // more than the manager's first receive buffer
     };
 
     // Answers every request on the transport's sending thread, as a console service would.

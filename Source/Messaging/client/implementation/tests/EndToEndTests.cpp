@@ -172,12 +172,18 @@ TEST(MessagingEndToEnd, RequestResponseAndNotificationThroughTheQueuedClient)
     EXPECT_EQ(oProxy.Events()[0], "response 3/" + std::to_string(oRequest.GetMessageNumber()) + " v=100");
     EXPECT_EQ(oProxy.Events()[1], "notification 255/0 v=100");
 
+    // A response larger than the manager's first receive buffer is read whole, not dropped.
+    CTestRequest oLargeRequest(16, 4, Value(ESCRIPT_LARGE, 7));
+    ASSERT_EQ(oProxy.Send(oLargeRequest, 5), ECLIENT_ERR_NO_ERROR);
+    ASSERT_TRUE(WaitFor([&] { return oProxy.EventCount() >= 3; }, 10000));
+    EXPECT_EQ(oProxy.Events()[2], "response 4/" + std::to_string(oLargeRequest.GetMessageNumber()) + " v=8");
+
     // The service goes away: the stream notices, and every proxy hears of the disconnection.
     CTestClient<5> oClient(oManager, oLog);
     oClient.StartWorker();
     spoService.reset();
     EXPECT_TRUE(WaitFor([&] { return oClient.Count("server disconnect") == 1; }, 15000));
-    EXPECT_TRUE(WaitFor([&] { return oProxy.EventCount() >= 3; }));
+    EXPECT_TRUE(WaitFor([&] { return oProxy.EventCount() >= 4; }));
     EXPECT_EQ(oProxy.Events().back(), "server disconnect");
 }
 

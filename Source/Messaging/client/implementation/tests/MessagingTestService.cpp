@@ -66,6 +66,9 @@ namespace
         std::deque<CIPString> m_oSources;
     };
 
+    // Larger than a stored preset's retrieve response (524,288 bytes and its 34-byte header).
+    constexpr uint32_t LARGE_RESPONSE_SIZE = 600000;
+
     uint32_t Read32(unsigned char const* p)
     {
         return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | p[3];
@@ -116,6 +119,15 @@ namespace
                 Send(roService, roSource, Message(0x03, 0, ucInterface, 255, (ulValue & 0xFFFFFFu) + 1));
                 break;
             case 1: Send(roService, roSource, Message(0x0A, ucNumber, ucInterface, ucID, 0x04020008)); break;
+            case 3:
+            {
+                std::string strLarge = Message(0x02, ucNumber, ucInterface, ucID, (ulValue & 0xFFFFFFu) + 1);
+                strLarge.resize(LARGE_RESPONSE_SIZE, '\0');
+                for (int i = 0; i < 4; ++i)
+                    strLarge[static_cast<size_t>(i)] = static_cast<char>((LARGE_RESPONSE_SIZE >> (24 - 8 * i)) & 0xFFu);
+                Send(roService, roSource, strLarge);
+                break;
+            }
             default: break;
             }
         }
