@@ -12,6 +12,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <vector>
 
 using namespace RenderTest;
 
@@ -69,6 +71,59 @@ TEST(GraphAxes, FrequencyAndLevelMapping)
     EXPECT_FLOAT_EQ(EQGraphYOfLevel(0, 160), 80.f);
     EXPECT_FLOAT_EQ(EQGraphYOfLevel(24, 160), 0.f);
     EXPECT_FLOAT_EQ(EQGraphYOfLevel(-24, 160), 160.f);
+}
+
+TEST_F(GraphTest, ScalesDrawTheirLevelAndFrequencyLines)
+{
+    // A lit pixel of a scale line over black: grey 0.5 at the scale's alpha.
+    auto litNear = [](int x0, int y0, int x1, int y1, int expected) {
+        return CountPixels(x0, y0, x1, y1, [expected](const Rgba& c) {
+                   return std::abs(int(c.r) - expected) <= 3 && c.r == c.g && c.g == c.b;
+               }) > 0;
+    };
+    auto dark = [](int x0, int y0, int x1, int y1) {
+        return CountPixels(x0, y0, x1, y1, [](const Rgba& c) { return c.r != 0; }) == 0;
+    };
+    struct Scale
+    {
+        const char* name;
+        bool dynamic;
+        int height;
+        int grey;                 // 0.5 x alpha x 255
+        std::vector<int> rows;    // line rows relative to the top
+    };
+    // EQ: 48 - 2 dB for +18, +9, 0, -9, -18 on 96 rows. Dynamic EQ: trunc(0.36 h) - 2 dB for
+    // +12, 0, -12, -24 on 100 rows (-32 dB lands on the bottom edge).
+    const Scale scales[] = {{"EQ", false, 96, 26, {12, 30, 48, 66, 84}},
+                            {"dynamic EQ", true, 100, 64, {12, 36, 60, 84}}};
+    for (const Scale& s : scales)
+    {
+        SCOPED_TRACE(s.name);
+        ClearFrame(0, 0, 0);
+        CDC dc(nullptr);
+        const CRect rect(100, 100, 400, 100 + s.height);  // 300 wide
+        if (s.dynamic)
+            dc.RenderDynamicEQGraphScaleOGL(rect);
+        else
+            dc.RenderEQGraphScaleOGL(rect);
+        // Level lines, probed between the 1 kHz and 2 kHz columns (150 and 177).
+        int previous = -1;
+        for (int row : s.rows)
+        {
+            EXPECT_TRUE(litNear(265, 100 + row - 1, 266, 100 + row + 1, s.grey)) << "row " << row;
+            EXPECT_TRUE(dark(265, 100 + previous + 2, 266, 100 + row - 1)) << "above row " << row;
+            previous = row;
+        }
+        // Frequency lines at trunc(ln(f / 20) x 300 / ln 2400): 30 Hz 15, 100 Hz 62, 1 kHz 150,
+        // 10 kHz 239, 20 kHz 266, and none beyond 20 kHz.
+        const int probeRow = 100 + 20;
+        for (int column : {15, 62, 150, 239, 266})
+            EXPECT_TRUE(litNear(100 + column - 1, probeRow, 100 + column + 1, probeRow + 1, s.grey))
+                << "column " << column;
+        EXPECT_TRUE(dark(100 + 242, probeRow, 100 + 264, probeRow + 1));
+        EXPECT_TRUE(dark(100 + 268, probeRow, 400, probeRow + 1));
+        EXPECT_FALSE(glIsEnabled(GL_BLEND));
+    }
 }
 
 TEST_F(GraphTest, FlatEQDrawsTwoPixelStripsOnTheZeroLine)
