@@ -14,7 +14,16 @@
 //   publish-generations FIRST COUNT
 //   stats                       print "STATS datagrams D records R rejected X publishes P"
 //   quit
+//
+// --services also serves the system interfaces (file system, automation, preset library, console
+// commands, control manager) over the multicast stream at the virtual address 0.0.0.1, with the
+// internal storage in --files DIR (default $XDG_STATE_HOME/consolesim/files); the command
+// "services" then prints a summary of their state.
 #include "ConsoleSimulator.h"
+#ifdef CONSOLESIM_SERVICES
+#include "SystemInterfaceServices.h"
+static CSystemInterfaceServices* g_poServices = nullptr;
+#endif
 
 #include "SharedMemoryComms.h"
 
@@ -103,6 +112,11 @@ bool RunCommand(CConsoleSimulator& sim, const std::vector<std::string>& a)
     } else if (a[0] == "publish-generations" && a.size() == 3) {
         int published = sim.PublishGenerations(std::atoi(a[1].c_str()), std::atoi(a[2].c_str()));
         std::printf("PUBLISHED %d\n", published);
+#ifdef CONSOLESIM_SERVICES
+    } else if (a[0] == "services") {
+        std::printf("SERVICES %s\n", g_poServices != nullptr ? g_poServices->Describe().c_str() : "off");
+        std::fflush(stdout);
+#endif
     } else if (a[0] == "stats") {
         std::printf("STATS datagrams %llu records %llu rejected %llu publishes %llu\n",
                     static_cast<unsigned long long>(sim.Datagrams()), static_cast<unsigned long long>(sim.Records()),
@@ -118,7 +132,7 @@ void Usage()
 {
     std::fprintf(stderr,
                  "usage: consolesim [--address A] [--port N] [--group G] [--shm-prefix P] [--set T PT PATH PARAM VALUE]...\n"
-                 "                  [--print T PT PATH PARAM]... [--no-console]\n");
+                 "                  [--print T PT PATH PARAM]... [--no-console] [--services [--files DIR]]\n");
 }
 
 }  // namespace
@@ -128,6 +142,10 @@ int main(int argc, char** argv)
     CConsoleSimulator::Options options;
     std::vector<std::vector<std::string>> startup;
     bool console = true;
+#ifdef CONSOLESIM_SERVICES
+    bool services = false;
+    CSystemInterfaceServices::Options servicesOptions;
+#endif
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         auto need = [&](int n) {
@@ -164,6 +182,13 @@ int main(int argc, char** argv)
             i += 4;
         } else if (arg == "--no-console") {
             console = false;
+#ifdef CONSOLESIM_SERVICES
+        } else if (arg == "--services") {
+            services = true;
+        } else if (arg == "--files") {
+            need(1);
+            servicesOptions.filesFolder = argv[++i];
+#endif
         } else {
             Usage();
             return 2;
@@ -182,6 +207,27 @@ int main(int argc, char** argv)
         return 1;
     for (const auto& c : startup)
         RunCommand(sim, c);
+#ifdef CONSOLESIM_SERVICES
+    CSystemInterfaceServices oServices;
+    if (services) {
+        if (servicesOptions.filesFolder.empty()) {
+            const char* state = std::getenv("XDG_STATE_HOME");
+            const char* home = std::getenv("HOME");
+            std::string base = state != nullptr && *state ? state : std::string(home != nullptr ? home : ".") + "/.local/state";
+            servicesOptions.filesFolder = base + "/consolesim/files";
+        }
+        servicesOptions.applyParameter = [&sim](int type, int pt, int path, int param, const std::string& value) {
+            std::string error;
+            return sim.Set(type, pt, path, param, value, error);
+        };
+        if (!oServices.Start(servicesOptions)) {
+            sim.Stop();
+            return 1;
+        }
+        g_poServices = &oServices;
+        std::printf("SERVICES 0.0.0.1 files %s\n", servicesOptions.filesFolder.c_str());
+    }
+#endif
     std::printf("READY port %u\n", sim.BoundPort());
     std::fflush(stdout);
 
@@ -213,6 +259,10 @@ int main(int argc, char** argv)
         if (pending.size() > 65536)
             pending.clear();  // an endless line is not a command
     }
+#ifdef CONSOLESIM_SERVICES
+    g_poServices = nullptr;
+    oServices.Stop();
+#endif
     sim.Stop();
     return 0;
 }

@@ -1,0 +1,40 @@
+#ifndef CONSOLESIM_SYSTEMINTERFACESERVICES_H
+#define CONSOLESIM_SYSTEMINTERFACESERVICES_H
+
+#include <functional>
+#include <memory>
+#include <string>
+
+// The console's system interface services, played on this machine: the file system (interface 1),
+// show automation (4), preset library (5), console commands (16) and the control manager (17), served
+// as one multicast stream server at the virtual address 0.0.0.1 with a small state of their own: a
+// show with a few scenes, a file system over a folder of the simulator's own, and a preset library.
+class CSystemInterfaceServices
+{
+public:
+    struct Options
+    {
+        // The folder whose Preferences, Presets and Shows subfolders are the internal storage.
+        std::string filesFolder;
+        // The server's virtual address; its stream ports follow from it.
+        std::string virtualAddress = "0.0.0.1";
+        // Applies one parameter record of an apply-PPCs request: message type, path type, path,
+        // parameter and the value as text. Unset: the records are checked, not applied.
+        std::function<bool(int, int, int, int, const std::string&)> applyParameter;
+    };
+
+    CSystemInterfaceServices();
+    ~CSystemInterfaceServices();
+
+    // Starts serving; false with a message on standard error when the folder cannot be prepared.
+    bool Start(const Options& options);
+    void Stop();
+    // A one-line summary of the subscribers and the state, for the console's "services" command.
+    std::string Describe();
+
+private:
+    class CImplementation;
+    std::unique_ptr<CImplementation> m_spoImplementation;
+};
+
+#endif
