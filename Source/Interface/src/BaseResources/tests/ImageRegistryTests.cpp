@@ -194,6 +194,19 @@ TEST(ImageRegistry, FirstRegistrationWinsAndQuotedRowsResolve)
         {0, ".//VX4Images//LNZ//LNZSplash//LnZSplash_Left.png"},
         {12, ".//Images//Textures//bubble.png"},
         {15, ".//Images//Textures//bubble.png"},
+        {3311, ".//Images/effects/units/SmartDynamics/RackView//rackLoudnessBackground.png"},
+        // Paired button images: each ID names its own state, not its partner's.
+        {1456, ".//Images//general//buttons//automation//selecthelp_all_buttonup.png"},
+        {1457, ".//Images//general//buttons//automation//selecthelp_all_buttondown.png"},
+        {1643, ".//Images//general//buttons//automation//all_buttondown.png"},
+        {1644, ".//Images//general//buttons//automation//all_buttonup.png"},
+        {6189, ".//Images//general//buttons//add_buttonup.png"},
+        {6190, ".//Images//general//buttons//add_buttondown.png"},
+        {7263, ".//VX4Images//LNZ//SendsDetailArea//LNZSendsBlue_buttondown.png"},
+        {7264, ".//VX4Images//LNZ//SendsDetailArea//LNZSendsBlue_buttonup.png"},
+        {6622, ".//Images//routing//newrouting//Tab_Indicator.png"},
+        {7221, ".//VX4Images//LNZ//OverviewScreen//LNZConsoleEditorBackgroundBlank.png"},
+        {6820, ".//VX4Images//ScreenBackgrounds//8BlankMatrixScope.png"},
     };
     for (const auto& [id, path] : expected) {
         ASSERT_EQ(all.count(id), 1u) << id;
