@@ -141,6 +141,7 @@ TEST(DatagramEndPoints, ReceiveSemanticsPeekEmptyAndZeroLength)
     EXPECT_EQ(oReceiver.Receive(acBuffer, 0, 0, oFrom), 0);
     EXPECT_THROW(oReceiver.Receive(nullptr, 10, 0, oFrom), CNBadPointerException);
 
+    ASSERT_TRUE(WaitFor([&] { return oReceiver.GetEventPollingState() == EEVENT_POLLING_REGISTERED; }));
     oSender.Send("abc", 3, 0, oReceiver.Where());
     ASSERT_TRUE(WaitFor([&] { return oReceiver.m_iEvents > 0; }));
     EXPECT_EQ(oReceiver.Receive(acBuffer, sizeof(acBuffer), MSG_PEEK, oFrom), 3);
@@ -160,6 +161,9 @@ TEST(DatagramEndPoints, UnixDatagramsAndARefusedSendWithItsTrail)
     CTemporaryFolder oFolder;
     CQuietUnixDatagramEndPoint oReceiver(oFolder.Path() + "/a");
     CQuietUnixDatagramEndPoint oSender(oFolder.Path() + "/b");
+    // Sent once the monitor has taken the receiver in, so that its events never meet a receiver
+    // whose own construction is still running.
+    ASSERT_TRUE(WaitFor([&] { return oReceiver.GetEventPollingState() == EEVENT_POLLING_REGISTERED; }));
     EXPECT_EQ(oSender.Send("hi", 2, 0, CUnixEndPointAddress(oFolder.Path() + "/a")), 2);
     ASSERT_TRUE(WaitFor([&] { return oReceiver.m_iEvents > 0; }));
     char acBuffer[8];
@@ -188,6 +192,7 @@ TEST(DatagramEndPoints, AHandlerThatThrowsDoesNotStopTheMonitor)
     CCountingUDPEndPoint oReceiver;
     CCountingUDPEndPoint oSender;
     oReceiver.m_iThrowsLeft = 1;
+    ASSERT_TRUE(WaitFor([&] { return oReceiver.GetEventPollingState() == EEVENT_POLLING_REGISTERED; }));
     uint32_t ulNumber = 1;
     oSender.Send(&ulNumber, sizeof(ulNumber), 0, oReceiver.Where());
     ASSERT_TRUE(WaitFor([&] { return oReceiver.m_iEvents > 0 && oReceiver.m_iThrowsLeft == 0; }));
@@ -237,6 +242,7 @@ TEST(DatagramEndPoints, IPv6DatagramsOnTheLoopback)
     CScopedLog oLog;
     CIPv6End oReceiver;
     CIPv6End oSender;
+    ASSERT_TRUE(WaitFor([&] { return oReceiver.GetEventPollingState() == EEVENT_POLLING_REGISTERED; }));
     EXPECT_EQ(oSender.Send("six", 3, 0, oReceiver.Where()), 3);
     ASSERT_TRUE(WaitFor([&] { return oReceiver.m_iEvents > 0; }));
     char acBuffer[8];

@@ -21,6 +21,12 @@ namespace
         void OnReceivedUrgentData() override {}
         CIPv4EndPointAddress Where() const { return CIPv4EndPointAddress("127.0.0.1", static_cast<short>(BoundPort(m_iSocket))); }
         int Descriptor() const { return m_iSocket; }
+        // Closes the socket without telling the monitor, under the mutex that guards the descriptor.
+        void CloseBehindTheMonitor()
+        {
+            CMutexLocker oLock(GetMutex());
+            CEndPoint::Deinitialise();
+        }
         std::atomic<int> m_iEvents{0};
     };
 
@@ -84,7 +90,7 @@ TEST(EndPointMonitor, StrayRequestsAndClosedDescriptorsAreReportedNotFatal)
 
     // A socket closed behind the monitor's back: its slot reports POLLNVAL that nobody claims.
     int const iDescriptor = oEndPoint.Descriptor();
-    oEndPoint.CEndPoint::Deinitialise();
+    oEndPoint.CloseBehindTheMonitor();
     EXPECT_TRUE(WaitFor([&] {
         return oLog.m_oLog.Has("W", "failed to locate entry in registered endpoint list for socket descriptor (" +
                                         std::to_string(iDescriptor) + "). Unable to deliver event (00000020).");
