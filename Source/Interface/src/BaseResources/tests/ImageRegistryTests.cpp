@@ -207,6 +207,10 @@ TEST(ImageRegistry, FirstRegistrationWinsAndQuotedRowsResolve)
         {6622, ".//Images//routing//newrouting//Tab_Indicator.png"},
         {7221, ".//VX4Images//LNZ//OverviewScreen//LNZConsoleEditorBackgroundBlank.png"},
         {6820, ".//VX4Images//ScreenBackgrounds//8BlankMatrixScope.png"},
+        {1854, ".//VX4Images//effects//units//stereoGEQ//Background_STGEQ_00.png"},
+        {1863, ".//VX4Images//effects//units//stereoGEQ//Background_STGEQ_09.png"},
+        {1790, ".//Images//effects//units//RV17//thumbstuff//RV17_blank_buttonup.png"},
+        {1791, ".//Images//effects//units//RV17//thumbstuff//RV17_blank_buttondown.png"},
     };
     for (const auto& [id, path] : expected) {
         ASSERT_EQ(all.count(id), 1u) << id;
