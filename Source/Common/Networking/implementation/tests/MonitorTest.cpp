@@ -50,13 +50,20 @@ TEST(EndPointMonitor, PollArrayGrowsInStepsOfFive)
     {
         oEndPoints.emplace_back(new CIdleEndPoint());
         ASSERT_TRUE(WaitFor([&] { return Registered(*oEndPoints.back()); }));
+        // The array is rebuilt at the end of the pass that completed the registration: its log
+        // line tells when the new capacity is there to be read.
         if (i == 0)
         {
+            EXPECT_TRUE(WaitFor([&] {
+                return oLog.m_oLog.Has("I", "[CEndPointMonitorThread::ServicePendingAdministration] reallocated poll array with (5) slots.");
+            }));
             EXPECT_EQ(CEndPointMonitorThread::GetInstance().GetPollCapacity(), 5UL);
         }
     }
+    EXPECT_TRUE(WaitFor([&] {
+        return oLog.m_oLog.Has("I", "[CEndPointMonitorThread::ServicePendingAdministration] reallocated poll array with (10) slots.");
+    }));
     EXPECT_EQ(CEndPointMonitorThread::GetInstance().GetPollCapacity(), 10UL);
-    EXPECT_TRUE(oLog.m_oLog.Has("I", "[CEndPointMonitorThread::ServicePendingAdministration] reallocated poll array with (10) slots."));
 
     // Every end point still receives; the array never shrinks.
     oEndPoints.pop_back();
