@@ -1421,7 +1421,7 @@ public:
         : MulticastStream::CMulticastStreamServer(Messaging::CMCStreamCommon::GetServerTxGroupIP(),
                                                   Messaging::CMCStreamCommon::GetServerTxGroupPort(roVirtualIP),
                                                   Messaging::CMCStreamCommon::GetServerRxGroupIP(),
-                                                  Messaging::CMCStreamCommon::GetServerRxGroupPort(roVirtualIP), roVirtualIP),
+                                                  Messaging::CMCStreamCommon::GetServerRxGroupPort(roVirtualIP), roVirtualIP, false),
           m_oFileSystem(*this, roOptions.filesFolder), m_oAutomation(*this), m_oPresets(*this), m_oConsole(*this),
           m_oControlManager(roOptions.applyParameter), m_oBuffer(MulticastStream::CMulticastStreamBase::g_ulMaxMessageSize)
     {
@@ -1444,15 +1444,15 @@ public:
     {
         if (!m_oFileSystem.Prepare())
             return false;
-        m_oWorker = std::thread([this] { Run(); });
+        m_oWorker = std::thread([this] { ServeEvents(); });
+        // The stream calls this object's handlers, so it serves only once the object is whole.
+        Start();
         return true;
     }
 
     void OnPayloadReceived(CIPString const& roSource) override { Queue(SEvent{false, roSource}); }
 
-    // What a console pushes to a new subscriber goes out after the answer to the subscriber's first
-    // request: by then the client's proxies have registered with its messaging manager, and the
-    // stream has seen the client send.
+    // What a console pushes to a new subscriber goes out shortly after the subscription.
     void OnSubscribed(CIPString const& roVirtualIP) override
     {
         MulticastStream::CMulticastStreamServer::OnSubscribed(roVirtualIP);
@@ -1497,37 +1497,64 @@ private:
         m_oCondition.notify_one();
     }
 
-    void Run()
+    void ServeEvents()
     {
+        typedef std::chrono::steady_clock TClock;
         for (;;)
         {
             SEvent oEvent;
+            bool bHaveEvent = false;
             {
                 std::unique_lock<std::mutex> oLock(m_oMutex);
-                m_oCondition.wait(oLock, [this] { return !m_bRunning || !m_oEvents.empty(); });
+                TClock::time_point oWake = TClock::now() + std::chrono::hours(1);
+                for (auto const& roPending : m_oNewClients)
+                    oWake = std::min(oWake, roPending.second);
+                m_oCondition.wait_until(oLock, oWake, [this] { return !m_bRunning || !m_oEvents.empty(); });
                 if (!m_bRunning)
                     return;
-                oEvent = m_oEvents.front();
-                m_oEvents.pop_front();
+                if (!m_oEvents.empty())
+                {
+                    oEvent = m_oEvents.front();
+                    m_oEvents.pop_front();
+                    bHaveEvent = true;
+                }
             }
             std::lock_guard<std::mutex> oLock(m_oStateMutex);
-            std::string const oClient = oEvent.oClient.c_str();
-            if (oEvent.bSubscribed)
+            if (bHaveEvent)
             {
-                m_oNewClients.insert(oClient);
-                continue;
+                std::string const oClient = oEvent.oClient.c_str();
+                if (oEvent.bSubscribed)
+                    m_oNewClients[oClient] = TClock::now() + std::chrono::milliseconds(500);
+                else
+                {
+                    int const iRead = RecvFrom(oEvent.oClient, m_oBuffer.data(), static_cast<unsigned int>(m_oBuffer.size()));
+                    if (iRead > 0)
+                        ServeBuffer(oClient, std::string(m_oBuffer.data(), static_cast<size_t>(iRead)));
+                    // A subscriber that has sent its first request is greeted at once.
+                    auto oPending = m_oNewClients.find(oClient);
+                    if (oPending != m_oNewClients.end())
+                        oPending->second = TClock::now();
+                }
             }
-            int const iRead = RecvFrom(oEvent.oClient, m_oBuffer.data(), static_cast<unsigned int>(m_oBuffer.size()));
-            if (iRead > 0)
-                ServeBuffer(oClient, std::string(m_oBuffer.data(), static_cast<size_t>(iRead)));
-            if (m_oNewClients.erase(oClient) != 0)
+            for (auto oIt = m_oNewClients.begin(); oIt != m_oNewClients.end();)
             {
-                m_oFileSystem.Welcome(oClient);
-                m_oAutomation.Welcome(oClient);
-                m_oPresets.Welcome(oClient);
-                m_oConsole.Welcome(oClient);
+                if (oIt->second > TClock::now())
+                {
+                    ++oIt;
+                    continue;
+                }
+                Welcome(oIt->first);
+                oIt = m_oNewClients.erase(oIt);
             }
         }
+    }
+
+    void Welcome(std::string const& roClient)
+    {
+        m_oFileSystem.Welcome(roClient);
+        m_oAutomation.Welcome(roClient);
+        m_oPresets.Welcome(roClient);
+        m_oConsole.Welcome(roClient);
     }
 
     // Splits the received bytes into messages by their size words and answers each request.
@@ -1611,7 +1638,10 @@ private:
     CControlManagerService m_oControlManager;
     std::vector<char> m_oBuffer;
     std::string m_oCurrentClient;
-    std::set<std::string> m_oNewClients;
+    // Subscribers not yet greeted, with the time by which they are: half a second after they
+    // subscribed (their proxies register with their messaging manager once the connection stands),
+    // or at once after their first request.
+    std::map<std::string, std::chrono::steady_clock::time_point> m_oNewClients;
     unsigned long m_ulRequests = 0;
     std::mutex m_oMutex;
     std::mutex m_oStateMutex;

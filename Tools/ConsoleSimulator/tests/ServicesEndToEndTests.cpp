@@ -115,10 +115,7 @@ namespace
     };
 }
 
-// Disabled: the client's stream connection to the simulator's server is dropped for missing
-// keep-alives moments after it is made (the server still lists the subscriber, and a targeted send
-// then finds none), so no answer arrives; run with --gtest_also_run_disabled_tests to see it.
-TEST_F(ServicesEndToEnd, DISABLED_EveryInterfaceAnswersRefusesAndNotifies)
+TEST_F(ServicesEndToEnd, EveryInterfaceAnswersRefusesAndNotifies)
 {
     // Automation (4).
     std::string oShowName;
@@ -133,7 +130,7 @@ TEST_F(ServicesEndToEnd, DISABLED_EveryInterfaceAnswersRefusesAndNotifies)
     ASSERT_TRUE(Exchange(*m_spoAutomation, oState, "CAutomationStateResponse"));
     EXPECT_EQ("Demo.show", oShowName);
 
-    // After its first request, the subscriber gets what a fresh console pushes.
+    // The subscriber gets what a fresh console pushes.
     EXPECT_TRUE(WaitFor([&] { return Has(m_spoAutomation->Received(), "CAutomationStateUpdateNotification"); }));
     EXPECT_TRUE(WaitFor([&] { return Has(m_spoAutomation->Received(), "CPointSceneIndexUpdateNotification"); }));
     EXPECT_TRUE(WaitFor([&] { return Has(m_spoFiles->Received(), "CDeviceListUpdateNotification"); }));
