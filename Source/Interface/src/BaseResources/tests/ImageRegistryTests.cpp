@@ -57,6 +57,12 @@ TEST(ImageRegistry, RegistersEveryIdOfEveryBlock)
     for (int unregistered : {1169, 7648, 11954}) {
         EXPECT_EQ(all.count(unregistered), 0u) << unregistered;
     }
+    // IDs that pages draw are registered: loudspeaker processor buttons and meter segments, the
+    // automixer's background, thumbnails, buttons, slot overlays and slot labels, the router lamps.
+    for (int used : {5120, 5139, 5175, 5198, 5237, 5258, 5303, 5324, 5325, 5349, 5351, 5363, 5732, 5754, 5766,
+                     5772, 7348, 7350}) {
+        EXPECT_EQ(all.count(used), 1u) << used;
+    }
 }
 
 TEST(ImageRegistry, TopLevelFoldersHoldTheirShareOfIds)
