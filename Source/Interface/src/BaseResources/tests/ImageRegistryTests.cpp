@@ -60,7 +60,7 @@ TEST(ImageRegistry, RegistersEveryIdOfEveryBlock)
     // IDs that pages draw are registered: loudspeaker processor buttons and meter segments, the
     // automixer's background, thumbnails, buttons, slot overlays and slot labels, the router lamps.
     for (int used : {5120, 5139, 5175, 5198, 5237, 5258, 5303, 5324, 5325, 5349, 5351, 5363, 5732, 5754, 5766,
-                     5772, 7348, 7350}) {
+                     5772, 7348, 7350, 1352, 1353, 2234, 3801, 5836}) {
         EXPECT_EQ(all.count(used), 1u) << used;
     }
 }
