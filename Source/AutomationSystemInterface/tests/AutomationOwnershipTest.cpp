@@ -127,6 +127,9 @@ TEST(AutomationOwnership, RequestsHoldOneCopyOfTheirRecord)
     CUpdateSceneTriggerRequest oScene(0x00050000UL, oTrigger);
     oScene.SetSceneTrigger(oTrigger);
     EXPECT_NE(nullptr, oScene.GetSceneTrigger());
+    // Setting the held record itself again copies it before the old one is freed.
+    oAdd.SetGlobalTrigger(*oAdd.GetGlobalTrigger());
+    EXPECT_EQ("second", NameOf(*oAdd.GetGlobalTrigger()));
 }
 
 TEST(AutomationOwnership, ListMessagesFreeEveryRecordAndSkipAbsentOnes)

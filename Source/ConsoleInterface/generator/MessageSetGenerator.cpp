@@ -484,12 +484,13 @@ namespace
         else if (StartsWith(roType, "own:"))
         {
             std::string const oRecord = After(roType);
-            roOut << "    // Replaces the held record by a copy of the argument; the caller keeps its own.\n"
+            roOut << "    // Replaces the held record by a copy of the argument; the caller keeps its own. The copy is\n"
+                  << "    // made first, so the argument may be the held record itself, and a failed copy keeps the old one.\n"
                   << "    void Set" << roName << "(" << oRecord << " const& roValue)\n"
                   << "    {\n"
+                  << "        " << oRecord << "* poCopy = new " << oRecord << "(roValue);\n"
                   << "        delete " << oMember << ".Get();\n"
-                  << "        " << oMember << ".Set(nullptr);\n"
-                  << "        " << oMember << ".Set(new " << oRecord << "(roValue));\n"
+                  << "        " << oMember << ".Set(poCopy);\n"
                   << "    }\n"
                   << "    // The held record, or nullptr when the field is empty.\n"
                   << "    " << oRecord << " const* Get" << roName << "() const { return " << oMember << ".Get(); }\n";
