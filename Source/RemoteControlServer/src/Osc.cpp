@@ -628,8 +628,8 @@ size_t WOscContainer::CountContainers() const
     return n;
 }
 
-void WOscContainer::Candidates(const std::string& segment, const OscPattern* pattern, bool wantMethod,
-                               std::vector<uint32_t>& out) const
+bool WOscContainer::Candidates(const std::string& segment, const OscPattern* pattern, bool wantMethod,
+                               std::vector<uint32_t>& out, size_t& budget) const
 {
     out.clear();
     if (pattern) {
@@ -638,10 +638,16 @@ void WOscContainer::Candidates(const std::string& segment, const OscPattern* pat
             if (c.isMethod != wantMethod)
                 continue;
             const std::string& name = c.Name();
+            const size_t cost = pattern->Cost(name.size()) + (c.wildName ? (name.size() + 2) * (segment.size() + 1) : 0);
+            if (cost > budget) {
+                budget = 0;
+                return false;
+            }
+            budget -= cost;
             if (pattern->Matches(name) || (c.wildName && OscPattern(name).Matches(segment)))
                 out.push_back(static_cast<uint32_t>(i));
         }
-        return;
+        return true;
     }
     auto it = m_oIndex.find(segment);
     if (it != m_oIndex.end())
@@ -654,26 +660,27 @@ void WOscContainer::Candidates(const std::string& segment, const OscPattern* pat
             out.push_back(i);
     }
     std::sort(out.begin(), out.end(), [](uint32_t a, uint32_t b) { return a > b; });
+    return true;
 }
 
 bool WOscContainer::Collect(const std::vector<std::string>& segments, size_t level,
                             const std::vector<std::unique_ptr<OscPattern>>& patterns, std::vector<WOscMethod*>& out,
-                            size_t limit) const
+                            size_t limit, size_t& budget) const
 {
     std::vector<uint32_t> candidates;
     bool last = level + 1 == segments.size();
-    Candidates(segments[level], patterns[level].get(), last, candidates);
+    bool complete = Candidates(segments[level], patterns[level].get(), last, candidates, budget);
     for (uint32_t i : candidates) {
         if (last) {
             if (out.size() >= limit)
                 return false;
             out.push_back(static_cast<WOscMethod*>(m_aChildren[i].object));
         } else if (!static_cast<const WOscContainer*>(m_aChildren[i].object)
-                        ->Collect(segments, level + 1, patterns, out, limit)) {
+                        ->Collect(segments, level + 1, patterns, out, limit, budget)) {
             return false;
         }
     }
-    return true;
+    return complete;
 }
 
 bool WOscContainer::DispatchMessage(const std::string& address, std::vector<WOscMethod*>& methods,
@@ -697,7 +704,8 @@ bool WOscContainer::DispatchMessage(const std::string& address, std::vector<WOsc
     std::vector<std::unique_ptr<OscPattern>> patterns;
     for (const auto& s : segments)
         patterns.emplace_back(OscPattern::HasWildcards(s) ? new OscPattern(s) : nullptr);
-    return Collect(segments, 0, patterns, methods, limit);
+    size_t budget = WOscReaderLimits::kMatchStepBudget;
+    return Collect(segments, 0, patterns, methods, limit, budget);
 }
 
 // ---- receiver --------------------------------------------------------------------------------

@@ -128,6 +128,8 @@ struct WOscReaderLimits {
     static constexpr size_t kMaxSegments = 32;
     // Longest address-pattern segment matched; no name of an address space comes near it.
     static constexpr size_t kMaxSegmentLength = 255;
+    // Matching steps one incoming address may take; a pattern that needs more matches no further.
+    static constexpr size_t kMatchStepBudget = 4000000;
 };
 
 // Splits a packet (message or bundle, nested bundles in order) into its messages. False with a
@@ -142,6 +144,8 @@ public:
     bool Matches(const char* text, size_t length) const;
     bool Matches(const std::string& text) const { return Matches(text.data(), text.size()); }
     static bool HasWildcards(const std::string& text);
+    // Upper bound of the steps one match against a text of that length takes.
+    size_t Cost(size_t length) const { return m_aProgram.size() * (length + 1); }
 
 private:
     enum Op : uint8_t { kChar, kAny, kSet, kStar, kSplit, kJump, kMatch };
@@ -223,9 +227,10 @@ private:
     void AddChild(bool isMethod, void* object, const std::string& name);
     bool Collect(const std::vector<std::string>& segments, size_t level,
                  const std::vector<std::unique_ptr<OscPattern>>& patterns, std::vector<WOscMethod*>& out,
-                 size_t limit) const;
-    void Candidates(const std::string& segment, const OscPattern* pattern, bool wantMethod,
-                    std::vector<uint32_t>& out) const;
+                 size_t limit, size_t& budget) const;
+    // False when the step budget ran out.
+    bool Candidates(const std::string& segment, const OscPattern* pattern, bool wantMethod,
+                    std::vector<uint32_t>& out, size_t& budget) const;
 
     WOscContainer* m_pParent = nullptr;
     std::string m_strName;

@@ -205,8 +205,10 @@ int OscServer::CheckForUDPPackets(int socket)
                                reinterpret_cast<sockaddr*>(&from.Get()), &length);
         if (socket == m_nLegacySocket)
             from.SetPort(m_oPorts.outLegacy);
-        if (n < 1)
+        if (n < 0)
             break;
+        if (n == 0)
+            continue;  // an empty datagram carries nothing; the ones behind it are read now
         ++m_nDatagrams;
         NetworkReceive(m_achReceiveBuffer, static_cast<int>(n), &from);
         if (!m_bNetworkUp)

@@ -18,6 +18,7 @@
 #include <sstream>
 
 using namespace servertest;
+using Clock = std::chrono::steady_clock;
 
 namespace {
 
@@ -481,4 +482,54 @@ TEST_F(EndToEnd, AdminThreadAppliesTheModeAndReportsTheAddress)
         p.Signal(SIGTERM);
         EXPECT_EQ(p.Wait(), 0);
     }
+}
+
+TEST_F(EndToEnd, HostileDatagramsLeaveTheServerServing)
+{
+    ASSERT_TRUE(server->Start({}));
+    ASSERT_TRUE(server->WaitUntilServing());
+    int s = ::socket(AF_INET, SOCK_DGRAM, 0);
+    sockaddr_in to;
+    std::memset(&to, 0, sizeof to);
+    to.sin_family = AF_INET;
+    to.sin_port = htons(OscServer::DefaultPortIn);
+    inet_pton(AF_INET, "127.0.0.1", &to.sin_addr);
+    auto send = [&](const std::string& bytes) {
+        ::sendto(s, bytes.data(), bytes.size(), 0, reinterpret_cast<sockaddr*>(&to), sizeof to);
+    };
+    uint32_t seed = 12345;
+    for (int i = 0; i < 2000; ++i) {
+        seed = seed * 1664525u + 1013904223u;
+        // Some empty datagrams among the junk: they must not hold up the ones behind them.
+        std::string junk(i % 10 == 0 ? 0 : static_cast<size_t>((seed >> 8) % 3000), '\0');
+        for (auto& c : junk) {
+            seed = seed * 1664525u + 1013904223u;
+            c = static_cast<char>(seed >> 24);
+        }
+        if (i % 3 == 0 && junk.size() > 1)
+            junk[0] = i % 2 ? '#' : '/';
+        send(junk);
+    }
+    std::string nested("/x\0\0,\0\0\0", 8);
+    for (int depth = 0; depth < 40; ++depth) {
+        std::string b("#bundle\0\0\0\0\0\0\0\0\1", 16);
+        uint32_t n = htonl(static_cast<uint32_t>(nested.size()));
+        b.append(reinterpret_cast<const char*>(&n), 4);
+        nested = b + nested;
+    }
+    send(nested);
+    WOscMessage huge("/batchsubscribe");
+    huge.Add("x");
+    huge.Add("/enPPCFaderMessage/enVirtualMicInputs/enFaderLevel");
+    huge.Add(int32_t(0));
+    huge.Add(int32_t(-1));
+    send(std::string(huge.GetBuffer(), static_cast<size_t>(huge.GetBufferLen())));
+    WOscMessage all("/*/*/*/*");
+    send(std::string(all.GetBuffer(), static_cast<size_t>(all.GetBufferLen())));
+    ::close(s);
+    auto start = Clock::now();
+    EXPECT_TRUE(server->WaitUntilServing());
+    EXPECT_LT(std::chrono::duration<double>(Clock::now() - start).count(), 2.0);
+    server->Signal(SIGTERM);
+    EXPECT_EQ(server->Wait(), 0);
 }
