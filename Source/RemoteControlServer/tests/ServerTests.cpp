@@ -808,3 +808,30 @@ TEST(ServerReader, ShortSegmentIsSkippedWithOneLogLine)
     EXPECT_EQ(notices, 1u) << (log.lines.empty() ? std::string("no lines") : log.lines[0]);
     SharedMemoryComms::FreeInstance(writer);
 }
+
+namespace {
+double g_clock = 5000.0;
+double FakeClock() { return g_clock; }
+}  // namespace
+
+TEST_F(ServerTest, RunningWindowFollowsTheLastUpdateRun)
+{
+    PPCSubscriptionManager& reader = server->GetReader();
+    double (*saved)() = PPCSubscriptionManager::st_pfnTime;
+    PPCSubscriptionManager::st_pfnTime = FakeClock;
+    EXPECT_FALSE(reader.IsRunning());
+    reader.UpdateSubscribers();
+    g_clock += 0.1;
+    EXPECT_TRUE(reader.IsRunning());
+    g_clock += 0.15;
+    EXPECT_FALSE(reader.IsRunning());
+    // The status answer follows it.
+    reader.UpdateSubscribers();
+    server->sent.clear();
+    server->Send(Msg("/status"), Client("127.0.0.17", 7777));
+    ASSERT_EQ(server->sent.size(), 1u);
+    auto status = CaptureServer::Decode(server->sent[0].bytes);
+    ASSERT_EQ(status.size(), 1u);
+    EXPECT_EQ(status[0]->GetString(0), "active");
+    PPCSubscriptionManager::st_pfnTime = saved;
+}
