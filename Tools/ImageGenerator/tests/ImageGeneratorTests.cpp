@@ -68,7 +68,9 @@ TEST(ImageStyleTable, ProjectTableCoversEveryJob)
         const char* style;
     } expected[] = {{3, "failsafe"}, {7378, "knob"}, {7920, "knob"}, {4116, "knob"}, {11172, "meter"},
                     {7351, "meter"}, {3142, "needle"}, {11788, "led"}, {179, "chip"}, {0, "splash"},
-                    {6101, "button-up"}, {6102, "button-down"}, {4, "menu-frame"}};
+                    {6101, "button-up"}, {6102, "button-down"}, {4, "menu-frame"},
+                    {1456, "button-up"}, {1457, "button-down"}, {5351, "button-up"}, {5350, "button-down"},
+                    {1590, "button-down"}};
     for (const auto& e : expected) {
         const ImageJob* job = nullptr;
         for (const auto& j : jobs) {
