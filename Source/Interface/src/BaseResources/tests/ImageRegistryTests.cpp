@@ -209,6 +209,8 @@ TEST(ImageRegistry, FirstRegistrationWinsAndQuotedRowsResolve)
         {6189, ".//Images//general//buttons//add_buttonup.png"},
         {6190, ".//Images//general//buttons//add_buttondown.png"},
         {7263, ".//VX4Images//LNZ//SendsDetailArea//LNZSendsBlue_buttondown.png"},
+        {7276, ".//VX4Images//ConsoleScreens//Page1_buttondown.png"},
+        {7277, ".//VX4Images//ConsoleScreens//Page1_buttonup.png"},
         {7264, ".//VX4Images//LNZ//SendsDetailArea//LNZSendsBlue_buttonup.png"},
         {6622, ".//Images//routing//newrouting//Tab_Indicator.png"},
         {7221, ".//VX4Images//LNZ//OverviewScreen//LNZConsoleEditorBackgroundBlank.png"},
