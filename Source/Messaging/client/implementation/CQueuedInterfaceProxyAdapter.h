@@ -78,20 +78,21 @@ public:
 
     bool StartWorker() { return ThreadCreateNonRt(m_strName.c_str(), this); }
 
-    // Withdraws the proxy from the messaging manager and the alarm manager (waiting for a handler
-    // or timeout in progress), then stops and joins the worker. Afterwards no hook or handler of
-    // the client runs. Idempotent; called by the destructor at the latest. Never call it from a
-    // hook or handler.
+    // Stops and joins the worker, then withdraws the proxy from the messaging manager and the
+    // alarm manager (waiting for a handler or timeout in progress). The worker goes first: a send
+    // it has under way arms a response alarm when it completes, and that alarm must be withdrawn
+    // with the rest. Afterwards no hook or handler of the client runs. Idempotent; called by the
+    // destructor at the latest. Never call it from a hook or handler.
     void StopService()
     {
         bool bExpected = false;
         if (!m_bServiceStopped.compare_exchange_strong(bExpected, true))
             return;
-        TProxy::Detach();
         m_bStopRequested = true;
         ThreadKill();
         m_oQueueEvent.SignalProcessingThread();
         ThreadWait();
+        TProxy::Detach();
     }
 
     // Any thread. On true the adapter owns the request; on false the caller keeps it.

@@ -229,3 +229,27 @@ TEST(QueuedAdapterTimeouts, QueuedTimeoutsAddUpTheTimeoutsAhead)
     EXPECT_TRUE(oLog.Has("W", "message id (2) message number (0), request has been queued too long; request timeout (1000), queued timeout (2000)"));
     EXPECT_TRUE(oLog.Has("W", "message id (3) message number (0), request has been queued too long; request timeout (1000), queued timeout (3000)"));
 }
+
+TEST(QueuedAdapterShutdown, ClientDestroyedWhileTheWorkerIsSending)
+{
+    CRecordingLog oLog;
+    CScriptedSocket* poSocket = new CScriptedSocket(oLog);
+    CClientMessagingManager oManager(poSocket, oLog);
+    std::atomic<bool> bSending{false};
+    // The transport takes its time, as the stream's synchronous send does until it is acknowledged.
+    poSocket->SetService([&](CScriptedSocket&, std::string const&) {
+        bSending = true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    });
+    {
+        CTestClient<4> oClient(oManager, oLog);
+        oClient.StartWorker();
+        EXPECT_TRUE(oClient.QueueRequest(new CTestRequest(4, 1, Value(ESCRIPT_IGNORE, 0)), 1, 0, 0));
+        ASSERT_TRUE(WaitFor([&] { return bSending.load(); }));
+        // Destroyed while its worker is inside the send that arms the response alarm.
+    }
+    // That alarm must not outlive the client: nothing is called when it would have come due.
+    std::this_thread::sleep_for(std::chrono::milliseconds(2200));
+    EXPECT_FALSE(oLog.Has("W", "[CInterfaceProxy::TimeoutEvent]"));
+    EXPECT_FALSE(oLog.Has("I", "[CInterfaceProxy::TimeoutEvent]"));
+}
