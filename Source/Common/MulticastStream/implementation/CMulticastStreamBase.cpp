@@ -365,14 +365,8 @@ namespace MulticastStream
                                             oDestination.GenerateStringRepresentation().c_str(), m_oVirtualIPAddressLocal.c_str());
             return;
         }
-        if (oHeader.GetHeaderVersion() != CMulticastStreamHeader::g_ulHeaderVersion)
-        {
-            CMulticastStreamLog::LogWarning("[CMulticastStreamBase::OnPacketComplete] packet has wrong header version; received (%lu), current (%lu).",
-                                            static_cast<unsigned long>(oHeader.GetHeaderVersion()),
-                                            static_cast<unsigned long>(CMulticastStreamHeader::g_ulHeaderVersion));
-            SendNAKPacket(oHeader, oFrom, ENAK_CODE_BAD_HEADER_VERSION);
-            return;
-        }
+        // Fragments and their answers from a sender that is not a peer of this stream are dropped
+        // unanswered, whatever their header version: a stranger gets no NAK either.
         uint32_t const ulType = oHeader.GetPacketType();
         if ((ulType == EPACKET_TYPE_MESSAGE_FRAGMENT || ulType == EPACKET_TYPE_MESSAGE_FRAGMENT_ACK ||
              ulType == EPACKET_TYPE_MESSAGE_FRAGMENT_NAK) &&
@@ -381,6 +375,14 @@ namespace MulticastStream
             CMulticastStreamLog::LogWarning("[CMulticastStreamBase::OnPacketComplete] dropping packet of type (%lu) from a sender that is not a peer of this stream; oIPOriginator (%s), source virtual IP (%s).",
                                             static_cast<unsigned long>(ulType), oFrom.GetStringRepresentation().c_str(),
                                             oHeader.GetSourceVirtualIPAddress().GenerateStringRepresentation().c_str());
+            return;
+        }
+        if (oHeader.GetHeaderVersion() != CMulticastStreamHeader::g_ulHeaderVersion)
+        {
+            CMulticastStreamLog::LogWarning("[CMulticastStreamBase::OnPacketComplete] packet has wrong header version; received (%lu), current (%lu).",
+                                            static_cast<unsigned long>(oHeader.GetHeaderVersion()),
+                                            static_cast<unsigned long>(CMulticastStreamHeader::g_ulHeaderVersion));
+            SendNAKPacket(oHeader, oFrom, ENAK_CODE_BAD_HEADER_VERSION);
             return;
         }
         switch (ulType)

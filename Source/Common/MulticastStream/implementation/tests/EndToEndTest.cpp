@@ -276,8 +276,13 @@ TEST(EndToEnd, ForgedFragmentsFromAnotherPortAreDropped)
     };
     std::vector<unsigned char> const oToClient = Forge("0.0.0.1", "0.0.0.7", EPACKET_TYPE_MESSAGE_FRAGMENT);
     std::vector<unsigned char> const oToServer = Forge("0.0.0.7", "0.0.0.1", EPACKET_TYPE_MESSAGE_FRAGMENT);
+    // The same with a header version the stream does not speak: a peer would get a NAK, a
+    // stranger gets nothing.
+    std::vector<unsigned char> oVersion2 = Forge("0.0.0.1", "0.0.0.7", EPACKET_TYPE_MESSAGE_FRAGMENT);
+    oVersion2[7] = 2;
     ASSERT_TRUE(oForger.SendTo(usClient, oToClient.data(), oToClient.size()));
     ASSERT_TRUE(oForger.SendTo(usServerRx, oToServer.data(), oToServer.size()));
+    ASSERT_TRUE(oForger.SendTo(usClient, oVersion2.data(), oVersion2.size()));
     // Neither answers the forger, and nothing reaches the client (a message the server took would
     // come back to it as an echo).
     EXPECT_TRUE(oForger.Receive(700).empty());
