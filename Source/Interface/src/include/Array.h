@@ -33,13 +33,14 @@ public:
     T& operator[](int index)
     {
         if (!InRange(index))
-            return OutOfRange(index);
+            return OutOfRange(index, "size = %d, max =  %d \n");
         return MYBASE::operator[](static_cast<size_t>(index));
     }
+    // The constant form reports with one blank where the other has two, as the console always has.
     const T& operator[](int index) const
     {
         if (!InRange(index))
-            return OutOfRange(index);
+            return OutOfRange(index, "size = %d, max = %d \n");
         return MYBASE::operator[](static_cast<size_t>(index));
     }
 
@@ -108,9 +109,12 @@ public:
 private:
     bool InRange(int index) const { return index >= 0 && static_cast<size_t>(index) < MYBASE::size(); }
 
-    T& OutOfRange(int index) const
+    // Only an index at or past the end is reported; a negative one is not, but neither reads nor
+    // writes outside the array.
+    T& OutOfRange(int index, const char* report) const
     {
-        printf("size = %d, max =  %d \n", index, static_cast<int>(MYBASE::size()) - 1);
+        if (index >= 0)
+            printf(report, index, static_cast<int>(MYBASE::size()) - 1);
         return Scratch(std::is_default_constructible<T>());
     }
     static T& Scratch(std::true_type)

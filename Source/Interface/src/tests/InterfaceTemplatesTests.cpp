@@ -181,9 +181,17 @@ TEST(Array, IndexInRangeAndOutOfRange)
     EXPECT_EQ(a.GetSize(), 3);
     EXPECT_EQ(a[0] + a[1] + a[2], 6);
 
+    // A negative index is not reported, and still touches nothing of the array.
     testing::internal::CaptureStdout();
     a[-1] = 5;
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "size = -1, max =  2 \n");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(a[0] + a[1] + a[2], 6);
+
+    // The constant form reports with one blank before the last valid index.
+    const CArray<int, int>& constant = a;
+    testing::internal::CaptureStdout();
+    (void)constant[3];
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "size = 3, max = 2 \n");
 }
 
 TEST(Array, MfcStyleMembers)
