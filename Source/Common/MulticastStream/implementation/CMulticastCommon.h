@@ -21,7 +21,8 @@ namespace MulticastStream
     constexpr uint16_t g_usMaxPacketRetries = 5;
     constexpr uint16_t g_usMaxOutstandingKeepAliveACKs = 3;
     constexpr timeval g_oKeepAlivePacketPeriodSeconds = {1, 0};
-    constexpr uint32_t g_ulMissingKeepAliveDisconnectTimeoutSeconds = 3;
+    // A connected client that has had no keep-alive for longer than three periods counts its server as gone.
+    constexpr timeval g_oMissingKeepAliveDisconnectTimeout = {3 * g_oKeepAlivePacketPeriodSeconds.tv_sec, 0};
 
     // A synchronous send gives up waiting this long after queueing: longer than any message can
     // stay queued (about 22 s), so it only fires when the stream thread is not serving the queue.

@@ -31,7 +31,7 @@ namespace MulticastStream
     {
         // Four whole seconds or more without a keep-alive: the server is gone.
         if (m_eState == ECONNECTION_STATE_CONNECTED &&
-            m_lLastKeepAlive < CMulticastStreamClock::GetSeconds() - static_cast<long>(g_ulMissingKeepAliveDisconnectTimeoutSeconds))
+            m_lLastKeepAlive < CMulticastStreamClock::GetSeconds() - static_cast<long>(g_oMissingKeepAliveDisconnectTimeout.tv_sec))
             m_eState = ECONNECTION_STATE_REMOTE_DISCONNECTING;
         return m_eState;
     }
