@@ -63,6 +63,9 @@ namespace MessagingTest
         }
         Messaging::EClientMessagingError ServiceTimeout(Messaging::CInterfaceProxy::ETimeoutType) override
         {
+            // A lost timeout record leaves the adapter's own backstop to end the request.
+            if (m_bDropTimeouts)
+                return Messaging::ECLIENT_ERR_NO_ERROR;
             this->QueueRxEvent(CRxEvent(CRxEvent::ERXEVENT_TIMEOUT, 0));
             return Messaging::ECLIENT_ERR_NO_ERROR;
         }
@@ -105,6 +108,7 @@ namespace MessagingTest
         std::atomic<int> m_iNotificationsEntered{0};
         std::atomic<int> m_iOffWorker{0};
         std::atomic<int> m_iThrowOnResponses{0};
+        std::atomic<bool> m_bDropTimeouts{false};
 
     protected:
         void HandleRequestTransmitted(unsigned char ucMessageID, unsigned long ulTimeout) override

@@ -253,3 +253,27 @@ TEST(QueuedAdapterShutdown, ClientDestroyedWhileTheWorkerIsSending)
     EXPECT_FALSE(oLog.Has("W", "[CInterfaceProxy::TimeoutEvent]"));
     EXPECT_FALSE(oLog.Has("I", "[CInterfaceProxy::TimeoutEvent]"));
 }
+
+TEST_F(QueuedAdapter, HeadAwaitingTooLongIsDroppedByTheBackstop)
+{
+    // No timeout record reaches the worker: after 1.5 x the timeout the head is dropped all the same.
+    m_oClient.m_bDropTimeouts = true;
+    ASSERT_TRUE(Queue(1, ESCRIPT_IGNORE, 0, 1));
+    ASSERT_TRUE(Queue(2, ESCRIPT_RESPOND, 2));
+    ASSERT_TRUE(WaitFor([&] { return m_oClient.Ended() == 2; }, 5000));
+    EXPECT_EQ(m_oClient.Outcomes(),
+              (std::vector<std::string>{"transmitted 1 t=1", "timeout 1", "transmitted 2 t=5", "response 2 d=3"}));
+    EXPECT_TRUE(m_oLog.Has("W", "purging request, message id (1) message number (1), queue head as has been "
+                                "EREQUEST_STATE_AWAITING_RESPONSE too long; timeout (1000), awaiting response (1"));
+    EXPECT_TRUE(m_oLog.Has("I", "ProcessRequestQueue] (Test Client"));
+}
+
+TEST_F(QueuedAdapter, TimeoutAboveSixteenBitsReachesTheProxyAsItsLowBits)
+{
+    // 65,537 s is 1 s to the proxy's alarm, while the adapter keeps the full value.
+    ASSERT_TRUE(Queue(1, ESCRIPT_IGNORE, 0, 65537));
+    ASSERT_TRUE(WaitFor([&] { return m_oClient.Ended() == 1; }, 4000));
+    EXPECT_EQ(m_oClient.Outcomes(), (std::vector<std::string>{"transmitted 1 t=65537", "timeout 1"}));
+    EXPECT_TRUE(m_oLog.Has("I", "message id: 1, timeout: 1)."));
+    EXPECT_TRUE(m_oLog.Has("I", "message ID (1) timed out; timeout (65537) seconds"));
+}
