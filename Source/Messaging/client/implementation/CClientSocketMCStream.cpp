@@ -15,7 +15,7 @@ namespace Messaging
           m_oVirtualIPServerAddress(roServerVirtualIPAddress)
     {
         m_roLog.LogDebug(
-            "[CClientSocketMCStream::CClientSocketMCStream]\n\tServerRxGroupIP          (%s)\n\tServerRxGroupPort        (%hu)\n\tServerTxGroupIP          (%s)\n\tServerTxGroupPort        (%hu)\n\troVirtualIPAddress       (%s)\n\tm_oVirtualIPServerAddress (%s)",
+            "[CClientSocketMCStream::CClientSocketMCStream]\n\tServerRxGroupIP           (%s)\n\tServerRxGroupPort         (%hu)\n\tServerTxGroupIP           (%s)\n\tServerTxGroupPort         (%hu)\n\troVirtualIPAddress        (%s)\n\tm_oVirtualIPServerAddress (%s)",
             CMCStreamCommon::GetServerRxGroupIP().c_str(), CMCStreamCommon::GetServerRxGroupPort(m_oVirtualIPServerAddress),
             CMCStreamCommon::GetServerTxGroupIP().c_str(), CMCStreamCommon::GetServerTxGroupPort(m_oVirtualIPServerAddress),
             roVirtualIPAddress.c_str(), m_oVirtualIPServerAddress.c_str());

@@ -134,9 +134,17 @@ TEST(MessagingEndToEnd, SocketWithoutServerFailsToConnectAndReconnectsOnDemand)
 
 TEST(MessagingEndToEnd, SocketThatNeverConnectedIsNotDisconnected)
 {
-    CRecordingLog oLog(false);
+    CRecordingLog oLog;
     {
         CClientSocketMCStream oSocket("0.0.0.2", "0.0.0.4", oLog);
+        // The stream's addresses are listed one per line, every label padded to one width.
+        EXPECT_TRUE(oLog.Has("D", "[CClientSocketMCStream::CClientSocketMCStream]\n"
+                                  "\tServerRxGroupIP           (127.0.0.1)\n"
+                                  "\tServerRxGroupPort         (7012)\n"
+                                  "\tServerTxGroupIP           (127.0.0.1)\n"
+                                  "\tServerTxGroupPort         (7011)\n"
+                                  "\troVirtualIPAddress        (0.0.0.2)\n"
+                                  "\tm_oVirtualIPServerAddress (0.0.0.4)"));
         EXPECT_FALSE(oSocket.IsConnected());
         EXPECT_EQ(oSocket.SendMessage(nullptr, 0), ECLIENT_ERR_NO_CONNECTION);
     }
