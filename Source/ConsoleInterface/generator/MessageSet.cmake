@@ -40,7 +40,7 @@ function(peltoset_message_set iface)
   add_dependencies(${iface}Common ${iface}Generated)
   peltoset_library(${iface}Client
     SOURCES ${out}/C${iface}Proxy.cpp ${out}/C${iface}Proxy.h
-    PUBLIC_INCLUDE ${CMAKE_CURRENT_SOURCE_DIR}/client/implementation
+    PUBLIC_INCLUDE ${out}
     DEPS ${iface}Common MessagingClient Logging)
   add_dependencies(${iface}Client ${iface}Generated)
 endfunction()
