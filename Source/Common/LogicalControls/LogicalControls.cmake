@@ -42,7 +42,7 @@ add_dependencies(LogicalControlsEndToEndTests consolesim)
 # The default multicast destination, inside a private network namespace the test creates.
 peltoset_test(LogicalControlsMulticastPathTests LABEL LogicalControls
   SOURCES ${LC_DIR}/tests/MulticastPathTests.cpp
-  DEPS LogicalControls)
+  DEPS LogicalControls PrivateNetworkTestSupport)
 target_compile_definitions(LogicalControlsMulticastPathTests PRIVATE CONSOLESIM_PATH="$<TARGET_FILE:consolesim>")
 add_dependencies(LogicalControlsMulticastPathTests consolesim)
 

@@ -1,24 +1,16 @@
 // The multicast path of the socket library: group membership, sends to a group and dropping a group.
 // Multicast is exercised only inside a private network namespace that the outer test creates, whose
 // only interface is its own loop-back: nothing can leave the machine.
+#include "PrivateNetwork.h"
 #include "ZevSocketIO/Socket.h"
 
 #include <gtest/gtest.h>
 
-#include <ifaddrs.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <condition_variable>
-#include <cstdlib>
-#include <cstring>
 #include <mutex>
 #include <string>
 #include <vector>
-
-extern char** environ;
 
 using namespace ZevSocketIO;
 using namespace std::chrono_literals;
@@ -55,24 +47,12 @@ private:
     std::vector<std::string> m_received;
 };
 
-bool OnlyLoopbackInterfaces()
-{
-    ifaddrs* list = nullptr;
-    if (getifaddrs(&list) != 0)
-        return false;
-    bool onlyLoopback = true;
-    for (ifaddrs* p = list; p != nullptr; p = p->ifa_next)
-        onlyLoopback = onlyLoopback && std::strcmp(p->ifa_name, "lo") == 0;
-    freeifaddrs(list);
-    return onlyLoopback;
-}
-
 // Runs only inside the namespace (started by the test below).
 TEST(CSocketMulticast, GroupMembersReceiveUntilTheyDropTheGroup)
 {
-    if (std::getenv(kInsideMarker) == nullptr)
+    if (!testsupport::InsidePrivateNetwork(kInsideMarker))
         GTEST_SKIP() << "runs inside the private network namespace of CSocketMulticast.RunInPrivateNamespace";
-    ASSERT_TRUE(OnlyLoopbackInterfaces()) << "refusing to send multicast outside a private namespace";
+    ASSERT_TRUE(testsupport::OnlyLoopbackInterfaces()) << "refusing to send multicast outside a private namespace";
 
     GroupReceiver receiver;
     receiver.InitialiseLocalSockets(kGroupPort, "239.255.0.1", nullptr, 1);
@@ -105,64 +85,25 @@ TEST(CSocketMulticast, GroupMembersReceiveUntilTheyDropTheGroup)
     EXPECT_FALSE(receiver.WaitFor("after drop", 300ms));
 }
 
-std::string SelfPath()
-{
-    char path[4096];
-    const ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
-    if (n <= 0)
-        return std::string();
-    path[n] = '\0';
-    return path;
-}
-
-int Spawn(const std::vector<std::string>& arguments, bool markInside)
-{
-    std::vector<std::string> args = arguments;
-    std::vector<char*> argv;
-    for (auto& a : args)
-        argv.push_back(a.data());
-    argv.push_back(nullptr);
-
-    std::vector<std::string> env;
-    for (char** e = environ; *e != nullptr; ++e)
-        env.emplace_back(*e);
-    if (markInside)
-        env.emplace_back(std::string(kInsideMarker) + "=1");
-    std::vector<char*> envp;
-    for (auto& e : env)
-        envp.push_back(e.data());
-    envp.push_back(nullptr);
-
-    pid_t child = -1;
-    if (posix_spawnp(&child, argv[0], nullptr, nullptr, argv.data(), envp.data()) != 0)
-        return -1;
-    int status = 0;
-    if (waitpid(child, &status, 0) != child || !WIFEXITED(status))
-        return -1;
-    return WEXITSTATUS(status);
-}
-
 // Starts this program again inside a new network namespace with only its loop-back up and a
 // multicast route on it, and runs the test above there.
 TEST(CSocketMulticast, RunInPrivateNamespace)
 {
-    if (std::getenv(kInsideMarker) != nullptr)
+    if (testsupport::InsidePrivateNetwork(kInsideMarker))
         GTEST_SKIP() << "already inside";
-    if (access("/usr/bin/unshare", X_OK) != 0 || (access("/usr/sbin/ip", X_OK) != 0 && access("/sbin/ip", X_OK) != 0))
+    switch (testsupport::CheckPrivateNetwork(true)) {
+    case testsupport::PrivateNetworkCheck::ToolsMissing:
         GTEST_SKIP() << "unshare or ip is not installed";
-    const std::string self = SelfPath();
+    case testsupport::PrivateNetworkCheck::NotPermitted:
+        GTEST_SKIP() << "no private network namespace is available to this user";
+    case testsupport::PrivateNetworkCheck::Available:
+        break;
+    }
+    const std::string self = testsupport::SelfPath();
     ASSERT_FALSE(self.empty());
 
-    // An ordinary user gets the network namespace inside a user namespace of its own.
-    const std::string flags = geteuid() == 0 ? "-n" : "-rn";
-    const std::string setup = "ip link set lo up && ip route add 224.0.0.0/4 dev lo";
-    if (Spawn({"unshare", flags, "sh", "-c", setup}, false) != 0)
-        GTEST_SKIP() << "no private network namespace is available to this user";
-
-    const int status = Spawn({"unshare", flags, "sh", "-c",
-                              setup + " && exec \"$0\" --gtest_filter=CSocketMulticast.GroupMembersReceiveUntilTheyDropTheGroup",
-                              self},
-                             true);
+    const int status = testsupport::RunSelfInPrivateNetwork(
+        self, {"--gtest_filter=CSocketMulticast.GroupMembersReceiveUntilTheyDropTheGroup"}, kInsideMarker, true);
     EXPECT_EQ(status, 0) << "the test inside the private network namespace failed";
 }
 

@@ -5,13 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
-#include <ifaddrs.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstring>
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +18,7 @@
 #include "AdapterTestSupport.h"
 #include "CClientSocketMCStream.h"
 #include "CMCStreamCommon.h"
+#include "PrivateNetwork.h"
 #include "ProxyTestSupport.h"
 
 extern char** environ;
@@ -197,54 +197,26 @@ TEST(MessagingEndToEnd, RequestResponseAndNotificationThroughTheQueuedClient)
 
 int main(int argc, char** argv)
 {
-    if (std::getenv(g_pszInsideMarker) == nullptr)
+    if (!testsupport::InsidePrivateNetwork(g_pszInsideMarker))
     {
         // Start this binary again inside a private network namespace with only loopback up.
-        char acSelf[4096];
-        ssize_t const n = readlink("/proc/self/exe", acSelf, sizeof(acSelf) - 1);
-        if (n <= 0)
+        std::string const strSelf = testsupport::SelfPath();
+        if (strSelf.empty())
             return 1;
-        acSelf[n] = 0;
-        std::string strFlags = geteuid() == 0 ? "-n" : "-rn";
-        std::string strShell = "sh", strMinusC = "-c", strScript = "ip link set lo up && exec \"$0\" \"$@\"", strUnshare = "unshare";
-        std::vector<std::string> oArgs = {strUnshare, strFlags, strShell, strMinusC, strScript, acSelf};
-        for (int i = 1; i < argc; ++i)
-            oArgs.push_back(argv[i]);
-        std::vector<char*> oArgv;
-        for (std::string& roArg : oArgs)
-            oArgv.push_back(&roArg[0]);
-        oArgv.push_back(nullptr);
-        std::vector<std::string> oEnv;
-        for (char** e = environ; *e != nullptr; ++e)
-            oEnv.emplace_back(*e);
-        oEnv.push_back(std::string(g_pszInsideMarker) + "=1");
-        std::vector<char*> oEnvp;
-        for (std::string& roEntry : oEnv)
-            oEnvp.push_back(&roEntry[0]);
-        oEnvp.push_back(nullptr);
-        pid_t iChild = -1;
-        if (posix_spawnp(&iChild, "unshare", nullptr, nullptr, oArgv.data(), oEnvp.data()) != 0)
+        int const iStatus =
+            testsupport::RunSelfInPrivateNetwork(strSelf, std::vector<std::string>(argv + 1, argv + argc), g_pszInsideMarker, false);
+        if (iStatus == testsupport::kPrivateNetworkUnavailable)
         {
             std::printf("no private network namespace is available: messaging end-to-end tests not run\n");
             return 0;
         }
-        int iStatus = 0;
-        if (waitpid(iChild, &iStatus, 0) != iChild || !WIFEXITED(iStatus))
-            return 1;
-        return WEXITSTATUS(iStatus);
+        return iStatus < 0 ? 1 : iStatus;
     }
     // Refuse to run anywhere but the private namespace: nothing may reach a real interface.
-    ifaddrs* poList = nullptr;
-    if (getifaddrs(&poList) == 0)
+    if (!testsupport::OnlyLoopbackInterfaces())
     {
-        for (ifaddrs* p = poList; p != nullptr; p = p->ifa_next)
-            if (std::strcmp(p->ifa_name, "lo") != 0)
-            {
-                std::fprintf(stderr, "refusing to run: interfaces other than the private loopback are present\n");
-                freeifaddrs(poList);
-                return 1;
-            }
-        freeifaddrs(poList);
+        std::fprintf(stderr, "refusing to run: interfaces other than the private loopback are present\n");
+        return 1;
     }
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
