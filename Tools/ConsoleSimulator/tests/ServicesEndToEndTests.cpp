@@ -4,9 +4,6 @@
 // private network namespace of its own (only its loopback exists there), apart from every other test.
 #include <gtest/gtest.h>
 
-#include <ifaddrs.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -25,6 +22,7 @@
 #include "CRecordingControlManagerInterfaceProxy.h"
 #include "CRecordingFileSystemInterfaceProxy.h"
 #include "CRecordingPresetLibrarySystemInterfaceProxy.h"
+#include "PrivateNetwork.h"
 #include "SystemInterfaceTesting.h"
 #include "TestSupport.h"
 
@@ -201,52 +199,26 @@ TEST_F(ServicesEndToEnd, EveryInterfaceAnswersRefusesAndNotifies)
 
 int main(int argc, char** argv)
 {
-    if (std::getenv(g_pszInsideMarker) == nullptr)
+    if (!testsupport::InsidePrivateNetwork(g_pszInsideMarker))
     {
         // Start this binary again inside a private network namespace with only loopback up.
-        char acSelf[4096];
-        ssize_t const n = readlink("/proc/self/exe", acSelf, sizeof(acSelf) - 1);
-        if (n <= 0)
+        std::string const strSelf = testsupport::SelfPath();
+        if (strSelf.empty())
             return 1;
-        acSelf[n] = 0;
-        std::vector<std::string> oArgs = {"unshare", geteuid() == 0 ? "-n" : "-rn", "sh", "-c", "ip link set lo up && exec \"$0\" \"$@\"", acSelf};
-        for (int i = 1; i < argc; ++i)
-            oArgs.push_back(argv[i]);
-        std::vector<char*> oArgv;
-        for (std::string& roArg : oArgs)
-            oArgv.push_back(&roArg[0]);
-        oArgv.push_back(nullptr);
-        std::vector<std::string> oEnv;
-        for (char** e = environ; *e != nullptr; ++e)
-            oEnv.emplace_back(*e);
-        oEnv.push_back(std::string(g_pszInsideMarker) + "=1");
-        std::vector<char*> oEnvp;
-        for (std::string& roEntry : oEnv)
-            oEnvp.push_back(&roEntry[0]);
-        oEnvp.push_back(nullptr);
-        pid_t iChild = -1;
-        if (posix_spawnp(&iChild, "unshare", nullptr, nullptr, oArgv.data(), oEnvp.data()) != 0)
+        int const iStatus =
+            testsupport::RunSelfInPrivateNetwork(strSelf, std::vector<std::string>(argv + 1, argv + argc), g_pszInsideMarker, false);
+        if (iStatus == testsupport::kPrivateNetworkUnavailable)
         {
             std::printf("no private network namespace is available: services end-to-end tests not run\n");
             return 0;
         }
-        int iStatus = 0;
-        if (waitpid(iChild, &iStatus, 0) != iChild || !WIFEXITED(iStatus))
-            return 1;
-        return WEXITSTATUS(iStatus);
+        return iStatus < 0 ? 1 : iStatus;
     }
     // Refuse to run anywhere but the private namespace: nothing may reach a real interface.
-    ifaddrs* poList = nullptr;
-    if (getifaddrs(&poList) == 0)
+    if (!testsupport::OnlyLoopbackInterfaces())
     {
-        for (ifaddrs* p = poList; p != nullptr; p = p->ifa_next)
-            if (std::strcmp(p->ifa_name, "lo") != 0)
-            {
-                std::fprintf(stderr, "refusing to run: interfaces other than the private loopback are present\n");
-                freeifaddrs(poList);
-                return 1;
-            }
-        freeifaddrs(poList);
+        std::fprintf(stderr, "refusing to run: interfaces other than the private loopback are present\n");
+        return 1;
     }
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

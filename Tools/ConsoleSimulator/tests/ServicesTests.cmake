@@ -2,7 +2,7 @@
 peltoset_test(ConsoleSimulatorServicesTests LABEL ConsoleSimulator NO_DISCOVERY TIMEOUT 120
   SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/tests/ServicesEndToEndTests.cpp
   DEPS FileSystemInterfaceClient AutomationSystemInterfaceClient PresetLibrarySystemInterfaceClient ConsoleInterfaceClient
-    ControlManagerInterfaceClient MessagingClient MulticastStream LogicalControls)
+    ControlManagerInterfaceClient MessagingClient MulticastStream LogicalControls PrivateNetworkTestSupport)
 target_include_directories(ConsoleSimulatorServicesTests PRIVATE
   ${CMAKE_SOURCE_DIR}/Source/ConsoleInterface/tests
   ${CMAKE_SOURCE_DIR}/Source/Common/LogicalControls/tests)
