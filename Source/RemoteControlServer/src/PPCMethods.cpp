@@ -1,9 +1,11 @@
 #include "PPCMethods.h"
 
+#include "Log.h"
 #include "PPCSubscriptionManager.h"
 #include "ServerGlobals.h"
 
 #include <arpa/inet.h>
+#include <netdb.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -20,6 +22,16 @@ void PutLE32(uint8_t* p, uint32_t v)
     p[1] = static_cast<uint8_t>((v >> 8) & 0xFF);
     p[2] = static_cast<uint8_t>((v >> 16) & 0xFF);
     p[3] = static_cast<uint8_t>((v >> 24) & 0xFF);
+}
+
+// The creation lines of the quarter million parameter methods are written only when the log keeps
+// debug lines; otherwise their full addresses are not even composed, so the tree builds at full speed.
+bool DebugLinesKept()
+{
+    if (!g_pLogger)
+        return false;
+    const Logging::CLog* log = dynamic_cast<const Logging::CLog*>(g_pLogger);
+    return !log || log->GetLogLevel() <= Logging::CLog::ELOG_LEVEL_DEBUG;
 }
 
 }  // namespace
@@ -41,6 +53,26 @@ PPCMethodBase::PPCMethodBase(WOscContainer* container, OscServer* server, const 
 {
 }
 
+PPCMethod::PPCMethod(WOscContainer* container, OscServer* server, const char* name, const char* description,
+                     tagenPPCMessageType messageType, tagenVirtualPathType virtualPathType, int parameter, int channel)
+    : PPCMethodBase(container, server, name, description, messageType, virtualPathType, parameter), m_nChannel(channel)
+{
+    if (DebugLinesKept())
+        SERVER_LOG(LogDebug, "created PPCMethod: %s messageType=%d virtualPathType=%d parameterType=%d channel=%d",
+                   GetAddress().c_str(), static_cast<int>(messageType), static_cast<int>(virtualPathType), parameter,
+                   channel);
+}
+
+PPCLegacyMethod::PPCLegacyMethod(WOscContainer* container, OscServer* server, const char* name,
+                                 const char* description, tagenPPCMessageType messageType,
+                                 tagenVirtualPathType virtualPathType, int parameter)
+    : PPCMethodBase(container, server, name, description, messageType, virtualPathType, parameter)
+{
+    if (DebugLinesKept())
+        SERVER_LOG(LogDebug, "creating PPCLegacyMethod: %s messageType=%d virtualPathType=%d parameterType=%d",
+                   GetAddress().c_str(), static_cast<int>(messageType), static_cast<int>(virtualPathType), parameter);
+}
+
 bool PPCMethodBase::IsProtectedFrom(const OscNetAddress* from) const
 {
     return m_enMessageType == enPPCIntegerMessage && m_enPathType == enGlobals &&
@@ -56,7 +88,19 @@ bool PPCMethodBase::ConstructDestinationAddr(const char* host, unsigned int port
         address.sin_addr.s_addr = htonl(INADDR_ANY);
         return true;
     }
-    return inet_pton(AF_INET, host, &address.sin_addr) == 1;
+    if (inet_pton(AF_INET, host, &address.sin_addr) == 1)
+        return true;
+    // Not dotted text: a host name, of which the first IPv4 address is taken.
+    addrinfo hints;
+    std::memset(&hints, 0, sizeof hints);
+    hints.ai_family = AF_INET;
+    hints.ai_socktype = SOCK_DGRAM;
+    addrinfo* found = nullptr;
+    if (getaddrinfo(host, nullptr, &hints, &found) != 0 || !found)
+        return false;
+    address.sin_addr = reinterpret_cast<const sockaddr_in*>(found->ai_addr)->sin_addr;
+    freeaddrinfo(found);
+    return true;
 }
 
 int PPCMethodBase::BuildPacket(uint8_t* out, uint32_t messageId, int32_t messageType, int32_t pathType, int32_t path,

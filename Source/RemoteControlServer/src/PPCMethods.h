@@ -56,11 +56,7 @@ protected:
 class PPCMethod : public PPCMethodBase {
 public:
     PPCMethod(WOscContainer* container, OscServer* server, const char* name, const char* description,
-              tagenPPCMessageType messageType, tagenVirtualPathType virtualPathType, int parameter, int channel)
-        : PPCMethodBase(container, server, name, description, messageType, virtualPathType, parameter),
-          m_nChannel(channel)
-    {
-    }
+              tagenPPCMessageType messageType, tagenVirtualPathType virtualPathType, int parameter, int channel);
     bool HasChannel() const { return m_nChannel >= 0; }
     int GetChannel() const { return m_nChannel; }
     using OscServerMethod::Method;
@@ -72,7 +68,8 @@ private:
 
 class PPCLegacyMethod : public PPCMethodBase {
 public:
-    using PPCMethodBase::PPCMethodBase;
+    PPCLegacyMethod(WOscContainer* container, OscServer* server, const char* name, const char* description,
+                    tagenPPCMessageType messageType, tagenVirtualPathType virtualPathType, int parameter);
     using OscServerMethod::Method;
     void Method(const WOscMessage* message, const WOscTimeTag& when, const OscNetAddress* from) override;
 };

@@ -794,9 +794,9 @@ TEST(ServerReader, ShortSegmentIsSkippedWithOneLogLine)
     ASSERT_TRUE(writer->WriteLock(address, length));
     writer->Unlock();
     CaptureLog log;
-    g_pLogger = &log;
     {
         CaptureServer server;
+        g_pLogger = &log;
         EXPECT_FALSE(server.GetReader().ProcessMCUpdate());
         EXPECT_FALSE(server.GetReader().ProcessMCUpdate());
         EXPECT_EQ(server.GetReader().CopyCount(), 0u);
@@ -807,6 +807,44 @@ TEST(ServerReader, ShortSegmentIsSkippedWithOneLogLine)
         notices += line.find("fewer than the 408575 of the layout") != std::string::npos;
     EXPECT_EQ(notices, 1u) << (log.lines.empty() ? std::string("no lines") : log.lines[0]);
     SharedMemoryComms::FreeInstance(writer);
+}
+
+TEST_F(ServerTest, MethodsWriteTheirDebugLines)
+{
+    CaptureLog log;
+    g_pLogger = &log;
+    WOscContainer root;
+    WOscContainer* type = new WOscContainer(&root, "enPPCFaderMessage");
+    WOscContainer* pathType = new WOscContainer(type, "enVirtualMicInputs");
+    auto* legacy = new PPCLegacyMethod(pathType, server.get(), "enFaderLevel", "", enPPCFaderMessage,
+                                       enVirtualMicInputs, 1);
+    WOscContainer* parameter = new WOscContainer(pathType, "enFaderLevel");
+    auto* perPath = new PPCMethod(parameter, server.get(), "3", "", enPPCFaderMessage, enVirtualMicInputs, 1, 3);
+    WOscMessage twoInts(kFader3);
+    twoInts.Add(int32_t(1));
+    twoInts.Add(int32_t(2));
+    OscNetAddress main = Client("127.0.0.1", 7777);
+    perPath->Method(&twoInts, WOscTimeTag(), &main);
+    OscNetAddress legacyClient = Client("127.0.0.1", 24001);
+    legacy->Method(&twoInts, WOscTimeTag(), &legacyClient);
+    g_pLogger = nullptr;
+    const std::vector<std::string> expected = {
+        "creating PPCLegacyMethod: /enPPCFaderMessage/enVirtualMicInputs/enFaderLevel messageType=4 "
+        "virtualPathType=1 parameterType=1",
+        "created PPCMethod: /enPPCFaderMessage/enVirtualMicInputs/enFaderLevel/3 messageType=4 virtualPathType=1 "
+        "parameterType=1 channel=3",
+        "too many args: ,ii",
+        "legacy: /enPPCFaderMessage/enVirtualMicInputs/enFaderLevel with tags ,ii",
+    };
+    EXPECT_EQ(log.lines, expected);
+
+    // The console's destination: dotted text, or a host name resolved to its first IPv4 address.
+    sockaddr_in address;
+    ASSERT_TRUE(PPCMethodBase::ConstructDestinationAddr("localhost", 7050, address));
+    EXPECT_EQ(address.sin_addr.s_addr, htonl(INADDR_LOOPBACK));
+    EXPECT_EQ(ntohs(address.sin_port), 7050);
+    ASSERT_TRUE(PPCMethodBase::ConstructDestinationAddr(nullptr, 7050, address));
+    EXPECT_EQ(address.sin_addr.s_addr, htonl(INADDR_ANY));
 }
 
 namespace {
