@@ -248,6 +248,9 @@ int PPCOscServer::RunAdmin()
         return 0;
     std::string report;
     bool read = ReadReport(report);
+    // The report is text: it ends at its first NUL byte, and the character before that (the newline
+    // of the report line) is dropped.
+    report.resize(strnlen(report.c_str(), report.size()));
     std::lock_guard<std::mutex> lock(m_oAddressLock);
     if (read && !report.empty() && report[0] != '\0')
         m_strAddressReport = report.substr(0, report.size() - 1);

@@ -437,7 +437,8 @@ TEST_F(EndToEnd, AdminThreadAppliesTheModeAndReportsTheAddress)
         std::ofstream mode(bin + "/set-peltoserver-mode");
         mode << "#!/bin/sh\nfor a in \"$@\"; do echo \"$a\"; done >> '" << argsFile << "'\necho --- >> '" << argsFile << "'\n";
         std::ofstream report(bin + "/report-address");
-        report << "#!/bin/sh\necho 10.0.0.5\n";
+        // The report is text: what follows a NUL byte is not part of it.
+        report << "#!/bin/sh\nprintf '10.0.0.5\\n\\000junk\\n'\n";
     }
     chmod((bin + "/set-peltoserver-mode").c_str(), 0755);
     chmod((bin + "/report-address").c_str(), 0755);
