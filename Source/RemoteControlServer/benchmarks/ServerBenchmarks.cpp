@@ -7,11 +7,9 @@
 //   - OSC-to-PPC forwarding of 20,000 fader sets per second, beside a plain UDP forwarder carrying
 //     the same traffic, with the packets that reached the console's group counted.
 #include "LogicalControls/ParameterNames.h"
+#include "PrivateNetwork.h"
 #include "ServerSupport.h"
 
-#include <ifaddrs.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include <algorithm>
 #include <atomic>
@@ -71,30 +69,6 @@ void SendTo(int s, const WOscMessage& m, uint16_t port)
     a.sin_port = htons(port);
     inet_pton(AF_INET, "127.0.0.1", &a.sin_addr);
     ::sendto(s, m.GetBuffer(), static_cast<size_t>(m.GetBufferLen()), 0, reinterpret_cast<sockaddr*>(&a), sizeof a);
-}
-
-int Spawn(std::vector<std::string> args, bool markInside)
-{
-    std::vector<char*> argv;
-    for (auto& a : args)
-        argv.push_back(&a[0]);
-    argv.push_back(nullptr);
-    std::vector<std::string> env;
-    for (char** e = environ; *e != nullptr; ++e)
-        env.emplace_back(*e);
-    if (markInside)
-        env.emplace_back(std::string(kInsideMarker) + "=1");
-    std::vector<char*> envp;
-    for (auto& e : env)
-        envp.push_back(&e[0]);
-    envp.push_back(nullptr);
-    pid_t child = -1;
-    if (posix_spawnp(&child, argv[0], nullptr, nullptr, argv.data(), envp.data()) != 0)
-        return -1;
-    int status = 0;
-    if (waitpid(child, &status, 0) != child || !WIFEXITED(status))
-        return -1;
-    return WEXITSTATUS(status);
 }
 
 // Counts datagrams arriving at the console's group until stopped.
@@ -329,21 +303,15 @@ void Forwarding()
 
 int main(int argc, char** argv)
 {
-    if (std::getenv(kInsideMarker) == nullptr) {
-        const std::string flags = geteuid() == 0 ? "-n" : "-rn";
-        const std::string setup = "ip link set lo up && ip route add 224.0.0.0/4 dev lo";
-        char self[4096];
-        ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
-        if (n <= 0)
+    if (!testsupport::InsidePrivateNetwork(kInsideMarker)) {
+        const std::string self = testsupport::SelfPath();
+        if (self.empty())
             return 1;
-        self[n] = 0;
-        std::vector<std::string> args = {"unshare", flags, "sh", "-c", setup + " && exec \"$0\" \"$@\"", self};
-        for (int i = 1; i < argc; ++i)
-            args.push_back(argv[i]);
-        int status = Spawn(args, true);
+        const int status =
+            testsupport::RunSelfInPrivateNetwork(self, std::vector<std::string>(argv + 1, argv + argc), kInsideMarker, true);
         if (status != 0)
             std::printf("the benchmark needs a private network namespace (unshare -n); none was available\n");
-        return status;
+        return status < 0 ? 1 : status;
     }
     // Every shared memory object of this run carries a prefix of its own and is removed at the end.
     testsupport::ShmScope shm;
