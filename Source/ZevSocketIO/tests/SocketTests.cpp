@@ -9,9 +9,11 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstdio>
 #include <cstring>
 #include <mutex>
 #include <string>
@@ -158,6 +160,72 @@ TEST(CSocket, InterfaceSelectedSocketSendsThroughTheInterface)
     ASSERT_TRUE(sock.Send("127.0.0.1", peer.Port(), "abc", 3));
     std::vector<char> got;
     EXPECT_EQ(peer.Receive(got), 3);
+}
+
+// The buffer size the system reports for a requested one: Linux doubles the request, within its limit.
+int ReportedBufferSize(int requested, const char* limitFile)
+{
+    long limit = 0;
+    if (FILE* f = std::fopen(limitFile, "r")) {
+        if (std::fscanf(f, "%ld", &limit) != 1)
+            limit = 0;
+        std::fclose(f);
+    }
+    if (limit <= 0)
+        return -1;
+    return 2 * int(std::min<long>(requested, limit));
+}
+
+int IntOption(int fd, int level, int option)
+{
+    int value = -1;
+    socklen_t length = sizeof value;
+    if (getsockopt(fd, level, option, &value, &length) != 0)
+        return -1;
+    return value;
+}
+
+TEST(CSocket, SenderAndReceiverCarryTheirSocketOptions)
+{
+    CSocket sock(UDP_CONNECTION, false, false);
+    testing::internal::CaptureStdout();
+    sock.InitialiseLocalSockets(0, nullptr, "127.0.0.1", 0);
+    testing::internal::GetCapturedStdout();
+    const int sender = sock.GetSenderSocket();
+    const int receiver = sock.GetReceiverSocket();
+    ASSERT_GE(sender, 0);
+    ASSERT_GE(receiver, 0);
+
+    struct Case {
+        const char* what;
+        int fd;
+        int option;
+        int expected;  // -1: not checked here
+    };
+    const Case cases[] = {
+        {"sender SO_BROADCAST", sender, SO_BROADCAST, 1},
+        {"sender SO_RCVBUF", sender, SO_RCVBUF, ReportedBufferSize(65535, "/proc/sys/net/core/rmem_max")},
+        {"sender SO_SNDBUF", sender, SO_SNDBUF, ReportedBufferSize(65535, "/proc/sys/net/core/wmem_max")},
+        {"receiver SO_REUSEADDR", receiver, SO_REUSEADDR, 1},
+        {"receiver SO_RCVBUF", receiver, SO_RCVBUF, ReportedBufferSize(131070, "/proc/sys/net/core/rmem_max")},
+    };
+    for (const Case& c : cases) {
+        if (c.expected >= 0) {
+            EXPECT_EQ(IntOption(c.fd, SOL_SOCKET, c.option), c.expected) << c.what;
+        }
+    }
+    for (int fd : {sender, receiver}) {
+        linger value{};
+        socklen_t length = sizeof value;
+        ASSERT_EQ(getsockopt(fd, SOL_SOCKET, SO_LINGER, &value, &length), 0);
+        EXPECT_EQ(value.l_onoff, 1) << (fd == sender ? "sender" : "receiver");
+    }
+    // The sender is bound to the interface address on a port of the system's choice.
+    sockaddr_in bound{};
+    socklen_t length = sizeof bound;
+    ASSERT_EQ(getsockname(sender, reinterpret_cast<sockaddr*>(&bound), &length), 0);
+    EXPECT_EQ(ntohl(bound.sin_addr.s_addr), INADDR_LOOPBACK);
+    EXPECT_NE(bound.sin_port, 0);
 }
 
 TEST(CSocket, UnresolvableHostFailsWithoutTheSendtoLine)
