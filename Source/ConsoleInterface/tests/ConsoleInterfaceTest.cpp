@@ -67,11 +67,18 @@ TEST_F(ConsoleProxy, CatalogueReachesTheTypedHandlers)
 
 TEST_F(ConsoleProxy, HandlerSeesTheDecodedFieldsAndItsResultIsPassedOn)
 {
-    CCommandNAK oNAK(0x10030001UL, "refused");
-    std::istringstream oStream(Write(oNAK), std::ios::in | std::ios::binary);
+    // A NAK as the service writes it: the error code, then the text.
+    std::istringstream oStream(B({0, 0, 0, 0x17, 0x0A, 0, 0x10, 0x01, 0x10, 0x03, 0, 0x01, 0, 0, 0, 7}) + "refused",
+                               std::ios::in | std::ios::binary);
+    std::string oSeen;
+    m_oProxy.m_fOnMessage = [&oSeen](Messaging::CMessage const& roMessage) {
+        if (auto const* poNAK = dynamic_cast<CCommandNAK const*>(&roMessage))
+            oSeen = std::to_string(poNAK->GetErrorCode()) + " " + static_cast<std::string const&>(poNAK->m_oErrorText);
+    };
     m_oProxy.m_eResult = Messaging::ECLIENT_ERR_BUSY_TRY_LATER;
     EXPECT_EQ(Messaging::ECLIENT_ERR_BUSY_TRY_LATER, m_oProxy.ServiceMessage(0x0A, 16, 1, oStream));
     ASSERT_EQ(1u, m_oProxy.m_oReceived.size());
+    EXPECT_EQ(std::to_string(0x10030001UL) + " refused", oSeen);
 }
 
 TEST_F(ConsoleProxy, UnknownTypesAndIdsAreRefusedWithoutReading)

@@ -168,3 +168,55 @@ TEST_F(PresetLibraryProxy, UnknownTypesAndIdsAreRefusedWithoutReading)
     m_oProxy.ServiceTimeout(Messaging::CInterfaceProxy::ETIMEOUT_TYPE_RESPONSE);
     EXPECT_EQ("W [CPresetLibrarySystemInterfaceProxy::ServiceTimeout] interface <5> timeout of type (0).", m_oLog.Last());
 }
+
+TEST_F(PresetLibraryProxy, DecodedFieldsReachTheHandlersAsSent)
+{
+    std::vector<std::string> oSeen;
+    m_oProxy.m_fOnMessage = [&oSeen](Messaging::CMessage const& roMessage) {
+        if (auto const* poNAK = dynamic_cast<CQueryPresetTypesNAK const*>(&roMessage))
+            oSeen.push_back("nak " + std::to_string(poNAK->GetErrorCode()) + " " + std::to_string(poNAK->GetDeviceID()) + " " +
+                            poNAK->GetFilename());
+        else if (auto const* poState = dynamic_cast<CPresetLibraryStateUpdateNotification const*>(&roMessage))
+            oSeen.push_back("state " + poState->GetPresetLibraryName() + (poState->GetSaved() ? " saved" : " unsaved"));
+        else if (auto const* poTypes = dynamic_cast<CPresetTypeListUpdateNotification const*>(&roMessage))
+        {
+            std::string oText = "types";
+            for (CPresetTypeDescription const& roType : poTypes->GetPresetTypeList())
+            {
+                oText += " " + std::to_string(roType.m_oPresetTypeID.GetValue()) + ":";
+                for (CPresetDescription const& roPreset : roType.m_oPresetList)
+                    oText += static_cast<std::string const&>(roPreset.m_oPresetName) + (roPreset.m_oFactoryDefault.GetValue() ? "*" : "");
+            }
+            oSeen.push_back(oText);
+        }
+    };
+    struct SCase
+    {
+        int iTypeByte;
+        int iID;
+        std::string oBytes;
+        std::string oExpected;
+    };
+    SCase const aCases[] = {
+        // A query NAK: the error code, then the device and the file name that it repeats.
+        {0x0A, 30, B({0, 0, 0, 0x17, 0x0A, 0, 5, 30, 0x05, 0x02, 0, 0x08, 0, 0, 0, 2, 0, 0, 0, 3}) + "lib", "nak 84017160 2 lib"},
+        {0x03, 255, B({0, 0, 0, 0x15, 0x03, 0, 5, 0xFF, 0, 0, 0, 8}) + "<<none>>" + B({1}), "state <<none>> saved"},
+        // Two preset types in the order sent, the first with two presets in the order sent.
+        {0x03, 254,
+         B({0, 0, 0, 0x44, 0x03, 0, 5, 0xFE, 0, 0, 0, 0x34, 0, 0, 0, 2, 0, 0, 0, 0x20, 0, 0, 0, 42, 0, 0, 0, 0x14, 0, 0, 0, 2, 0, 0, 0, 6, 0,
+            0, 0, 1, 'b', 0, 0, 0, 0, 6, 0, 0, 0, 1, 'a', 1, 0, 0, 0, 0x0C, 0, 0, 0, 7, 0, 0, 0, 0, 0, 0, 0, 0}),
+         "types 42:ba* 7:"},
+        {0x03, 254, B({0, 0, 0, 0x10, 0x03, 0, 5, 0xFE, 0, 0, 0, 0, 0, 0, 0, 0}), "types"},
+    };
+    for (SCase const& roCase : aCases)
+    {
+        SCOPED_TRACE(roCase.oExpected);
+        oSeen.clear();
+        std::istringstream oStream(roCase.oBytes, std::ios::in | std::ios::binary);
+        EXPECT_EQ(Messaging::ECLIENT_ERR_NO_ERROR,
+                  m_oProxy.ServiceMessage(static_cast<uint8_t>(roCase.iTypeByte), 5, static_cast<uint8_t>(roCase.iID), oStream));
+        ASSERT_EQ(1u, oSeen.size());
+        EXPECT_EQ(roCase.oExpected, oSeen[0]);
+        EXPECT_EQ(static_cast<std::streamoff>(roCase.oBytes.size()), static_cast<std::streamoff>(oStream.tellg()));
+    }
+}
