@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <vector>
 
 #include "AutomationSystemInterfaceMessages.h"
 #include "SystemInterfaceTesting.h"
@@ -334,4 +335,142 @@ TEST(AutomationControlAreaGroups, GoldenBytes)
     EXPECT_EQ(Hex(B({0, 0, 0, 0, 17, 0, 0, 0, 99, 0, 0, 0, 1, 'G', 0, 0, 0, 0, 0, 0, 0, 0})), Hex(Payload(oAdd)));
     CListControlAreaGroupsResponse oList;
     EXPECT_EQ(Hex(g_oZero8), Hex(Payload(oList)));
+}
+
+// Field order and widths of the messages and records that no example above pins down, each built
+// with distinct values so that two swapped or resized fields cannot encode alike.
+TEST(AutomationMessages, ConstructorsAndSettersPlaceEachFieldInWireOrder)
+{
+    auto Text = [](std::string const& roText) { return B({0, 0, 0, static_cast<int>(roText.size())}) + roText; };
+    std::string const oNoLists = g_oZero8 + g_oZero8;
+    struct SRow
+    {
+        char const* pszName;
+        std::string oBytes;
+        std::string oExpected;
+    };
+    std::vector<SRow> oRows;
+    auto Add = [&](char const* pszName, PortableTypes::CPortableType& roValue, std::string const& roExpected, bool bRecord) {
+        std::string const oWritten = Write(roValue);
+        oRows.push_back({pszName, bRecord ? oWritten : oWritten.substr(8), roExpected});
+    };
+#define ROW(Name, Expected, ...)                  \
+    {                                             \
+        Name oValue __VA_ARGS__;                  \
+        Add(#Name, oValue, Expected, false);      \
+    }
+#define RECORD_ROW(Name, Expected, ...)           \
+    {                                             \
+        Name oValue __VA_ARGS__;                  \
+        Add(#Name, oValue, Expected, true);       \
+    }
+    ROW(CCreateShowRequest, Text("a.show") + B({1}), ("a.show", true))
+    ROW(CLoadShowRequest, Text("c"), ("c"))
+    ROW(CSaveShowAsRequest, Text("b") + B({0}), ("b", false))
+    ROW(CAutomationStateResponse, Text("S") + B({1, 1, 8}), ("S", true, 1, 8))
+    ROW(CAutomationStateUpdateNotification, Text("S") + B({1, 1, 8}), ("S", true, 1, 8))
+    ROW(CShowConversionUpdateNotification, Text("S") + Text("1") + Text("2") + B({1, 0x2C, 0, 5}), ("S", "1", "2", 300, 5))
+    ROW(CUserConfirmDenyStatusNotification, Text("1.2.3.4") + B({1, 1}), ("1.2.3.4", 1, true))
+    ROW(CAccessAttemptedNoShowLoadedNotification, Text("x") + B({4}), ("x", 4))
+    ROW(CAssignNavigationModeRequest, B({1}), (g_ucNavigationModeRehearsal))
+    ROW(CAssignRehearsalModeStatusRequest, B({0, 5, 0, 0x0A, 0}), (0x0005000AUL, false))
+    ROW(CMidiNavigationResponse, B({0, 1, 0xFF, 2}), (0, 1, 0xFF, 2))
+    ROW(CMidiNavigationUpdateNotification, B({0, 1, 0xFF, 2}), (0, 1, 0xFF, 2))
+    ROW(CEnableMidiNavigationOutRequest, B({1, 5}), (1, 5))
+    ROW(CEnableMidiNavigationInRequest, B({1, 6}), (1, 6))
+    ROW(CStoreFastSceneRequest, B({3}) + Text("F"), (3, "F"))
+    ROW(CRenameFastSceneRequest, B({4}) + Text("R"), (4, "R"))
+    ROW(CCopyFastToFastRequest, B({1, 2}) + Text("T"), (1, 2, "T"))
+    ROW(CListPointSceneIndexRequest, B({1, 0, 1, 0, 1}), (true, false, true, false, true))
+    ROW(CListPointSceneIndexResponse, B({1, 0, 1, 1, 0, 1}) + g_oZero8, (true, false, true, false, true, 1))
+    ROW(CInsertPointSceneRequest, Text("ab") + Text("n") + Text("m"), ("ab", "n", Block("m")))
+    ROW(CRenamePointSceneRequest, B({0, 5, 0, 5}) + Text("P"), (0x00050005UL, "P"))
+    ROW(CExpandPointSceneRequest, B({0, 2, 0, 0}), (0x00020000UL))
+    ROW(CUnExpandPointSceneRequest, B({0, 2, 0, 0x0A}), (0x0002000AUL))
+    ROW(CSetSceneNotesRequest, B({0, 7, 0, 1}) + Text("N"), (0x00070001UL, "N"))
+    ROW(CGetSceneNotesRequest, B({0, 7, 0, 1}), (0x00070001UL))
+    ROW(CSetSceneMidiRequest, B({0, 7, 0, 0}) + Text("KV"), (0x00070000UL, Block("KV")))
+    ROW(CGetSceneMidiResponse, B({0, 7, 0, 0}) + Text("KV"), (0x00070000UL, Block("KV")))
+    ROW(CSetSceneMutabilityRequest, B({0, 7, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF}), (0x00070000UL, 0xFFFFFFFFUL))
+    ROW(CSceneNotesUpdateNotification, B({0, 7, 0, 2}) + Text("N"), (0x00070002UL, "N"))
+    ROW(CSceneMidiUpdateNotification, B({0, 7, 0, 2}) + Text("M"), (0x00070002UL, Block("M")))
+    ROW(CSceneMutabilityUpdateNotification, B({0, 7, 0, 2, 0, 0, 0, 0}), (0x00070002UL, 0UL))
+    ROW(CNoteActionExecuteNotification, Text("hi"), ("hi"))
+    ROW(CSceneTransformationUpdateNotification, Text("S") + B({0, 0, 0, 2, 0, 0x0A, 0, 3}), ("S", 2UL, 10, 3))
+    ROW(CRemoveControlAreaGroupRequest, B({0, 0, 0, 5}), (5UL))
+    ROW(CUpdateControlAreaGroupResponse, B({0, 0, 0, 6}), (6UL))
+    ROW(CRemoveGlobalTriggerRequest, B({0, 0, 0, 7}), (7UL))
+    ROW(CAddGlobalTriggerResponse, B({0, 0, 0, 8}), (8UL))
+    ROW(CRemoveSceneGlobalTriggerExcludeRequest, B({0, 0x0C, 0, 0, 0, 0, 0, 4}), (0x000C0000UL, 4UL))
+    ROW(CListSceneGlobalTriggerExcludesRequest, B({0, 2, 0, 0}), (0x00020000UL))
+    ROW(CListSceneTriggersRequest, B({0, 3, 0, 0}), (0x00030000UL))
+    ROW(CAddSceneTriggerResponse, B({0, 3, 0, 0, 0, 0, 0, 7}), (0x00030000UL, 7UL))
+    ROW(CRemoveSceneTriggerResponse, B({0, 3, 0, 0, 0, 0, 0, 9}), (0x00030000UL, 9UL))
+    RECORD_ROW(CStoreOperationInformation, B({0, 0, 0, 5, 0, 5, 0, 0, 1}), (0x00050000UL, true))
+    RECORD_ROW(COverstoreOperationInformation, B({0, 0, 0, 20, 0, 0, 0, 1, 1}) + Text("n") + Text("o") + Text("m"),
+               (1UL, true, "n", "o", Block("m")))
+    RECORD_ROW(CSceneRelocationSpecification, B({0, 0, 0, 8, 0, 3, 0, 0, 0, 1, 0, 0}), (0x00030000UL, 0x00010000UL))
+    RECORD_ROW(CApplySceneTransformationResponse::CSceneTransformationStatus, B({0, 0, 0, 6, 0, 1, 0, 0, 0, 9}), (0x00010000UL, 9))
+    RECORD_ROW(CPointSceneIndexNode,
+               B({0, 0, 0, 0x28, 0, 5, 0, 0}) + Text("A") + B({0}) + Text("N") + Text("M") + B({0xFF, 0xFF, 0xFF, 0xFF}) + oNoLists,
+               (0x00050000UL, "A", false, "N", Block("M"), 0xFFFFFFFFUL))
+    // Fields of one type side by side: set by name, so that two swapped names cannot pass.
+#define SET_ROW(Name, Expected, Setters)          \
+    {                                             \
+        Name o;                                   \
+        Setters;                                  \
+        Add(#Name, o, Expected, false);           \
+    }
+    SET_ROW(CAutomationStateResponse, Text("") + B({0, 1, 4}), (o.SetNavigationMode(1), o.SetDefaultStoreOption(4)))
+    SET_ROW(CShowConversionUpdateNotification, Text("S") + Text("1") + Text("2") + B({0, 9, 0, 5}),
+            (o.SetShowName("S"), o.SetSourceEnumVersion("1"), o.SetTargetEnumVersion("2"), o.SetTotalScenes(9), o.SetConvertedScenes(5)))
+    SET_ROW(CMidiNavigationUpdateNotification, B({0, 1, 2, 3}),
+            (o.SetMidiInMessageType(0), o.SetMidiInChannel(1), o.SetMidiOutMessageType(2), o.SetMidiOutChannel(3)))
+    SET_ROW(CEnableMidiNavigationOutRequest, B({0, 5}), (o.SetMessageType(0), o.SetMidiChannel(5)))
+    SET_ROW(CCopyFastToFastRequest, B({1, 2}) + Text("T"), (o.SetSourceSceneNumber(1), o.SetTargetSceneNumber(2), o.SetTargetSceneName("T")))
+    SET_ROW(CCopyPointToPointRequest, B({0, 1, 0, 0, 0, 2, 0, 0}) + Text(""), (o.SetSourceSceneNumber(0x00010000UL), o.SetTargetSceneNumber(0x00020000UL)))
+    SET_ROW(CListPointSceneIndexRequest, B({1, 0, 0, 0, 0}), o.SetIncludeSceneNotes(true))
+    SET_ROW(CListPointSceneIndexRequest, B({0, 0, 1, 0, 0}), o.SetIncludeSceneMutability(true))
+    SET_ROW(CListPointSceneIndexRequest, B({0, 0, 0, 1, 0}), o.SetIncludeGlobalTriggerExclusions(true))
+    SET_ROW(CListPointSceneIndexResponse, B({0, 1, 0, 0, 0, 0}) + g_oZero8, o.SetIncludeSceneMidi(true))
+    SET_ROW(CListPointSceneIndexResponse, B({0, 0, 0, 0, 1, 0}) + g_oZero8, o.SetIncludeGlobalTriggerExclusions(true))
+    SET_ROW(CPointSceneIndexUpdateNotification, B({0, 0, 0, 1, 0, 0}) + g_oZero8, o.SetIncludeGlobalTriggerExclusions(true))
+    SET_ROW(CPointSceneIndexUpdateNotification, B({0, 1, 0, 0, 0, 0}) + g_oZero8, o.SetIncludeSceneMidi(true))
+    SET_ROW(CStorePointSceneRequest, B({0}) + Text("n") + Text("") + Text(""), o.SetSceneName("n"))
+    SET_ROW(CInsertPointSceneRequest, Text("") + Text("o") + Text(""), o.SetSceneNotes("o"))
+    SET_ROW(CGetSceneMutabilityResponse, B({0, 7, 0, 0, 0, 0, 0, 0}), o.SetSceneNumber(0x00070000UL))
+    SET_ROW(CSceneMutabilityUpdateNotification, B({0, 0, 0, 0, 0, 0, 0, 3}), o.SetSceneMutability(3UL))
+    SET_ROW(CUpdateSceneTriggerResponse, B({0, 0, 0, 0, 0, 0, 0, 7}), o.SetSceneTriggerID(7UL))
+    SET_ROW(CRemoveSceneTriggerResponse, B({0, 0, 0, 0, 0, 0, 0, 7}), o.SetSceneTriggerID(7UL))
+    SET_ROW(CRemoveSceneTriggerRequest, B({0, 0, 0, 0, 0, 0, 0, 7}), o.SetSceneTriggerID(7UL))
+    SET_ROW(CAddSceneGlobalTriggerExcludeRequest, B({0, 0, 0, 0, 0, 0, 0, 4}), o.SetGlobalTriggerID(4UL))
+    SET_ROW(CRemoveSceneGlobalTriggerExcludeRequest, B({0, 0, 0, 0, 0, 0, 0, 4}), o.SetGlobalTriggerID(4UL))
+    SET_ROW(CSceneTransformationUpdateNotification, Text("") + B({0, 0, 0, 0, 0, 0, 0, 3}), o.SetScenesTransformed(3))
+#undef SET_ROW
+    {
+        CStoreOptions oOptions;
+        oOptions.SetDefaultOption(g_ucStoreOptionStoreToNext);
+        oOptions.GetOverstoreOperation().SetExistingSceneNotes("o");
+        Add("CStoreOptions", oOptions,
+            B({0, 0, 0, 0x33, 0, 4}) + g_oOperation + g_oOperation + B({0, 0, 0, 0x12, 0, 0, 0, 0, 0}) + Text("") + Text("o") + Text("") +
+                g_oOperation,
+            true);
+        CSceneRelocationSpecification oRelocation;
+        oRelocation.SetTargetSceneNumber(0x00010000UL);
+        Add("CSceneRelocationSpecification", oRelocation, B({0, 0, 0, 8, 0, 0, 0, 0, 0, 1, 0, 0}), true);
+        CPointSceneIndexNode oNode;
+        oNode.SetSceneNotes("N");
+        Add("CPointSceneIndexNode", oNode, B({0, 0, 0, 0x26, 0, 0, 0, 0}) + Text("") + B({1}) + Text("N") + Text("") + B({0, 0, 0, 0}) + oNoLists,
+            true);
+    }
+#undef ROW
+#undef RECORD_ROW
+    {
+        CApplySceneTransformationResponse oResponse(2UL, 7);
+        oResponse.GetSceneList().push_back(CApplySceneTransformationResponse::CSceneTransformationStatus(0x00010000UL, 9));
+        Add("CApplySceneTransformationResponse", oResponse,
+            B({0, 0, 0, 2, 0, 7, 0, 0, 0, 10, 0, 0, 0, 1, 0, 0, 0, 6, 0, 1, 0, 0, 0, 9}), false);
+    }
+    for (SRow const& roRow : oRows)
+        EXPECT_EQ(Hex(roRow.oExpected), Hex(roRow.oBytes)) << roRow.pszName;
 }
