@@ -474,53 +474,10 @@ namespace Networking
                                                 GetAddressText().c_str(), m_iSocket);
                     throw CNBadSocketException(g_strSource, __LINE__);
                 }
-                unsigned int const uiEvents = static_cast<unsigned short>(sEvents);
-                if (m_eEventPollingState != EEVENT_POLLING_REGISTERED)
-                {
-                    CNetworkingLog::LogWarning("[CConnectedEndPoint::ServicePollEvents] m_iSocket (%d) received events (%08x) but is not in EEVENT_POLLING_REGISTERED polling state; m_eEventPollingState (%hu).",
-                                               m_iSocket, uiEvents, static_cast<unsigned short>(m_eEventPollingState));
-                    return;
-                }
-                unsigned int uiHandled = 0;
-                if (uiEvents & POLLIN)
-                {
-                    SuspendPollIn(roNow);
-                    ServicePollIn();
-                    uiHandled |= POLLIN;
-                }
-                if (uiEvents & POLLPRI)
-                {
-                    SuspendPollPri(roNow);
-                    ServicePollPri();
-                    uiHandled |= POLLPRI;
-                }
-                if (uiEvents & POLLOUT)
-                {
-                    SuspendPollOut(roNow);
-                    ServicePollOut();
-                    uiHandled |= POLLOUT;
-                }
-                if (uiEvents & POLLERR)
-                {
-                    SuspendPollErr(roNow);
-                    ServicePollErr();
-                    uiHandled |= POLLERR;
-                }
-                if (uiEvents & POLLHUP)
-                {
-                    SuspendPollHup(roNow);
-                    ServicePollHup();
-                    uiHandled |= POLLHUP;
-                }
-                if (uiEvents & POLLNVAL)
-                {
-                    SuspendPollNVal(roNow);
-                    ServicePollNVal();
-                    uiHandled |= POLLNVAL;
-                }
-                if (uiHandled != uiEvents)
-                    CNetworkingLog::LogWarning("[CConnectedEndPoint::ServicePollEvents] (%s) unhandled events (%08x).",
-                                               GetAddressText().c_str(), uiEvents & ~uiHandled);
+                static void (CConnectedEndPoint::*const s_apfnHandlers[6])() = {
+                    &CConnectedEndPoint::ServicePollIn,  &CConnectedEndPoint::ServicePollPri, &CConnectedEndPoint::ServicePollOut,
+                    &CConnectedEndPoint::ServicePollErr, &CConnectedEndPoint::ServicePollHup, &CConnectedEndPoint::ServicePollNVal};
+                iServicePollEvents("[CConnectedEndPoint::ServicePollEvents]", m_eEventPollingState, sEvents, roNow, *this, s_apfnHandlers);
             });
             bCompleteNow = iTakeCompletionDue();
         }

@@ -182,6 +182,20 @@ namespace Networking
         }
     }
 
+    bool CEndPoint::iPollingRegistered(char const* pszContext, EEventPollingState eState, unsigned int uiEvents) const
+    {
+        if (eState == EEVENT_POLLING_REGISTERED)
+            return true;
+        CNetworkingLog::LogWarning("%s m_iSocket (%d) received events (%08x) but is not in EEVENT_POLLING_REGISTERED polling state; m_eEventPollingState (%hu).",
+                                   pszContext, m_iSocket, uiEvents, static_cast<unsigned short>(eState));
+        return false;
+    }
+
+    void CEndPoint::LogUnhandledPollEvents(char const* pszContext, unsigned int uiUnhandled) const
+    {
+        CNetworkingLog::LogWarning("%s (%s) unhandled events (%08x).", pszContext, GetAddressText().c_str(), uiUnhandled);
+    }
+
     void CEndPoint::iSetIntOption(char const* pszContext, int iOption, int iValue)
     {
         WithContext(pszContext, [&] {

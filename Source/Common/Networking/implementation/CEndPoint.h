@@ -11,6 +11,7 @@
 #include "CEndPointModifier.h"
 #include "IEndPointAddress.h"
 #include "Mutex.h"
+#include "NetworkingTypes.h"
 
 namespace Networking
 {
@@ -127,10 +128,40 @@ namespace Networking
         CMutex& GetMutex() const { return m_oMutex; }
         void SetAddressText(std::string const& roText) { m_strAddressText = roText; }
 
+        // The body of a derived end point's ServicePollEvents, with the mutex held and the socket
+        // checked: unless the end point is registered it warns and does nothing; otherwise each
+        // reported kind is suspended and handed to its handler in the order in, pri, out, err, hup,
+        // nval, and kinds left over are warned of. pszContext is the caller's log prefix. The
+        // handlers are the derived class's own members, called without a virtual call.
+        template <typename TEndPoint>
+        void iServicePollEvents(char const* pszContext, EEventPollingState eState, short sEvents, timespec const& roNow,
+                                TEndPoint& roEndPoint, void (TEndPoint::*const (&rapfnHandlers)[6])())
+        {
+            static short const s_asKinds[6] = {POLLIN, POLLPRI, POLLOUT, POLLERR, POLLHUP, POLLNVAL};
+            unsigned int const uiEvents = static_cast<unsigned short>(sEvents);
+            if (!iPollingRegistered(pszContext, eState, uiEvents))
+                return;
+            unsigned int uiHandled = 0;
+            for (unsigned int uiKind = 0; uiKind < 6; ++uiKind)
+            {
+                unsigned int const uiKindBit = static_cast<unsigned short>(s_asKinds[uiKind]);
+                if (uiEvents & uiKindBit)
+                {
+                    m_aoSuspended[uiKind] = roNow;
+                    (roEndPoint.*rapfnHandlers[uiKind])();
+                    uiHandled |= uiKindBit;
+                }
+            }
+            if (uiHandled != uiEvents)
+                LogUnhandledPollEvents(pszContext, uiEvents & ~uiHandled);
+        }
+
     private:
         friend class CEndPointMonitorThread;
 
         void CheckSocket(char const* pszContext) const;
+        bool iPollingRegistered(char const* pszContext, EEventPollingState eState, unsigned int uiEvents) const;
+        void LogUnhandledPollEvents(char const* pszContext, unsigned int uiUnhandled) const;
         void iSetIntOption(char const* pszContext, int iOption, int iValue);
         int iGetIntOption(char const* pszContext, int iOption) const;
 
