@@ -1,56 +1,16 @@
 #include "CMulticastStreamLog.h"
 
-#include <cstdarg>
 #include <sstream>
 
-#include "ILog.h"
 #include "NExceptionUtilities.h"
+
+namespace Networking
+{
+    template class CLogBinding<MulticastStream::CMulticastStreamLog>;
+}
 
 namespace MulticastStream
 {
-    Logging::ILog* CMulticastStreamLog::m_poLog = nullptr;
-    CRWMutex CMulticastStreamLog::m_oLogMutex;
-
-    void CMulticastStreamLog::Register(Logging::ILog& roLog)
-    {
-        m_oLogMutex.WriteLock();
-        m_poLog = &roLog;
-        m_poLog->LogInformation("[CMulticastStreamLog::Register]");
-        m_oLogMutex.Unlock();
-    }
-
-    void CMulticastStreamLog::Deregister()
-    {
-        m_oLogMutex.WriteLock();
-        if (m_poLog != nullptr)
-        {
-            m_poLog->LogInformation("[CMulticastStreamLog::Deregister]");
-            m_poLog = nullptr;
-        }
-        m_oLogMutex.Unlock();
-    }
-
-#define MULTICASTSTREAM_LOG_FORWARD(Level)                                                                             \
-    void CMulticastStreamLog::Log##Level(char const* pszFormat, ...)                                                   \
-    {                                                                                                                  \
-        m_oLogMutex.ReadLock();                                                                                        \
-        if (m_poLog != nullptr)                                                                                        \
-        {                                                                                                              \
-            va_list oArguments;                                                                                        \
-            va_start(oArguments, pszFormat);                                                                           \
-            m_poLog->va_Log##Level(pszFormat, oArguments);                                                             \
-            va_end(oArguments);                                                                                        \
-        }                                                                                                              \
-        m_oLogMutex.Unlock();                                                                                          \
-    }
-
-    MULTICASTSTREAM_LOG_FORWARD(Debug)
-    MULTICASTSTREAM_LOG_FORWARD(Information)
-    MULTICASTSTREAM_LOG_FORWARD(Warning)
-    MULTICASTSTREAM_LOG_FORWARD(Critical)
-
-#undef MULTICASTSTREAM_LOG_FORWARD
-
     namespace
     {
         template <typename T>
