@@ -34,6 +34,23 @@ namespace PortableTypes
         {
             return AppendContextList(roException, roStream);
         }
+
+        // An exception whose class adds no property of its own.
+        std::ostream& Plain(CPortableTypeException const& roException, std::ostream& roStream)
+        {
+            AppendBaseProperties(roException, roStream);
+            return Finish(roException, roStream);
+        }
+
+        // The data store exceptions, which carry the store's UID, printed in hex.
+        std::ostream& WithStoreUID(CPortableTypeException const& roException, unsigned long ulStoreUID, std::ostream& roStream)
+        {
+            AppendBaseProperties(roException, roStream);
+            std::ostringstream oHex;
+            oHex << std::hex << ulStoreUID;
+            AppendProperty(roStream, "store UID", oHex.str());
+            return Finish(roException, roStream);
+        }
     }
 
     std::ostream& AppendBaseProperties(CPortableTypeException const& roException, std::ostream& roStream)
@@ -59,8 +76,7 @@ namespace PortableTypes
 
     std::ostream& AppendException(CPortableTypeException const& roException, std::ostream& roStream)
     {
-        AppendBaseProperties(roException, roStream);
-        return Finish(roException, roStream);
+        return Plain(roException, roStream);
     }
 
     std::ostream& AppendException(CPTBadStreamStateException const& roException, std::ostream& roStream)
@@ -81,32 +97,22 @@ namespace PortableTypes
 
     std::ostream& AppendException(CPTChecksumFinalisedException const& roException, std::ostream& roStream)
     {
-        AppendBaseProperties(roException, roStream);
-        return Finish(roException, roStream);
+        return Plain(roException, roStream);
     }
 
     std::ostream& AppendException(CPTChecksumNotFinalisedException const& roException, std::ostream& roStream)
     {
-        AppendBaseProperties(roException, roStream);
-        return Finish(roException, roStream);
+        return Plain(roException, roStream);
     }
 
     std::ostream& AppendException(CPTDataStoreInsertException const& roException, std::ostream& roStream)
     {
-        AppendBaseProperties(roException, roStream);
-        std::ostringstream oHex;
-        oHex << std::hex << static_cast<unsigned long>(roException.GetStoreUID());
-        AppendProperty(roStream, "store UID", oHex.str());
-        return Finish(roException, roStream);
+        return WithStoreUID(roException, static_cast<unsigned long>(roException.GetStoreUID()), roStream);
     }
 
     std::ostream& AppendException(CPTDataStoreLookupException const& roException, std::ostream& roStream)
     {
-        AppendBaseProperties(roException, roStream);
-        std::ostringstream oHex;
-        oHex << std::hex << static_cast<unsigned long>(roException.GetStoreUID());
-        AppendProperty(roStream, "store UID", oHex.str());
-        return Finish(roException, roStream);
+        return WithStoreUID(roException, static_cast<unsigned long>(roException.GetStoreUID()), roStream);
     }
 
     std::ostream& AppendException(CPTEndianException const& roException, std::ostream& roStream)
@@ -119,8 +125,7 @@ namespace PortableTypes
 
     std::ostream& AppendException(CPTNullPointerException const& roException, std::ostream& roStream)
     {
-        AppendBaseProperties(roException, roStream);
-        return Finish(roException, roStream);
+        return Plain(roException, roStream);
     }
 
     std::ostream& AppendException(CPTStoreUIDException const& roException, std::ostream& roStream)
