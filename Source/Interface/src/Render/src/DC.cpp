@@ -79,6 +79,21 @@ void TexturedQuad(float s0, float s1, float t0, float t1, float w, float h)
     glEnd();
 }
 
+// The whole texture on a quad centred on the local origin, half-width hw and half-height hh.
+void CentredTexturedQuad(float hw, float hh)
+{
+    glBegin(GL_QUADS);
+    glTexCoord2f(0.f, 0.f);
+    glVertex2f(-hw, hh);
+    glTexCoord2f(0.f, 1.f);
+    glVertex2f(-hw, -hh);
+    glTexCoord2f(1.f, 1.f);
+    glVertex2f(hw, -hh);
+    glTexCoord2f(1.f, 0.f);
+    glVertex2f(hw, hh);
+    glEnd();
+}
+
 // Blink state of the button glow: the step runs 2, 4, 8, 0, 2, ... each time
 // the pulse rises through 0.3.
 unsigned char g_nGlowBlinkStep = 0;
@@ -216,16 +231,7 @@ int CDC::VBOBlitWithRotation(DFBImage* image, int x, int y, float degrees)
     SelectPipelineProgram();
     const float hw = std::ceil(float(w) * 0.5f);
     const float hh = std::ceil(float(h) * 0.5f);
-    glBegin(GL_QUADS);
-    glTexCoord2f(0.f, 0.f);
-    glVertex2f(-hw, hh);
-    glTexCoord2f(0.f, 1.f);
-    glVertex2f(-hw, -hh);
-    glTexCoord2f(1.f, 1.f);
-    glVertex2f(hw, -hh);
-    glTexCoord2f(1.f, 0.f);
-    glVertex2f(hw, hh);
-    glEnd();
+    CentredTexturedQuad(hw, hh);
     return 1;
 }
 
@@ -267,16 +273,7 @@ int CDC::AlphaBlendTest(DFBImage* image, int x, int y)
     glTranslatef(float(x + w / 2), float(y + h / 2), 0.f);
     glColor4f(1, 1, 1, 1);
     glBindTexture(GL_TEXTURE_2D, image->GetTexture());
-    glBegin(GL_QUADS);
-    glTexCoord2f(0.f, 0.f);
-    glVertex2f(-hw, hh);
-    glTexCoord2f(0.f, 1.f);
-    glVertex2f(-hw, -hh);
-    glTexCoord2f(1.f, 1.f);
-    glVertex2f(hw, -hh);
-    glTexCoord2f(1.f, 0.f);
-    glVertex2f(hw, hh);
-    glEnd();
+    CentredTexturedQuad(hw, hh);
     return 1;
 }
 
@@ -621,15 +618,6 @@ int CDC::AlphaBleedButtonColourCentre(unsigned char r, unsigned char g, unsigned
     glTranslatef(float(centre.x), float(centre.y), 0.f);
     const float hw = float(int(image->GetWidth() * 0.5));
     const float hh = float(int(image->GetHeight() * 0.5));
-    glBegin(GL_QUADS);
-    glTexCoord2f(0.f, 0.f);
-    glVertex2f(-hw, hh);
-    glTexCoord2f(0.f, 1.f);
-    glVertex2f(-hw, -hh);
-    glTexCoord2f(1.f, 1.f);
-    glVertex2f(hw, -hh);
-    glTexCoord2f(1.f, 0.f);
-    glVertex2f(hw, hh);
-    glEnd();
+    CentredTexturedQuad(hw, hh);
     return 1;
 }
