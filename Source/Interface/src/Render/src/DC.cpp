@@ -260,12 +260,7 @@ int CDC::AlphaBlendTest(DFBImage* image, int x, int y)
 {
     if (!image)
         return 1;
-    GLCapability depth(GL_DEPTH_TEST, false);
-    GLCapability texture(GL_TEXTURE_2D, true);
-    GLCapability blend(GL_BLEND, true);
-    GLBlendFuncGuard func;
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    GLModelViewGuard matrix;
+    GLAlphaBlendState state(true);
     const int w = image->GetWidth();
     const int h = image->GetHeight();
     const float hw = std::ceil(float(w) * 0.5f);
@@ -451,12 +446,7 @@ int CDC::FillSolidRect(const CRect& rect, unsigned char r, unsigned char g, unsi
 int CDC::DrawAlphaLitSolidRect(const CRect& rect, unsigned char r, unsigned char g, unsigned char b,
                                unsigned char a)
 {
-    GLCapability depth(GL_DEPTH_TEST, false);
-    GLCapability texture(GL_TEXTURE_2D, false);
-    GLCapability blend(GL_BLEND, true);
-    GLBlendFuncGuard func;
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    GLModelViewGuard matrix;
+    GLAlphaBlendState state(false);
     glColor4ub(r, g, b, a);
     CentredQuad(rect);
     return 1;

@@ -159,12 +159,7 @@ struct GraphStateGuard
 void DrawScale(const CRect& rect, const RGBA& colour, float zeroY, float pixelsPerDb, const float* levels,
                int levelCount)
 {
-    GLCapability texture(GL_TEXTURE_2D, false);
-    GLCapability blend(GL_BLEND, true);
-    GLCapability depth(GL_DEPTH_TEST, false);
-    GLBlendFuncGuard func;
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    GLModelViewGuard matrix;
+    GLAlphaBlendState state(false);
     const int w = rect.Width();
     const int h = rect.Height();
     glTranslatef(float(rect.left), float(rect.top), 0.f);

@@ -173,12 +173,7 @@ void CDC::RenderSpectrumAnalyzerGrid(const CRect& rect, float lmin, float lmax, 
     const float w = float(rect.Width());
     const float h = float(rect.Height());
     {
-        GLCapability depth(GL_DEPTH_TEST, false);
-        GLCapability texture(GL_TEXTURE_2D, false);
-        GLCapability blend(GL_BLEND, true);
-        GLBlendFuncGuard func;
-        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-        GLModelViewGuard matrix;
+        GLAlphaBlendState state(false);
         glTranslatef(float(rect.left), float(rect.top), 0.f);
         glLineWidth(1.f);
         DrawFrequencyLines(rect, fmin, fmax);
@@ -222,12 +217,7 @@ void CDC::RenderSpectrogramGrid(const CRect& rect, float rowTime, int rows, floa
     const float w = float(rect.Width());
     const float h = float(rect.Height());
     {
-        GLCapability depth(GL_DEPTH_TEST, false);
-        GLCapability texture(GL_TEXTURE_2D, false);
-        GLCapability blend(GL_BLEND, true);
-        GLBlendFuncGuard func;
-        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-        GLModelViewGuard matrix;
+        GLAlphaBlendState state(false);
         glTranslatef(float(rect.left), float(rect.top), 0.f);
         glLineWidth(1.f);
         DrawFrequencyLines(rect, fmin, fmax);
@@ -257,14 +247,9 @@ void CDC::RenderSpectrogramGrid(const CRect& rect, float rowTime, int rows, floa
 void CDC::PSDrawResponseGraph(CRect& rect, bool showPoints, float* levels, float* frequencies, long count,
                               float lmin, float lmax, float fmin, float fmax, float* colour, bool filled)
 {
-    GLCapability depth(GL_DEPTH_TEST, false);
-    GLCapability texture(GL_TEXTURE_2D, false);
-    GLCapability blend(GL_BLEND, true);
     GLCapability smooth(GL_LINE_SMOOTH, true);
-    GLBlendFuncGuard func;
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     GLProgramGuard program;
-    GLModelViewGuard matrix;
+    GLAlphaBlendState state(false);
     glTranslatef(float(rect.left), float(rect.top), 0.f);
     SetClippingRegion(rect);
     glHint(GL_POLYGON_SMOOTH_HINT, GL_NICEST);

@@ -75,3 +75,23 @@ public:
 private:
     GLint m_mode = GL_MODELVIEW;
 };
+
+// The usual state of a see-through drawing: no depth test, texturing as asked, blending on with
+// source-alpha factors, and a model-view matrix of its own. All of it is put back at the end.
+class GLAlphaBlendState
+{
+public:
+    explicit GLAlphaBlendState(bool textured) : m_texture(GL_TEXTURE_2D, textured)
+    {
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    }
+    GLAlphaBlendState(const GLAlphaBlendState&) = delete;
+    GLAlphaBlendState& operator=(const GLAlphaBlendState&) = delete;
+
+private:
+    GLCapability m_depth{GL_DEPTH_TEST, false};
+    GLCapability m_texture;
+    GLCapability m_blend{GL_BLEND, true};
+    GLBlendFuncGuard m_func;
+    GLModelViewGuard m_matrix;
+};
