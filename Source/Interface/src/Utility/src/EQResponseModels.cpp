@@ -23,6 +23,41 @@ float CachedResponse(Model& model, tResponseCache& cache, int band, float freq)
 
 const biquad kBypass = {1.0f, 0.0f, 0.0f, 0.0f, 0.0f};
 
+// Stores value and marks the model changed, only when it differs from what is stored (exact
+// comparison; a value that is not a number always counts as a change).
+template <class Model, class T>
+void StoreIfChanged(Model& model, T& stored, T value)
+{
+    if (!(value == stored)) {
+        model.m_bResponsesChanged = model.m_bRecalculate = true;
+        stored = value;
+    }
+}
+
+// Takes a band's settings as given and redesigns it.
+template <class Band>
+void SetBandParams(Band& band, const params_wr_band_t* p)
+{
+    band.m_fGain = p->gain;
+    band.m_fFreq = p->freq;
+    band.m_fBandwidth = p->bandwidth;
+    band.m_eMode = static_cast<decltype(band.m_eMode)>(p->mode);
+    band.vRecalculate();
+}
+
+// Once per change: redesigns every band and empties its cache, whose responses were of the old design.
+template <class Model>
+void RecalculateBands(Model& model)
+{
+    if (!model.m_bRecalculate)
+        return;
+    model.m_bRecalculate = false;
+    for (int i = 0; i < Model::canBands; ++i) {
+        model.m_aBands[i].vRecalculate();
+        model.m_aCaches[i].clear();
+    }
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -34,14 +69,7 @@ CParametricEQ::CParametricEQ()
 {
 }
 
-void CParametricEQ::vSetParams(const params_wr_band_t* p)
-{
-    m_fGain = p->gain;
-    m_fFreq = p->freq;
-    m_fBandwidth = p->bandwidth;
-    m_eMode = static_cast<mode_e>(p->mode);
-    vRecalculate();
-}
+void CParametricEQ::vSetParams(const params_wr_band_t* p) { SetBandParams(*this, p); }
 
 void CParametricEQ::vRecalculate()
 {
@@ -68,14 +96,7 @@ CParametric10BandEQ::CParametric10BandEQ()
 {
 }
 
-void CParametric10BandEQ::vSetParams(const params_wr_band_t* p)
-{
-    m_fGain = p->gain;
-    m_fFreq = p->freq;
-    m_fBandwidth = p->bandwidth;
-    m_eMode = static_cast<mode_e>(p->mode);
-    vRecalculate();
-}
+void CParametric10BandEQ::vSetParams(const params_wr_band_t* p) { SetBandParams(*this, p); }
 
 void CParametric10BandEQ::vRecalculate()
 {
@@ -135,14 +156,7 @@ COutputParametricEQ::COutputParametricEQ()
 {
 }
 
-void COutputParametricEQ::vSetParams(const params_wr_band_t* p)
-{
-    m_fGain = p->gain;
-    m_fFreq = p->freq;
-    m_fBandwidth = p->bandwidth;
-    m_eMode = static_cast<mode_e>(p->mode);
-    vRecalculate();
-}
+void COutputParametricEQ::vSetParams(const params_wr_band_t* p) { SetBandParams(*this, p); }
 
 void COutputParametricEQ::vRecalculate()
 {
@@ -185,26 +199,17 @@ void CTavikEQ::Initialise()
 
 void CTavikEQ::SetGainValue(float gain, int band)
 {
-    if (Differs(gain, m_aBands[band].m_fGain)) {
-        MarkChanged();
-        m_aBands[band].vSetGain(gain);
-    }
+    StoreIfChanged(*this, m_aBands[band].m_fGain, gain);
 }
 
 void CTavikEQ::SetFreqValue(float freq, int band)
 {
-    if (Differs(freq, m_aBands[band].m_fFreq)) {
-        MarkChanged();
-        m_aBands[band].vSetFreq(freq);
-    }
+    StoreIfChanged(*this, m_aBands[band].m_fFreq, freq);
 }
 
 void CTavikEQ::SetBandwidthValue(float bandwidth, int band)
 {
-    if (Differs(bandwidth, m_aBands[band].m_fBandwidth)) {
-        MarkChanged();
-        m_aBands[band].vSetBandwidth(bandwidth);
-    }
+    StoreIfChanged(*this, m_aBands[band].m_fBandwidth, bandwidth);
 }
 
 void CTavikEQ::SetGainPos(float position, int band)
@@ -246,10 +251,7 @@ void CTavikEQ::SetEQMode(int band, int mode)
 
 void CTavikEQ::SetHighShelfMode(bool high, int band)
 {
-    if (high != m_aBands[band].m_bHighShelf) {
-        MarkChanged();
-        m_aBands[band].SetHighShelfMode(high);
-    }
+    StoreIfChanged(*this, m_aBands[band].m_bHighShelf, high);
 }
 
 float CTavikEQ::GetCachedFilterResponse(int band, float freq)
@@ -257,16 +259,7 @@ float CTavikEQ::GetCachedFilterResponse(int band, float freq)
     return CachedResponse(*this, m_aCaches[band], band, freq);
 }
 
-void CTavikEQ::GeneralRecalculate()
-{
-    if (!m_bRecalculate)
-        return;
-    m_bRecalculate = false;
-    for (int i = 0; i < canBands; ++i) {
-        m_aBands[i].vRecalculate();
-        m_aCaches[i].clear();
-    }
-}
+void CTavikEQ::GeneralRecalculate() { RecalculateBands(*this); }
 
 CTavikEQ& CTavikEQ::GetFreqResponses()
 {
@@ -274,11 +267,7 @@ CTavikEQ& CTavikEQ::GetFreqResponses()
     return *this;
 }
 
-CTavikEQ& CTavikEQ::CalculateGeneralPixelResponse()
-{
-    m_bResponsesChanged = false;
-    return *this;
-}
+CTavikEQ& CTavikEQ::CalculateGeneralPixelResponse() { return GetFreqResponses(); }
 
 // ---------------------------------------------------------------------------------------------
 // Dynamic EQ
@@ -395,20 +384,14 @@ void CTavik10BandEQ::Initialise()
 void CTavik10BandEQ::SetGainPos(float position, int band)
 {
     const float gain = CControlLaws::KnobPosToEQGain(position, false);
-    if (Differs(gain, m_aBands[band].m_fGain)) {
-        m_bResponsesChanged = m_bRecalculate = true;
-        m_aBands[band].vSetGain(gain);
-    }
+    StoreIfChanged(*this, m_aBands[band].m_fGain, gain);
 }
 
 void CTavik10BandEQ::SetFreqPos(float position, int band)
 {
     const float freq = band < 10 ? CControlLaws::KnobPosToConstrainedEQFreq(position, false)
                                  : CControlLaws::KnobPosToOutputEQFreq(position, false);
-    if (Differs(freq, m_aBands[band].m_fFreq)) {
-        m_bResponsesChanged = m_bRecalculate = true;
-        m_aBands[band].vSetFreq(freq);
-    }
+    StoreIfChanged(*this, m_aBands[band].m_fFreq, freq);
     if (band == 11)
         m_fLowPassFrequency = freq;
 }
@@ -416,10 +399,7 @@ void CTavik10BandEQ::SetFreqPos(float position, int band)
 void CTavik10BandEQ::SetBWPos(float position, int band)
 {
     const float bandwidth = CControlLaws::KnobPosToEQBandwidth(position, false);
-    if (Differs(bandwidth, m_aBands[band].m_fBandwidth)) {
-        m_bResponsesChanged = m_bRecalculate = true;
-        m_aBands[band].vSetBandwidth(bandwidth);
-    }
+    StoreIfChanged(*this, m_aBands[band].m_fBandwidth, bandwidth);
 }
 
 void CTavik10BandEQ::SetEQMode(int band, int mode)
@@ -431,10 +411,7 @@ void CTavik10BandEQ::SetEQMode(int band, int mode)
 
 void CTavik10BandEQ::SetHighShelfMode(bool high, int band)
 {
-    if (high != m_aBands[band].m_bHighShelf) {
-        m_bResponsesChanged = m_bRecalculate = true;
-        m_aBands[band].SetHighShelfMode(high);
-    }
+    StoreIfChanged(*this, m_aBands[band].m_bHighShelf, high);
 }
 
 float CTavik10BandEQ::GetCachedFilterResponse(int band, float freq)
@@ -442,16 +419,7 @@ float CTavik10BandEQ::GetCachedFilterResponse(int band, float freq)
     return CachedResponse(*this, m_aCaches[band], band, freq);
 }
 
-void CTavik10BandEQ::GeneralRecalculate()
-{
-    if (!m_bRecalculate)
-        return;
-    m_bRecalculate = false;
-    for (int i = 0; i < canBands; ++i) {
-        m_aBands[i].vRecalculate();
-        m_aCaches[i].clear();
-    }
-}
+void CTavik10BandEQ::GeneralRecalculate() { RecalculateBands(*this); }
 
 CTavik10BandEQ& CTavik10BandEQ::GetFreqResponses()
 {
@@ -460,12 +428,7 @@ CTavik10BandEQ& CTavik10BandEQ::GetFreqResponses()
     return *this;
 }
 
-CTavik10BandEQ& CTavik10BandEQ::CalculateGeneralPixelResponse()
-{
-    m_bResponsesChanged = false;
-    m_bRecalculate = false;
-    return *this;
-}
+CTavik10BandEQ& CTavik10BandEQ::CalculateGeneralPixelResponse() { return GetFreqResponses(); }
 
 // ---------------------------------------------------------------------------------------------
 // Output EQ
@@ -483,10 +446,7 @@ void CTavikOutputEQ::Initialise()
 void CTavikOutputEQ::SetGainPos(float position, int band)
 {
     const float gain = CControlLaws::KnobPosToEQGain(position, false);
-    if (Differs(gain, m_aBands[band].m_fGain)) {
-        m_bResponsesChanged = m_bRecalculate = true;
-        m_aBands[band].vSetGain(gain);
-    }
+    StoreIfChanged(*this, m_aBands[band].m_fGain, gain);
 }
 
 void CTavikOutputEQ::SetFreqPos(float position, int band)
@@ -494,19 +454,13 @@ void CTavikOutputEQ::SetFreqPos(float position, int band)
     float freq = CControlLaws::KnobPosToOutputEQFreq(position, false);
     if (band == 0 && m_aBands[0].m_eMode == COutputParametricEQ::enShelf && freq > cfMaxShelfFrequency)
         freq = cfMaxShelfFrequency;
-    if (Differs(freq, m_aBands[band].m_fFreq)) {
-        m_bResponsesChanged = m_bRecalculate = true;
-        m_aBands[band].vSetFreq(freq);
-    }
+    StoreIfChanged(*this, m_aBands[band].m_fFreq, freq);
 }
 
 void CTavikOutputEQ::SetBWPos(float position, int band)
 {
     const float bandwidth = CControlLaws::KnobPosToEQBandwidth(position, false);
-    if (Differs(bandwidth, m_aBands[band].m_fBandwidth)) {
-        m_bResponsesChanged = m_bRecalculate = true;
-        m_aBands[band].vSetBandwidth(bandwidth);
-    }
+    StoreIfChanged(*this, m_aBands[band].m_fBandwidth, bandwidth);
 }
 
 void CTavikOutputEQ::SetEQMode(int band, int mode)
@@ -545,16 +499,7 @@ float CTavikOutputEQ::GetCachedFilterResponse(int band, float freq)
     return CachedResponse(*this, m_aCaches[band], band, freq);
 }
 
-void CTavikOutputEQ::GeneralRecalculate()
-{
-    if (!m_bRecalculate)
-        return;
-    m_bRecalculate = false;
-    for (int i = 0; i < canBands; ++i) {
-        m_aBands[i].vRecalculate();
-        m_aCaches[i].clear();
-    }
-}
+void CTavikOutputEQ::GeneralRecalculate() { RecalculateBands(*this); }
 
 CTavikOutputEQ& CTavikOutputEQ::GetFreqResponses()
 {
@@ -562,11 +507,7 @@ CTavikOutputEQ& CTavikOutputEQ::GetFreqResponses()
     return *this;
 }
 
-CTavikOutputEQ& CTavikOutputEQ::CalculateGeneralPixelResponse()
-{
-    m_bResponsesChanged = false;
-    return *this;
-}
+CTavikOutputEQ& CTavikOutputEQ::CalculateGeneralPixelResponse() { return GetFreqResponses(); }
 
 // ---------------------------------------------------------------------------------------------
 // Pass filters
@@ -585,10 +526,7 @@ void CTavikPassFilters::Initialise()
 
 void CTavikPassFilters::SetFrequencyValue(float freq, int filter)
 {
-    if (Differs(freq, m_afFrequency[filter])) {
-        m_bResponsesChanged = m_bRecalculate = true;
-        m_afFrequency[filter] = freq;
-    }
+    StoreIfChanged(*this, m_afFrequency[filter], freq);
 }
 
 void CTavikPassFilters::SetFreqPos(float position, int filter)
@@ -605,18 +543,12 @@ void CTavikPassFilters::SetFreqPosFullRange(float position, int filter)
 
 void CTavikPassFilters::SetSlope(bool slope, int filter)
 {
-    if (slope != m_abSlope[filter]) {
-        m_bResponsesChanged = m_bRecalculate = true;
-        m_abSlope[filter] = slope;
-    }
+    StoreIfChanged(*this, m_abSlope[filter], slope);
 }
 
 void CTavikPassFilters::SetIn(bool in, int filter)
 {
-    if (in != m_abIn[filter]) {
-        m_bResponsesChanged = m_bRecalculate = true;
-        m_abIn[filter] = in;
-    }
+    StoreIfChanged(*this, m_abIn[filter], in);
 }
 
 void CTavikPassFilters::vRecalculate()
@@ -667,11 +599,7 @@ CTavikPassFilters& CTavikPassFilters::GetFreqResponses()
     return *this;
 }
 
-CTavikPassFilters& CTavikPassFilters::CalculateGeneralPixelResponse()
-{
-    m_bResponsesChanged = false;
-    return *this;
-}
+CTavikPassFilters& CTavikPassFilters::CalculateGeneralPixelResponse() { return GetFreqResponses(); }
 
 // ---------------------------------------------------------------------------------------------
 // Side-chain filter
@@ -694,10 +622,7 @@ void CTavikSidechainFilters::Initialise()
 
 void CTavikSidechainFilters::SetIn(bool in)
 {
-    if (in != m_bIn) {
-        m_bResponsesChanged = m_bRecalculate = true;
-        m_bIn = in;
-    }
+    StoreIfChanged(*this, m_bIn, in);
 }
 
 void CTavikSidechainFilters::SetWidthPos(int width)
@@ -707,19 +632,13 @@ void CTavikSidechainFilters::SetWidthPos(int width)
         width = 0;
     if (width > 2)
         width = 2;
-    if (width != m_nWidth) {
-        m_bResponsesChanged = m_bRecalculate = true;
-        m_nWidth = width;
-    }
+    StoreIfChanged(*this, m_nWidth, width);
 }
 
 void CTavikSidechainFilters::SetFreqPos(float position)
 {
     const float freq = CControlLaws::KnobPosToSidechainFreq(position, false);
-    if (Differs(freq, m_fFrequency)) {
-        m_bResponsesChanged = m_bRecalculate = true;
-        m_fFrequency = freq;
-    }
+    StoreIfChanged(*this, m_fFrequency, freq);
 }
 
 void CTavikSidechainFilters::vRecalculate()
@@ -750,8 +669,4 @@ CTavikSidechainFilters& CTavikSidechainFilters::GetFreqResponses()
     return *this;
 }
 
-CTavikSidechainFilters& CTavikSidechainFilters::CalculateGeneralPixelResponse()
-{
-    m_bResponsesChanged = false;
-    return *this;
-}
+CTavikSidechainFilters& CTavikSidechainFilters::CalculateGeneralPixelResponse() { return GetFreqResponses(); }
