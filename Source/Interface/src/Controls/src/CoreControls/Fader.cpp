@@ -177,25 +177,9 @@ bool CFader::OnMouseMove(CPoint const& point)
         return true;
     CRect cap = m_Cap.GetWindowRect();
     if (m_bHorizontal)
-    {
-        const int width = m_rcCap.Width();
-        cap.left = point.x - m_ptGrabOffset.x;
-        cap.right = cap.left + width;
-        if (cap.left < m_rcWindow.left)
-            cap.left = m_rcWindow.left, cap.right = cap.left + width;
-        if (cap.right > m_rcWindow.right)
-            cap.right = m_rcWindow.right, cap.left = cap.right - width;
-    }
+        DragAlongTrack(cap, point, m_ptGrabOffset, true, m_rcCap.Width(), m_rcWindow.left, m_rcWindow.right);
     else
-    {
-        const int height = m_rcCap.Height();
-        cap.top = point.y - m_ptGrabOffset.y;
-        cap.bottom = cap.top + height;
-        if (cap.top < m_rcWindow.top)
-            cap.top = m_rcWindow.top, cap.bottom = cap.top + height;
-        if (cap.bottom > m_rcWindow.bottom)
-            cap.bottom = m_rcWindow.bottom, cap.top = cap.bottom - height;
-    }
+        DragAlongTrack(cap, point, m_ptGrabOffset, false, m_rcCap.Height(), m_rcWindow.top, m_rcWindow.bottom);
     m_Cap.SetWindowPos(cap);
     const int range = m_nUpper - m_nLower;
     // A zero range or a track no longer than its cap cannot map the cap to a value.

@@ -158,25 +158,9 @@ bool CScrollBar::OnMouseMove(CPoint const& point)
         const CRect& up = m_UpButton.GetWindowRect();
         const CRect& down = m_DownButton.GetWindowRect();
         if (m_bHorizontal)
-        {
-            const int t = thumb.Width();
-            thumb.left = point.x - m_ptGrabOffset.x;
-            thumb.right = thumb.left + t;
-            if (thumb.left < up.right)
-                thumb.left = up.right, thumb.right = thumb.left + t;
-            if (thumb.right > down.left)
-                thumb.right = down.left, thumb.left = thumb.right - t;
-        }
+            DragAlongTrack(thumb, point, m_ptGrabOffset, true, thumb.Width(), up.right, down.left);
         else
-        {
-            const int t = thumb.Height();
-            thumb.top = point.y - m_ptGrabOffset.y;
-            thumb.bottom = thumb.top + t;
-            if (thumb.top < up.bottom)
-                thumb.top = up.bottom, thumb.bottom = thumb.top + t;
-            if (thumb.bottom > down.top)
-                thumb.bottom = down.top, thumb.top = thumb.bottom - t;
-        }
+            DragAlongTrack(thumb, point, m_ptGrabOffset, false, thumb.Height(), up.bottom, down.top);
         m_WheelButton.SetWindowPos(thumb);
         UpdatePositionFromScreen();
         NotifyPosition();

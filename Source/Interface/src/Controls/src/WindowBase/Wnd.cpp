@@ -511,3 +511,16 @@ void CWnd::DrawPageString(CDC* dc, int stringID)
     const CStdStr<char> line = BuildPageInfoLine(texts, [dc](const CStdStr<char>& t) { return dc->GetTextWidth(t); });
     dc->DrawStringAtPoint(line, CPoint(477, 27));
 }
+
+void CWnd::DragAlongTrack(CRect& box, CPoint const& point, CPoint const& grabOffset, bool horizontal, int length,
+                          int low, int high)
+{
+    int32_t& start = horizontal ? box.left : box.top;
+    int32_t& end = horizontal ? box.right : box.bottom;
+    start = horizontal ? point.x - grabOffset.x : point.y - grabOffset.y;
+    end = start + length;
+    if (start < low)
+        start = low, end = start + length;
+    if (end > high)
+        end = high, start = end - length;
+}

@@ -206,6 +206,12 @@ public:
     static bool IsOnList(CArray<CWnd*, CWnd*> const& list, CWnd const* wnd);
 
 protected:
+    // Drags a box of the given length along one axis: its leading edge follows the pointer less the
+    // grab offset, kept at or after low and its trailing edge at or before high (high wins when the
+    // track is shorter than the box).
+    static void DragAlongTrack(CRect& box, CPoint const& point, CPoint const& grabOffset, bool horizontal,
+                               int length, int low, int high);
+
     CArray<CWnd*, CWnd*> m_apChildWindows;
     CArray<CWnd*, CWnd*> m_apDynamicResources;
     std::unordered_map<long, CWnd*> m_mapResourceIDs;
