@@ -173,6 +173,19 @@ void setShadersFFReplace()
     glUseProgram(0);
 }
 
+namespace
+{
+// A graph program drawn with the audio level: its fragment shader on the Gaussian vertex shader and its
+// colour, time and level uniforms.
+void CreateAudioGraphProgram(unsigned int& fragment, unsigned int& program, const char* file, int& colour,
+                             int& time, int& level)
+{
+    CreateAndAttachFragmentShader(fragment, program, g_GaussianGraphVertex, ShaderSourcePath(file).c_str());
+    LookUpAudioUniforms(program, colour, time, level);
+    glUseProgram(0);
+}
+}  // namespace
+
 void setGraphShaders()
 {
     CreateVertexShader(g_GaussianGraphVertex, ShaderSourcePath("Gaussian.vert").c_str());
@@ -181,11 +194,9 @@ void setGraphShaders()
                                   ShaderSourcePath("CompBase.frag").c_str());
     glUseProgram(0);
 
-    CreateAndAttachFragmentShader(g_fragmentGraphCompAudio, g_ProgramGraphCompAudio, g_GaussianGraphVertex,
-                                  ShaderSourcePath("CompAudio.frag").c_str());
-    LookUpAudioUniforms(g_ProgramGraphCompAudio, loc_Audio_Glow, location_Audio_time_Glow, location_Audio_Level);
+    CreateAudioGraphProgram(g_fragmentGraphCompAudio, g_ProgramGraphCompAudio, "CompAudio.frag",
+                            loc_Audio_Glow, location_Audio_time_Glow, location_Audio_Level);
     ReportMissing(location_Audio_Level);
-    glUseProgram(0);
 
     CreateVertexShader(g_blurVertex, ShaderSourcePath("blur.vert").c_str());
     CreateAndAttachFragmentShader(g_blurFragment, g_programBlur, g_blurVertex, ShaderSourcePath("blur.frag").c_str());
@@ -196,32 +207,20 @@ void setGraphShaders()
     glUseProgram(0);
 
     // Shares its fragment shader name with the compressor-audio program.
-    CreateAndAttachFragmentShader(g_fragmentGraphCompAudio, g_ProgramGraphCompEQAudio, g_GaussianGraphVertex,
-                                  ShaderSourcePath("CompEQAudio.frag").c_str());
-    LookUpAudioUniforms(g_ProgramGraphCompEQAudio, loc_DEQ_Audio_Glow, location_DEQ_Audio_time_Glow,
-                        location_DEQ_Audio_Level);
+    CreateAudioGraphProgram(g_fragmentGraphCompAudio, g_ProgramGraphCompEQAudio, "CompEQAudio.frag",
+                            loc_DEQ_Audio_Glow, location_DEQ_Audio_time_Glow, location_DEQ_Audio_Level);
     ReportMissing(loc_DEQ_Audio_Glow);
-    glUseProgram(0);
 
-    CreateAndAttachFragmentShader(g_fragmentSpectrumAnalyzer, g_ProgramSpectrumAnalyzer, g_GaussianGraphVertex,
-                                  ShaderSourcePath("SpectrumAnalyzer.frag").c_str());
-    LookUpAudioUniforms(g_ProgramSpectrumAnalyzer, loc_Spec_Audio_Glow, location_Spec_Audio_time_Glow,
-                        location_Spec_Audio_Level);
-    glUseProgram(0);
+    CreateAudioGraphProgram(g_fragmentSpectrumAnalyzer, g_ProgramSpectrumAnalyzer, "SpectrumAnalyzer.frag",
+                            loc_Spec_Audio_Glow, location_Spec_Audio_time_Glow, location_Spec_Audio_Level);
 
-    CreateAndAttachFragmentShader(g_fragmentRegularEQ, g_ProgramRegularEQ, g_GaussianGraphVertex,
-                                  ShaderSourcePath("RegularEQ.frag").c_str());
-    LookUpAudioUniforms(g_ProgramRegularEQ, loc_REQ_Audio_Glow, location_REQ_Audio_time_Glow,
-                        location_REQ_Audio_Level);
+    CreateAudioGraphProgram(g_fragmentRegularEQ, g_ProgramRegularEQ, "RegularEQ.frag",
+                            loc_REQ_Audio_Glow, location_REQ_Audio_time_Glow, location_REQ_Audio_Level);
     ReportMissing(loc_REQ_Audio_Glow);
-    glUseProgram(0);
 
-    CreateAndAttachFragmentShader(g_fragmentFilterEQ, g_ProgramFilterEQ, g_GaussianGraphVertex,
-                                  ShaderSourcePath("FilterEQ.frag").c_str());
-    LookUpAudioUniforms(g_ProgramFilterEQ, loc_FEQ_Audio_Glow, location_FEQ_Audio_time_Glow,
-                        location_FEQ_Audio_Level);
+    CreateAudioGraphProgram(g_fragmentFilterEQ, g_ProgramFilterEQ, "FilterEQ.frag",
+                            loc_FEQ_Audio_Glow, location_FEQ_Audio_time_Glow, location_FEQ_Audio_Level);
     ReportMissing(loc_FEQ_Audio_Glow);
-    glUseProgram(0);
 
     CreateAndAttachFragmentShader(g_fragmentSurround, g_ProgramSurround, g_GaussianGraphVertex,
                                   ShaderSourcePath("Surround.frag").c_str());
