@@ -30,6 +30,90 @@ namespace Networking
         {
             return roEndPoint.GetAddressText();
         }
+
+    }
+
+    struct SMonitorRequest
+    {
+        char const* pszOperation;
+        char const* pszRefused;
+        bool bRefusalCritical;
+        char const* pszQueued;
+
+        void LogRefused(std::string const& roAddress) const
+        {
+            if (bRefusalCritical)
+                CNetworkingLog::LogCritical("%s cannot %s endpoint (%s) as shutting down flag is set.", pszOperation, pszRefused, roAddress.c_str());
+            else
+                CNetworkingLog::LogInformation("%s cannot %s endpoint (%s) as shutting down flag is set.", pszOperation, pszRefused,
+                                               roAddress.c_str());
+        }
+    };
+
+    namespace
+    {
+        SMonitorRequest const g_oRegistration{"[CEndPointMonitorThread::RegisterEndPoint]", "register", true, "registering"};
+        SMonitorRequest const g_oDeregistration{"[CEndPointMonitorThread::DeregisterEndPoint]", "deregister of", false, "deregistering"};
+        SMonitorRequest const g_oDestruction{"[CEndPointMonitorThread::ScheduleDestruction]", "schedule", true, "sheduling"};
+
+        // Registers the end points taken out of a registration queue; pszKind ("connected",
+        // "connectionless") names them in the log lines. True when any was added.
+        template <typename TEndPoint>
+        bool AddEndPoints(std::list<TEndPoint*> const& roRequests, std::list<TEndPoint*>& roRegistered, char const* pszKind)
+        {
+            bool bChanged = false;
+            for (TEndPoint* poEndPoint : roRequests)
+            {
+                if (poEndPoint == nullptr)
+                {
+                    CNetworkingLog::LogWarning("[CEndPointMonitorThread::ServicePendingAdministration] endpoint removed from %s registration list is null (%08x).",
+                                               pszKind, 0u);
+                    continue;
+                }
+                roRegistered.push_back(poEndPoint);
+                poEndPoint->StartPollingForEventsComplete();
+                CNetworkingLog::LogInformation("[CEndPointMonitorThread::ServicePendingAdministration] adding %s endpoint (%s).", pszKind,
+                                               AddressText(*poEndPoint).c_str());
+                bChanged = true;
+            }
+            return bChanged;
+        }
+
+        // Deregisters the end points taken out of a deregistration or destruction queue (pszList
+        // names it) and completes each one; then rtAfter(end point, address) runs for it.
+        // pszNotFoundTail ends the line of an end point that was not registered. True when any
+        // was removed.
+        template <typename TEndPoint, typename TAfter>
+        bool RemoveEndPoints(std::list<TEndPoint*> const& roRequests, std::list<TEndPoint*>& roRegistered, char const* pszKind,
+                             char const* pszList, char const* pszNotFoundTail, TAfter&& rtAfter)
+        {
+            bool bChanged = false;
+            for (TEndPoint* poEndPoint : roRequests)
+            {
+                if (poEndPoint == nullptr)
+                {
+                    CNetworkingLog::LogWarning("[CEndPointMonitorThread::ServicePendingAdministration] %s endpoint removed from %s list is null (%08x).",
+                                               pszKind, pszList, 0u);
+                    continue;
+                }
+                std::string const strAddress = AddressText(*poEndPoint);
+                auto oFound = std::find(roRegistered.begin(), roRegistered.end(), poEndPoint);
+                if (oFound != roRegistered.end())
+                {
+                    roRegistered.erase(oFound);
+                    CNetworkingLog::LogInformation("[CEndPointMonitorThread::ServicePendingAdministration] removing %s end point (%s).", pszKind,
+                                                   strAddress.c_str());
+                    bChanged = true;
+                }
+                else
+                    CNetworkingLog::LogWarning("[CEndPointMonitorThread::ServicePendingAdministration] failed to locate %s end point (%s)%s.", pszKind,
+                                               strAddress.c_str(), pszNotFoundTail);
+                // The completion may release a waiting owner, who may destroy the end point at once.
+                poEndPoint->StopPollingForEventsComplete();
+                rtAfter(poEndPoint, strAddress);
+            }
+            return bChanged;
+        }
     }
 
     // ---- static entry ----
@@ -38,8 +122,7 @@ namespace Networking
     {
         if (CEndPointMonitorThread::IsDestroyed())
         {
-            CNetworkingLog::LogCritical("[CEndPointMonitorThread::RegisterEndPoint] cannot register endpoint (%s) as shutting down flag is set.",
-                                        AddressText(roEndPoint).c_str());
+            g_oRegistration.LogRefused(AddressText(roEndPoint));
             return false;
         }
         return CEndPointMonitorThread::GetInstance().RegisterEndPoint(roEndPoint);
@@ -49,8 +132,7 @@ namespace Networking
     {
         if (CEndPointMonitorThread::IsDestroyed())
         {
-            CNetworkingLog::LogCritical("[CEndPointMonitorThread::RegisterEndPoint] cannot register endpoint (%s) as shutting down flag is set.",
-                                        AddressText(roEndPoint).c_str());
+            g_oRegistration.LogRefused(AddressText(roEndPoint));
             return false;
         }
         return CEndPointMonitorThread::GetInstance().RegisterEndPoint(roEndPoint);
@@ -66,8 +148,7 @@ namespace Networking
     {
         if (CEndPointMonitorThread::IsDestroyed())
         {
-            CNetworkingLog::LogInformation("[CEndPointMonitorThread::DeregisterEndPoint] cannot deregister of endpoint (%s) as shutting down flag is set.",
-                                           AddressText(roEndPoint).c_str());
+            g_oDeregistration.LogRefused(AddressText(roEndPoint));
             roEndPoint.StopPollingForEventsComplete();
             return;
         }
@@ -78,8 +159,7 @@ namespace Networking
     {
         if (CEndPointMonitorThread::IsDestroyed())
         {
-            CNetworkingLog::LogCritical("[CEndPointMonitorThread::ScheduleDestruction] cannot schedule endpoint (%s) as shutting down flag is set.",
-                                        AddressText(roEndPoint).c_str());
+            g_oDestruction.LogRefused(AddressText(roEndPoint));
             return false;
         }
         return CEndPointMonitorThread::GetInstance().ScheduleDestruction(roEndPoint);
@@ -89,8 +169,7 @@ namespace Networking
     {
         if (CEndPointMonitorThread::IsDestroyed())
         {
-            CNetworkingLog::LogInformation("[CEndPointMonitorThread::DeregisterEndPoint] cannot deregister of endpoint (%s) as shutting down flag is set.",
-                                           AddressText(roEndPoint).c_str());
+            g_oDeregistration.LogRefused(AddressText(roEndPoint));
             return false;
         }
         return CEndPointMonitorThread::GetInstance().QueueDeregistration(roEndPoint);
@@ -172,49 +251,35 @@ namespace Networking
 
     // ---- requests (callers' threads) ----
 
-    bool CEndPointMonitorThread::RegisterEndPoint(CConnectedEndPoint& roEndPoint)
+    template <typename TEndPoint>
+    bool CEndPointMonitorThread::QueueRequest(SMonitorRequest const& roRequest, std::list<TEndPoint*>& roQueue, CMutex& roQueueMutex,
+                                              TEndPoint& roEndPoint)
     {
         CMutexLocker oShutdown(m_oShuttingDownMutex);
         if (m_bShuttingDown)
         {
-            CNetworkingLog::LogCritical("[CEndPointMonitorThread::RegisterEndPoint] cannot register endpoint (%s) as shutting down flag is set.",
-                                        AddressText(roEndPoint).c_str());
+            roRequest.LogRefused(AddressText(roEndPoint));
             return false;
         }
-        CMutexLocker oQueue(m_oRegistrationMutex);
-        m_oConnectedRegistrations.push_back(&roEndPoint);
-        CNetworkingLog::LogInformation("[CEndPointMonitorThread::RegisterEndPoint] registering end point (%s).", AddressText(roEndPoint).c_str());
+        CMutexLocker oQueue(roQueueMutex);
+        roQueue.push_back(&roEndPoint);
+        CNetworkingLog::LogInformation("%s %s end point (%s).", roRequest.pszOperation, roRequest.pszQueued, AddressText(roEndPoint).c_str());
         return true;
+    }
+
+    bool CEndPointMonitorThread::RegisterEndPoint(CConnectedEndPoint& roEndPoint)
+    {
+        return QueueRequest(g_oRegistration, m_oConnectedRegistrations, m_oRegistrationMutex, roEndPoint);
     }
 
     bool CEndPointMonitorThread::RegisterEndPoint(CConnectionlessEndPoint& roEndPoint)
     {
-        CMutexLocker oShutdown(m_oShuttingDownMutex);
-        if (m_bShuttingDown)
-        {
-            CNetworkingLog::LogCritical("[CEndPointMonitorThread::RegisterEndPoint] cannot register endpoint (%s) as shutting down flag is set.",
-                                        AddressText(roEndPoint).c_str());
-            return false;
-        }
-        CMutexLocker oQueue(m_oRegistrationMutex);
-        m_oConnectionlessRegistrations.push_back(&roEndPoint);
-        CNetworkingLog::LogInformation("[CEndPointMonitorThread::RegisterEndPoint] registering end point (%s).", AddressText(roEndPoint).c_str());
-        return true;
+        return QueueRequest(g_oRegistration, m_oConnectionlessRegistrations, m_oRegistrationMutex, roEndPoint);
     }
 
     bool CEndPointMonitorThread::QueueDeregistration(CConnectedEndPoint& roEndPoint)
     {
-        CMutexLocker oShutdown(m_oShuttingDownMutex);
-        if (m_bShuttingDown)
-        {
-            CNetworkingLog::LogInformation("[CEndPointMonitorThread::DeregisterEndPoint] cannot deregister of endpoint (%s) as shutting down flag is set.",
-                                           AddressText(roEndPoint).c_str());
-            return false;
-        }
-        CMutexLocker oQueue(m_oDeregistrationMutex);
-        m_oConnectedDeregistrations.push_back(&roEndPoint);
-        CNetworkingLog::LogInformation("[CEndPointMonitorThread::DeregisterEndPoint] deregistering end point (%s).", AddressText(roEndPoint).c_str());
-        return true;
+        return QueueRequest(g_oDeregistration, m_oConnectedDeregistrations, m_oDeregistrationMutex, roEndPoint);
     }
 
     void CEndPointMonitorThread::DeregisterEndPoint(CConnectedEndPoint& roEndPoint)
@@ -225,40 +290,13 @@ namespace Networking
 
     void CEndPointMonitorThread::DeregisterEndPoint(CConnectionlessEndPoint& roEndPoint)
     {
-        bool bCompleteNow = false;
-        {
-            CMutexLocker oShutdown(m_oShuttingDownMutex);
-            if (m_bShuttingDown)
-            {
-                CNetworkingLog::LogInformation("[CEndPointMonitorThread::DeregisterEndPoint] cannot deregister of endpoint (%s) as shutting down flag is set.",
-                                               AddressText(roEndPoint).c_str());
-                bCompleteNow = true;
-            }
-            else
-            {
-                CMutexLocker oQueue(m_oDeregistrationMutex);
-                m_oConnectionlessDeregistrations.push_back(&roEndPoint);
-                CNetworkingLog::LogInformation("[CEndPointMonitorThread::DeregisterEndPoint] deregistering end point (%s).",
-                                               AddressText(roEndPoint).c_str());
-            }
-        }
-        if (bCompleteNow)
+        if (!QueueRequest(g_oDeregistration, m_oConnectionlessDeregistrations, m_oDeregistrationMutex, roEndPoint))
             roEndPoint.StopPollingForEventsComplete();
     }
 
     bool CEndPointMonitorThread::ScheduleDestruction(CConnectedEndPoint& roEndPoint)
     {
-        CMutexLocker oShutdown(m_oShuttingDownMutex);
-        if (m_bShuttingDown)
-        {
-            CNetworkingLog::LogCritical("[CEndPointMonitorThread::ScheduleDestruction] cannot schedule endpoint (%s) as shutting down flag is set.",
-                                        AddressText(roEndPoint).c_str());
-            return false;
-        }
-        CMutexLocker oQueue(m_oDestructionMutex);
-        m_oConnectedDestructions.push_back(&roEndPoint);
-        CNetworkingLog::LogInformation("[CEndPointMonitorThread::ScheduleDestruction] sheduling end point (%s).", AddressText(roEndPoint).c_str());
-        return true;
+        return QueueRequest(g_oDestruction, m_oConnectedDestructions, m_oDestructionMutex, roEndPoint);
     }
 
     // ---- the thread ----
@@ -326,32 +364,8 @@ namespace Networking
             oConnected.swap(m_oConnectedRegistrations);
             oConnectionless.swap(m_oConnectionlessRegistrations);
         }
-        for (CConnectedEndPoint* poEndPoint : oConnected)
-        {
-            if (poEndPoint == nullptr)
-            {
-                CNetworkingLog::LogWarning("[CEndPointMonitorThread::ServicePendingAdministration] endpoint removed from connected registration list is null (%08x).", 0u);
-                continue;
-            }
-            m_oRegisteredConnected.push_back(poEndPoint);
-            poEndPoint->StartPollingForEventsComplete();
-            CNetworkingLog::LogInformation("[CEndPointMonitorThread::ServicePendingAdministration] adding connected endpoint (%s).",
-                                           AddressText(*poEndPoint).c_str());
-            bChanged = true;
-        }
-        for (CConnectionlessEndPoint* poEndPoint : oConnectionless)
-        {
-            if (poEndPoint == nullptr)
-            {
-                CNetworkingLog::LogWarning("[CEndPointMonitorThread::ServicePendingAdministration] endpoint removed from connectionless registration list is null (%08x).", 0u);
-                continue;
-            }
-            m_oRegisteredConnectionless.push_back(poEndPoint);
-            poEndPoint->StartPollingForEventsComplete();
-            CNetworkingLog::LogInformation("[CEndPointMonitorThread::ServicePendingAdministration] adding connectionless endpoint (%s).",
-                                           AddressText(*poEndPoint).c_str());
-            bChanged = true;
-        }
+        bChanged |= AddEndPoints(oConnected, m_oRegisteredConnected, "connected");
+        bChanged |= AddEndPoints(oConnectionless, m_oRegisteredConnectionless, "connectionless");
 
         oConnected.clear();
         oConnectionless.clear();
@@ -360,72 +374,22 @@ namespace Networking
             oConnected.swap(m_oConnectedDeregistrations);
             oConnectionless.swap(m_oConnectionlessDeregistrations);
         }
-        for (CConnectedEndPoint* poEndPoint : oConnected)
-        {
-            if (poEndPoint == nullptr)
-            {
-                CNetworkingLog::LogWarning("[CEndPointMonitorThread::ServicePendingAdministration] connected endpoint removed from deregistration list is null (%08x).", 0u);
-                continue;
-            }
-            std::string const strAddress = AddressText(*poEndPoint);
-            auto oFound = std::find(m_oRegisteredConnected.begin(), m_oRegisteredConnected.end(), poEndPoint);
-            if (oFound != m_oRegisteredConnected.end())
-            {
-                m_oRegisteredConnected.erase(oFound);
-                CNetworkingLog::LogInformation("[CEndPointMonitorThread::ServicePendingAdministration] removing connected end point (%s).", strAddress.c_str());
-                bChanged = true;
-            }
-            else
-                CNetworkingLog::LogWarning("[CEndPointMonitorThread::ServicePendingAdministration] failed to locate connected end point (%s); not removed.", strAddress.c_str());
-            poEndPoint->StopPollingForEventsComplete();
-        }
-        for (CConnectionlessEndPoint* poEndPoint : oConnectionless)
-        {
-            if (poEndPoint == nullptr)
-            {
-                CNetworkingLog::LogWarning("[CEndPointMonitorThread::ServicePendingAdministration] connectionless endpoint removed from deregistration list is null (%08x).", 0u);
-                continue;
-            }
-            std::string const strAddress = AddressText(*poEndPoint);
-            auto oFound = std::find(m_oRegisteredConnectionless.begin(), m_oRegisteredConnectionless.end(), poEndPoint);
-            if (oFound != m_oRegisteredConnectionless.end())
-            {
-                m_oRegisteredConnectionless.erase(oFound);
-                CNetworkingLog::LogInformation("[CEndPointMonitorThread::ServicePendingAdministration] removing connectionless end point (%s).", strAddress.c_str());
-                bChanged = true;
-            }
-            else
-                CNetworkingLog::LogWarning("[CEndPointMonitorThread::ServicePendingAdministration] failed to locate connectionless end point (%s); not removed.", strAddress.c_str());
-            // The completion releases the waiting owner, who may destroy the end point at once.
-            poEndPoint->StopPollingForEventsComplete();
-        }
+        auto const fnNothingMore = [](auto*, std::string const&) {};
+        bChanged |= RemoveEndPoints(oConnected, m_oRegisteredConnected, "connected", "deregistration", "; not removed", fnNothingMore);
+        bChanged |= RemoveEndPoints(oConnectionless, m_oRegisteredConnectionless, "connectionless", "deregistration", "; not removed",
+                                    fnNothingMore);
 
         oConnected.clear();
         {
             CMutexLocker oQueue(m_oDestructionMutex);
             oConnected.swap(m_oConnectedDestructions);
         }
-        for (CConnectedEndPoint* poEndPoint : oConnected)
-        {
-            if (poEndPoint == nullptr)
-            {
-                CNetworkingLog::LogWarning("[CEndPointMonitorThread::ServicePendingAdministration] connected endpoint removed from destruction list is null (%08x).", 0u);
-                continue;
-            }
-            std::string const strAddress = AddressText(*poEndPoint);
-            auto oFound = std::find(m_oRegisteredConnected.begin(), m_oRegisteredConnected.end(), poEndPoint);
-            if (oFound != m_oRegisteredConnected.end())
-            {
-                m_oRegisteredConnected.erase(oFound);
-                CNetworkingLog::LogInformation("[CEndPointMonitorThread::ServicePendingAdministration] removing connected end point (%s).", strAddress.c_str());
-                bChanged = true;
-            }
-            else
-                CNetworkingLog::LogWarning("[CEndPointMonitorThread::ServicePendingAdministration] failed to locate connected end point (%s).", strAddress.c_str());
-            poEndPoint->StopPollingForEventsComplete();
-            CNetworkingLog::LogInformation("[CEndPointMonitorThread::ServicePendingAdministration] deleting connected end point (%s).", strAddress.c_str());
-            delete poEndPoint;
-        }
+        bChanged |= RemoveEndPoints(oConnected, m_oRegisteredConnected, "connected", "destruction", "",
+                                    [](CConnectedEndPoint* poEndPoint, std::string const& roAddress) {
+                                        CNetworkingLog::LogInformation("[CEndPointMonitorThread::ServicePendingAdministration] deleting connected end point (%s).",
+                                                                       roAddress.c_str());
+                                        delete poEndPoint;
+                                    });
 
         if (bChanged)
             RebuildPollArray();

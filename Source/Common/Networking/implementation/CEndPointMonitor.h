@@ -37,6 +37,9 @@ namespace Networking
     // The monitor thread: takes in queued requests, works out the poll events each end point wants
     // and polls every registered socket for at most 250 ms, handing the returned events to the end
     // points. A request queued while it polls is taken in when the poll ends.
+    // A kind of request to the monitor (registration, deregistration, destruction) and its log texts.
+    struct SMonitorRequest;
+
     class CEndPointMonitorThread : public CThread
     {
     public:
@@ -81,6 +84,9 @@ namespace Networking
         CEndPointMonitorThread& operator=(CEndPointMonitorThread const&) = delete;
 
         bool IsShuttingDownLocked() const { return m_bShuttingDown; }
+        // Queues a request of the given kind unless the monitor is shutting down; false when refused.
+        template <typename TEndPoint>
+        bool QueueRequest(SMonitorRequest const& roRequest, std::list<TEndPoint*>& roQueue, CMutex& roQueueMutex, TEndPoint& roEndPoint);
         void ReadClock(timespec& roNow, char const* pszWarning);
         void RebuildPollArray();
 
