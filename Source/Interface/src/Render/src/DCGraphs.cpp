@@ -344,6 +344,31 @@ void CDC::RenderDynamicEQGraphScaleOGL(const CRect& rect)
 
 // ---- EQ graphs ---------------------------------------------------------------------
 
+namespace
+{
+// Samples each band's cached response into the shared curve buffers (clamped to the graph) and draws
+// it as a filled EQ curve; paint(band, stroke, glow) picks the band's colours.
+template <class Model, class Paint>
+void DrawBandCurves(Model& eq, int bands, int w, int h, float topOffset, Paint paint)
+{
+    auto toY = [h](float dB) { return Clamp(EQGraphYOfLevel(dB, h), 0.f, float(h)); };
+    for (int band = 0; band < bands; ++band)
+        m_nPoints[band] = 0;
+    for (int band = 0; band < bands; ++band)
+    {
+        SampleBand(g_fPointsX, g_fPointsY, m_nPoints, m_nZeroFrequencyPoint, band, w,
+                   [&](float f) { return eq.GetCachedFilterResponse(band, f); }, toY, eq.GetFilterFrequency(band),
+                   false, true);
+        RGBA stroke{};
+        RGBA glow{};
+        paint(band, stroke, glow);
+        BeginFilledCurve(RegularEQProgram(), stroke, glow, 1.f);
+        DrawCurveStrip(g_fPointsX + kGraphCurvePoints * band, g_fPointsY + kGraphCurvePoints * band, m_nPoints[band],
+                       m_nZeroFrequencyPoint[band], topOffset, float(h) / 2.f, float(w));
+    }
+}
+}  // namespace
+
 void CDC::PSDrawEQGraph(CRect& rect, CTavikPassFilters&, CTavikEQ& eq, unsigned int&, unsigned int&, unsigned int&,
                         unsigned int&, bool, int selectedBand)
 {
@@ -355,20 +380,11 @@ void CDC::PSDrawEQGraph(CRect& rect, CTavikPassFilters&, CTavikEQ& eq, unsigned 
     glTranslatef(float(rect.left), float(rect.top), 0.f);
     static const RGBA colours[4] = {
         {1.f, 0.196078f, 0.078431f, 1.f}, {1.f, 1.f, 0.f, 1.f}, {0.f, 1.f, 0.f, 1.f}, {0.f, 0.f, 1.f, 1.f}};
-    auto toY = [h](float dB) { return Clamp(EQGraphYOfLevel(dB, h), 0.f, float(h)); };
-    for (int band = 0; band < 4; ++band)
-        m_nPoints[band] = 0;
-    for (int band = 0; band < 4; ++band)
-    {
-        SampleBand(g_fPointsX, g_fPointsY, m_nPoints, m_nZeroFrequencyPoint, band, w,
-                   [&](float f) { return eq.GetCachedFilterResponse(band, f); }, toY, eq.GetFilterFrequency(band),
-                   false, true);
-        RGBA c = colours[band];
-        c.a = band == selectedBand ? 1.f : 0.7f;
-        BeginFilledCurve(RegularEQProgram(), c, c, 1.f);
-        DrawCurveStrip(g_fPointsX + kGraphCurvePoints * band, g_fPointsY + kGraphCurvePoints * band, m_nPoints[band],
-                       m_nZeroFrequencyPoint[band], 2.f, float(h) / 2.f, float(w));
-    }
+    DrawBandCurves(eq, 4, w, h, 2.f, [&](int band, RGBA& stroke, RGBA& glow) {
+        stroke = colours[band];
+        stroke.a = band == selectedBand ? 1.f : 0.7f;
+        glow = stroke;
+    });
 }
 
 void CDC::PSDrawOutputEQGraph(CRect& rect, CTavikOutputEQ& eq, unsigned int&, unsigned int&, unsigned int&,
@@ -383,22 +399,11 @@ void CDC::PSDrawOutputEQGraph(CRect& rect, CTavikOutputEQ& eq, unsigned int&, un
     static const RGBA colours[6] = {{1.f, 0.196078f, 0.078431f, 1.f}, {1.f, 0.498039f, 0.f, 1.f},
                                     {1.f, 1.f, 0.f, 1.f},             {0.f, 1.f, 0.f, 1.f},
                                     {0.f, 0.f, 1.f, 1.f},             {0.749020f, 0.f, 1.f, 1.f}};
-    auto toY = [h](float dB) { return Clamp(EQGraphYOfLevel(dB, h), 0.f, float(h)); };
-    for (int band = 0; band < 6; ++band)
-        m_nPoints[band] = 0;
-    for (int band = 0; band < 6; ++band)
-    {
-        SampleBand(g_fPointsX, g_fPointsY, m_nPoints, m_nZeroFrequencyPoint, band, w,
-                   [&](float f) { return eq.GetCachedFilterResponse(band, f); }, toY, eq.GetFilterFrequency(band),
-                   false, true);
-        RGBA c = colours[band];
-        c.a = band + 1 == selected ? 1.f : 0.7f;
-        RGBA glow = colours[band];
+    DrawBandCurves(eq, 6, w, h, 0.f, [&](int band, RGBA& stroke, RGBA& glow) {
+        stroke = glow = colours[band];
+        stroke.a = band + 1 == selected ? 1.f : 0.7f;
         glow.a = 0.8f;
-        BeginFilledCurve(RegularEQProgram(), c, glow, 1.f);
-        DrawCurveStrip(g_fPointsX + kGraphCurvePoints * band, g_fPointsY + kGraphCurvePoints * band, m_nPoints[band],
-                       m_nZeroFrequencyPoint[band], 0.f, float(h) / 2.f, float(w));
-    }
+    });
 }
 
 void CDC::PSDraw10BandEQGraph(CRect& rect, CTavikPassFilters&, CTavik10BandEQ& eq, unsigned int&, unsigned int&,
