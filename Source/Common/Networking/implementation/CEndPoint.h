@@ -148,7 +148,8 @@ namespace Networking
                 if (uiEvents & uiKindBit)
                 {
                     m_aoSuspended[uiKind] = roNow;
-                    (roEndPoint.*rapfnHandlers[uiKind])();
+                    void (TEndPoint::*const pfnHandler)() = rapfnHandlers[uiKind];
+                    (roEndPoint.*pfnHandler)();
                     uiHandled |= uiKindBit;
                 }
             }
