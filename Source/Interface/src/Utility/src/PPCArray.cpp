@@ -120,34 +120,27 @@ void CPPCArray::ReadValue(tPPCPacket& record) const
         return;
     const tagenPPCMessageType type = record.m_enMessageType;
     const tagenVirtualPathType pt = record.m_enPathType;
+    // The store fills in a value of the record's own type, starting from the record's present one.
+    const auto read = [&](auto value) {
+        store->GetPPC(type, pt, record.m_nPath, record.m_nParameter, value);
+        return value;
+    };
     switch (type) {
-    case enPPCStringMessage: {
-        ZevGConsoleString value = record.GetString();
-        store->GetPPC(type, pt, record.m_nPath, record.m_nParameter, value);
-        record.SetString(value);
+    case enPPCStringMessage:
+        record.SetString(read(record.GetString()));
         break;
-    }
     case enPPCRotaryMessage:
-    case enPPCFaderMessage: {
-        float value = record.GetFloat();
-        store->GetPPC(type, pt, record.m_nPath, record.m_nParameter, value);
-        record.SetFloat(value);
+    case enPPCFaderMessage:
+        record.SetFloat(read(record.GetFloat()));
         break;
-    }
     case enPPCSwitchMessage:
     case enPPCIntegerMessage:
-    case enPPCOtherMessage: {
-        int value = record.GetInt();
-        store->GetPPC(type, pt, record.m_nPath, record.m_nParameter, value);
-        record.SetInt(value);
+    case enPPCOtherMessage:
+        record.SetInt(read(record.GetInt()));
         break;
-    }
-    case enPPCMeterMessage: {
-        unsigned char value = record.GetMeter();
-        store->GetPPC(type, pt, record.m_nPath, record.m_nParameter, value);
-        record.SetMeter(value);
+    case enPPCMeterMessage:
+        record.SetMeter(read(record.GetMeter()));
         break;
-    }
     default:
         break;
     }
