@@ -16,18 +16,6 @@ namespace Networking
     {
         std::string const g_strSource("Source/Common/Networking/implementation/CEndPointAddress");
 
-        template <typename TRecord>
-        sockaddr* AsSockaddr(TRecord& roRecord)
-        {
-            return reinterpret_cast<sockaddr*>(&roRecord);
-        }
-
-        template <typename TRecord>
-        sockaddr const* AsSockaddr(TRecord const& roRecord)
-        {
-            return reinterpret_cast<sockaddr const*>(&roRecord);
-        }
-
         struct SHex
         {
             unsigned long ulValue;
@@ -65,20 +53,7 @@ namespace Networking
         std::memcpy(m_oAddress.sun_path, roPath.c_str(), roPath.size() + 1);
     }
 
-    CUnixEndPointAddress::CUnixEndPointAddress(sockaddr_un const& roAddress) : m_oAddress(roAddress) {}
-    CUnixEndPointAddress::CUnixEndPointAddress(CUnixEndPointAddress const& roRHS) : IEndPointAddress(), m_oAddress(roRHS.m_oAddress) {}
-    CUnixEndPointAddress& CUnixEndPointAddress::operator=(CUnixEndPointAddress const& roRHS)
-    {
-        if (this != &roRHS)
-            m_oAddress = roRHS.m_oAddress;
-        return *this;
-    }
-    CUnixEndPointAddress::~CUnixEndPointAddress() = default;
-
-    CUnixEndPointAddress::operator sockaddr*() { return AsSockaddr(m_oAddress); }
-    CUnixEndPointAddress::operator sockaddr&() { return *AsSockaddr(m_oAddress); }
-    CUnixEndPointAddress::operator sockaddr const&() const { return *AsSockaddr(m_oAddress); }
-    unsigned int CUnixEndPointAddress::GetAddressSize() const { return sizeof(m_oAddress); }
+    CUnixEndPointAddress::CUnixEndPointAddress(sockaddr_un const& roAddress) : CEndPointAddressRecord<sockaddr_un>(roAddress) {}
 
     std::string CUnixEndPointAddress::GetPath() const
     {
@@ -104,20 +79,7 @@ namespace Networking
             throw CNCLibErrorException(g_strSource, __LINE__, "inet_pton(AF_INET)", errno);
     }
 
-    CIPv4EndPointAddress::CIPv4EndPointAddress(sockaddr_in const& roAddress) : m_oAddress(roAddress) {}
-    CIPv4EndPointAddress::CIPv4EndPointAddress(CIPv4EndPointAddress const& roRHS) : IEndPointAddress(), m_oAddress(roRHS.m_oAddress) {}
-    CIPv4EndPointAddress& CIPv4EndPointAddress::operator=(CIPv4EndPointAddress const& roRHS)
-    {
-        if (this != &roRHS)
-            m_oAddress = roRHS.m_oAddress;
-        return *this;
-    }
-    CIPv4EndPointAddress::~CIPv4EndPointAddress() = default;
-
-    CIPv4EndPointAddress::operator sockaddr*() { return AsSockaddr(m_oAddress); }
-    CIPv4EndPointAddress::operator sockaddr&() { return *AsSockaddr(m_oAddress); }
-    CIPv4EndPointAddress::operator sockaddr const&() const { return *AsSockaddr(m_oAddress); }
-    unsigned int CIPv4EndPointAddress::GetAddressSize() const { return sizeof(m_oAddress); }
+    CIPv4EndPointAddress::CIPv4EndPointAddress(sockaddr_in const& roAddress) : CEndPointAddressRecord<sockaddr_in>(roAddress) {}
 
     std::string CIPv4EndPointAddress::GetAddress() const
     {
@@ -155,20 +117,7 @@ namespace Networking
             throw CNCLibErrorException(g_strSource, __LINE__, "inet_pton(AF_INET6)", errno);
     }
 
-    CIPv6EndPointAddress::CIPv6EndPointAddress(sockaddr_in6 const& roAddress) : m_oAddress(roAddress) {}
-    CIPv6EndPointAddress::CIPv6EndPointAddress(CIPv6EndPointAddress const& roRHS) : IEndPointAddress(), m_oAddress(roRHS.m_oAddress) {}
-    CIPv6EndPointAddress& CIPv6EndPointAddress::operator=(CIPv6EndPointAddress const& roRHS)
-    {
-        if (this != &roRHS)
-            m_oAddress = roRHS.m_oAddress;
-        return *this;
-    }
-    CIPv6EndPointAddress::~CIPv6EndPointAddress() = default;
-
-    CIPv6EndPointAddress::operator sockaddr*() { return AsSockaddr(m_oAddress); }
-    CIPv6EndPointAddress::operator sockaddr&() { return *AsSockaddr(m_oAddress); }
-    CIPv6EndPointAddress::operator sockaddr const&() const { return *AsSockaddr(m_oAddress); }
-    unsigned int CIPv6EndPointAddress::GetAddressSize() const { return sizeof(m_oAddress); }
+    CIPv6EndPointAddress::CIPv6EndPointAddress(sockaddr_in6 const& roAddress) : CEndPointAddressRecord<sockaddr_in6>(roAddress) {}
 
     std::string CIPv6EndPointAddress::GetAddress() const
     {
@@ -202,20 +151,7 @@ namespace Networking
         m_oAddress.nl_groups = static_cast<uint32_t>(ulMulticastGroupsMask);
     }
 
-    CNetLinkEndPointAddress::CNetLinkEndPointAddress(sockaddr_nl const& roAddress) : m_oAddress(roAddress) {}
-    CNetLinkEndPointAddress::CNetLinkEndPointAddress(CNetLinkEndPointAddress const& roRHS) : IEndPointAddress(), m_oAddress(roRHS.m_oAddress) {}
-    CNetLinkEndPointAddress& CNetLinkEndPointAddress::operator=(CNetLinkEndPointAddress const& roRHS)
-    {
-        if (this != &roRHS)
-            m_oAddress = roRHS.m_oAddress;
-        return *this;
-    }
-    CNetLinkEndPointAddress::~CNetLinkEndPointAddress() = default;
-
-    CNetLinkEndPointAddress::operator sockaddr*() { return AsSockaddr(m_oAddress); }
-    CNetLinkEndPointAddress::operator sockaddr&() { return *AsSockaddr(m_oAddress); }
-    CNetLinkEndPointAddress::operator sockaddr const&() const { return *AsSockaddr(m_oAddress); }
-    unsigned int CNetLinkEndPointAddress::GetAddressSize() const { return sizeof(m_oAddress); }
+    CNetLinkEndPointAddress::CNetLinkEndPointAddress(sockaddr_nl const& roAddress) : CEndPointAddressRecord<sockaddr_nl>(roAddress) {}
     unsigned short CNetLinkEndPointAddress::GetPad() const { return m_oAddress.nl_pad; }
     int CNetLinkEndPointAddress::GetProcessID() const { return static_cast<int>(m_oAddress.nl_pid); }
     unsigned long CNetLinkEndPointAddress::GetMulticastGroupsMask() const { return m_oAddress.nl_groups; }
@@ -244,20 +180,7 @@ namespace Networking
         std::memcpy(m_oAddress.sll_addr, racAddress, sizeof(racAddress));
     }
 
-    CPacketEndPointAddress::CPacketEndPointAddress(sockaddr_ll const& roAddress) : m_oAddress(roAddress) {}
-    CPacketEndPointAddress::CPacketEndPointAddress(CPacketEndPointAddress const& roRHS) : IEndPointAddress(), m_oAddress(roRHS.m_oAddress) {}
-    CPacketEndPointAddress& CPacketEndPointAddress::operator=(CPacketEndPointAddress const& roRHS)
-    {
-        if (this != &roRHS)
-            m_oAddress = roRHS.m_oAddress;
-        return *this;
-    }
-    CPacketEndPointAddress::~CPacketEndPointAddress() = default;
-
-    CPacketEndPointAddress::operator sockaddr*() { return AsSockaddr(m_oAddress); }
-    CPacketEndPointAddress::operator sockaddr&() { return *AsSockaddr(m_oAddress); }
-    CPacketEndPointAddress::operator sockaddr const&() const { return *AsSockaddr(m_oAddress); }
-    unsigned int CPacketEndPointAddress::GetAddressSize() const { return sizeof(m_oAddress); }
+    CPacketEndPointAddress::CPacketEndPointAddress(sockaddr_ll const& roAddress) : CEndPointAddressRecord<sockaddr_ll>(roAddress) {}
     unsigned short CPacketEndPointAddress::GetPhysicalLayerProtocol() const { return m_oAddress.sll_protocol; }
     int CPacketEndPointAddress::GetInterfaceNumber() const { return m_oAddress.sll_ifindex; }
     unsigned short CPacketEndPointAddress::GetHeaderType() const { return m_oAddress.sll_hatype; }
