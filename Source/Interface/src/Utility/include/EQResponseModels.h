@@ -119,11 +119,32 @@ public:
     int m_nBandIndex;
 };
 
-// The four-band channel EQ (bass, low-mid, upper-mid, treble).
-class CTavikEQ {
+// What the banded models share: the change flags, the bands, one response cache per band, and the
+// band accessors. Model is the model itself (for its GetFilterResponse), Band its band class.
+template <class Model, class Band, int Bands>
+class CBandedResponseModel {
 public:
-    static constexpr int canBands = 4;
+    static constexpr int canBands = Bands;
 
+    float GetFilterFrequency(int band) const { return m_aBands[band].m_fFreq; }
+    float GetBandwidth(int band) const { return m_aBands[band].m_fBandwidth; }
+
+    float GetFilterResponse(int band, float freq) { return m_aBands[band].fEvaluateFilter(freq); }
+    float GetCachedFilterResponse(int band, float freq);
+
+    // Once per change: redesigns every band and empties every cache.
+    void GeneralRecalculate();
+    int GetPixelResponse(int, int) const { return 0; }
+
+    bool m_bResponsesChanged = false;
+    bool m_bRecalculate = false;
+    Band m_aBands[Bands];
+    tResponseCache m_aCaches[Bands];
+};
+
+// The four-band channel EQ (bass, low-mid, upper-mid, treble).
+class CTavikEQ : public CBandedResponseModel<CTavikEQ, CParametricEQ, 4> {
+public:
     CTavikEQ();
     virtual ~CTavikEQ();
 
@@ -136,21 +157,9 @@ public:
     void SetHighShelfMode(bool high, int band);
 
     float GetGain(int band) const { return m_aBands[band].m_fGain; }
-    float GetFilterFrequency(int band) const { return m_aBands[band].m_fFreq; }
-    float GetBandwidth(int band) const { return m_aBands[band].m_fBandwidth; }
 
-    float GetFilterResponse(int band, float freq) { return m_aBands[band].fEvaluateFilter(freq); }
-    float GetCachedFilterResponse(int band, float freq);
-
-    void GeneralRecalculate();
     CTavikEQ& GetFreqResponses();
     CTavikEQ& CalculateGeneralPixelResponse();
-    int GetPixelResponse(int, int) const { return 0; }
-
-    bool m_bResponsesChanged;
-    bool m_bRecalculate;
-    CParametricEQ m_aBands[canBands];
-    tResponseCache m_aCaches[canBands];
 
 protected:
     void MarkChanged() { m_bResponsesChanged = m_bRecalculate = true; }
@@ -190,10 +199,8 @@ public:
 };
 
 // The ten-band EQ: bands 0-9 parametric, 10 and 11 the pass filters.
-class CTavik10BandEQ {
+class CTavik10BandEQ : public CBandedResponseModel<CTavik10BandEQ, CParametric10BandEQ, 12> {
 public:
-    static constexpr int canBands = 12;
-
     CTavik10BandEQ();
     virtual ~CTavik10BandEQ();
 
@@ -206,29 +213,17 @@ public:
     void SetHighShelfMode(bool high, int band);
 
     float GetGain(int band) const { return m_aBands[band].m_fGain; }
-    float GetFilterFrequency(int band) const { return m_aBands[band].m_fFreq; }
-    float GetBandwidth(int band) const { return m_aBands[band].m_fBandwidth; }
 
-    float GetFilterResponse(int band, float freq) { return m_aBands[band].fEvaluateFilter(freq); }
-    float GetCachedFilterResponse(int band, float freq);
-
-    void GeneralRecalculate();
     CTavik10BandEQ& GetFreqResponses();
     CTavik10BandEQ& CalculateGeneralPixelResponse();
-    int GetPixelResponse(int, int) const { return 0; }
 
-    bool m_bResponsesChanged;
-    bool m_bRecalculate;
-    CParametric10BandEQ m_aBands[canBands];
-    tResponseCache m_aCaches[canBands];
     int m_nLowPassMode;
     float m_fLowPassFrequency;
 };
 
 // The six-band output (bus) EQ.
-class CTavikOutputEQ {
+class CTavikOutputEQ : public CBandedResponseModel<CTavikOutputEQ, COutputParametricEQ, 6> {
 public:
-    static constexpr int canBands = 6;
     static constexpr float cfMaxShelfFrequency = 13000.0f;
 
     CTavikOutputEQ();
@@ -239,21 +234,12 @@ public:
     void SetBWPos(float position, int band);
     void SetEQMode(int band, int mode);
 
-    float GetFilterFrequency(int band) const { return m_aBands[band].m_fFreq; }
-    float GetBandwidth(int band) const { return m_aBands[band].m_fBandwidth; }
-
+    // Hides the plain band response: the steep low cut draws bands 0 and 1 differently.
     float GetFilterResponse(int band, float freq);
-    float GetCachedFilterResponse(int band, float freq);
 
-    void GeneralRecalculate();
     CTavikOutputEQ& GetFreqResponses();
     CTavikOutputEQ& CalculateGeneralPixelResponse();
-    int GetPixelResponse(int, int) const { return 0; }
 
-    bool m_bResponsesChanged;
-    bool m_bRecalculate;
-    COutputParametricEQ m_aBands[canBands];
-    tResponseCache m_aCaches[canBands];
     bool m_bSteepLowCut;
 };
 

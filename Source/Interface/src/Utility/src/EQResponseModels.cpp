@@ -45,20 +45,33 @@ void SetBandParams(Band& band, const params_wr_band_t* p)
     band.vRecalculate();
 }
 
-// Once per change: redesigns every band and empties its cache, whose responses were of the old design.
-template <class Model>
-void RecalculateBands(Model& model)
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Banded models
+
+template <class Model, class Band, int Bands>
+float CBandedResponseModel<Model, Band, Bands>::GetCachedFilterResponse(int band, float freq)
 {
-    if (!model.m_bRecalculate)
+    return CachedResponse(static_cast<Model&>(*this), m_aCaches[band], band, freq);
+}
+
+template <class Model, class Band, int Bands>
+void CBandedResponseModel<Model, Band, Bands>::GeneralRecalculate()
+{
+    if (!m_bRecalculate)
         return;
-    model.m_bRecalculate = false;
-    for (int i = 0; i < Model::canBands; ++i) {
-        model.m_aBands[i].vRecalculate();
-        model.m_aCaches[i].clear();
+    m_bRecalculate = false;
+    // The cached responses were of the old design.
+    for (int i = 0; i < Bands; ++i) {
+        m_aBands[i].vRecalculate();
+        m_aCaches[i].clear();
     }
 }
 
-}  // namespace
+template class CBandedResponseModel<CTavikEQ, CParametricEQ, 4>;
+template class CBandedResponseModel<CTavik10BandEQ, CParametric10BandEQ, 12>;
+template class CBandedResponseModel<CTavikOutputEQ, COutputParametricEQ, 6>;
 
 // ---------------------------------------------------------------------------------------------
 // Single bands
@@ -183,7 +196,7 @@ void COutputParametricEQ::vRecalculate()
 // ---------------------------------------------------------------------------------------------
 // Four-band channel EQ
 
-CTavikEQ::CTavikEQ() : m_bResponsesChanged(false), m_bRecalculate(false) {}
+CTavikEQ::CTavikEQ() = default;
 
 CTavikEQ::~CTavikEQ() = default;
 
@@ -253,13 +266,6 @@ void CTavikEQ::SetHighShelfMode(bool high, int band)
 {
     StoreIfChanged(*this, m_aBands[band].m_bHighShelf, high);
 }
-
-float CTavikEQ::GetCachedFilterResponse(int band, float freq)
-{
-    return CachedResponse(*this, m_aCaches[band], band, freq);
-}
-
-void CTavikEQ::GeneralRecalculate() { RecalculateBands(*this); }
 
 CTavikEQ& CTavikEQ::GetFreqResponses()
 {
@@ -365,10 +371,7 @@ void CDynamicEQFilter::SetGRMeterIndB(float dB, int band)
 // ---------------------------------------------------------------------------------------------
 // Ten-band EQ
 
-CTavik10BandEQ::CTavik10BandEQ()
-    : m_bResponsesChanged(false), m_bRecalculate(false), m_nLowPassMode(0), m_fLowPassFrequency(0.0f)
-{
-}
+CTavik10BandEQ::CTavik10BandEQ() : m_nLowPassMode(0), m_fLowPassFrequency(0.0f) {}
 
 CTavik10BandEQ::~CTavik10BandEQ() = default;
 
@@ -414,13 +417,6 @@ void CTavik10BandEQ::SetHighShelfMode(bool high, int band)
     StoreIfChanged(*this, m_aBands[band].m_bHighShelf, high);
 }
 
-float CTavik10BandEQ::GetCachedFilterResponse(int band, float freq)
-{
-    return CachedResponse(*this, m_aCaches[band], band, freq);
-}
-
-void CTavik10BandEQ::GeneralRecalculate() { RecalculateBands(*this); }
-
 CTavik10BandEQ& CTavik10BandEQ::GetFreqResponses()
 {
     m_bResponsesChanged = false;
@@ -433,7 +429,7 @@ CTavik10BandEQ& CTavik10BandEQ::CalculateGeneralPixelResponse() { return GetFreq
 // ---------------------------------------------------------------------------------------------
 // Output EQ
 
-CTavikOutputEQ::CTavikOutputEQ() : m_bResponsesChanged(false), m_bRecalculate(false), m_bSteepLowCut(false) {}
+CTavikOutputEQ::CTavikOutputEQ() : m_bSteepLowCut(false) {}
 
 void CTavikOutputEQ::Initialise()
 {
@@ -493,13 +489,6 @@ float CTavikOutputEQ::GetFilterResponse(int band, float freq)
     }
     return m_aBands[band].fEvaluateFilter(freq);
 }
-
-float CTavikOutputEQ::GetCachedFilterResponse(int band, float freq)
-{
-    return CachedResponse(*this, m_aCaches[band], band, freq);
-}
-
-void CTavikOutputEQ::GeneralRecalculate() { RecalculateBands(*this); }
 
 CTavikOutputEQ& CTavikOutputEQ::GetFreqResponses()
 {
