@@ -101,6 +101,15 @@ namespace MulticastStream
         DumpState();
     }
 
+    void CMulticastStreamServer::DropSubscriber(TSubscriberList::iterator it, CIPString const& roVIP)
+    {
+        delete *it;
+        m_listSubscribers.erase(it);
+        m_oTXMessageQueue.ScheduleRemoveKnownRemoteHost(roVIP);
+        m_oDeferredNotificationQueue.QueueNotification(EDEFFERED_NOTIFICATION_ON_UNSUBSCRIBED, roVIP);
+        ResumeProcessing();
+    }
+
     void CMulticastStreamServer::OnUnsubscribeRequest(Networking::CIPv4EndPointAddress const& roFrom, CMulticastStreamHeader const& roHeader)
     {
         CIPString const oVIP(roHeader.GetSourceVirtualIPAddress());
@@ -109,13 +118,9 @@ namespace MulticastStream
             auto it = FindSubscriber(oVIP);
             if (it != m_listSubscribers.end() && SameRealAddress((*it)->GetIPAddress(), roFrom))
             {
-                delete *it;
-                m_listSubscribers.erase(it);
-                m_oTXMessageQueue.ScheduleRemoveKnownRemoteHost(oVIP);
                 CMulticastStreamLog::LogInformation("[CMulticastStreamServer::OnUnsubscribeRequest] removing subscriber with actual IP address (%s), virtual IP address (%s).",
                                                     roFrom.GetStringRepresentation().c_str(), oVIP.c_str());
-                m_oDeferredNotificationQueue.QueueNotification(EDEFFERED_NOTIFICATION_ON_UNSUBSCRIBED, oVIP);
-                ResumeProcessing();
+                DropSubscriber(it, oVIP);
                 SendACKPacket(roHeader, roFrom);
             }
             else if (it != m_listSubscribers.end())
@@ -156,13 +161,9 @@ namespace MulticastStream
         auto it = FindSubscriber(oVIP);
         if (it != m_listSubscribers.end() && SameRealAddress((*it)->GetIPAddress(), roFrom))
         {
-            delete *it;
-            m_listSubscribers.erase(it);
-            m_oTXMessageQueue.ScheduleRemoveKnownRemoteHost(oVIP);
             CMulticastStreamLog::LogInformation("[CMulticastStreamServer::OnKeepAliveNAK] NAK code (%lu): removing subscriber with actual IP address (%s), virtual IP address (%s).",
                                                 static_cast<unsigned long>(GetReadPacketNAKCode()), roFrom.GetStringRepresentation().c_str(), oVIP.c_str());
-            m_oDeferredNotificationQueue.QueueNotification(EDEFFERED_NOTIFICATION_ON_UNSUBSCRIBED, oVIP);
-            ResumeProcessing();
+            DropSubscriber(it, oVIP);
         }
         else if (it != m_listSubscribers.end())
             CMulticastStreamLog::LogWarning("[CMulticastStreamServer::OnKeepAliveNAK] actual IP address (%s) attempting to unsubscribe as virtual IP address (%s); already registered to actual IP address (%s).",

@@ -55,6 +55,9 @@ namespace MulticastStream
         typedef std::list<CMulticastStreamEndPoint*> TSubscriberList;
         TSubscriberList::iterator FindSubscriber(CIPString const& roVirtualIP);
         TSubscriberList::iterator FindSubscriber(Networking::CIPv4EndPointAddress const& roAddress);
+        // Removes a subscriber that asked to leave or refused a keep-alive, and tells the owner it
+        // has gone. Expects the subscriber lock held for writing.
+        void DropSubscriber(TSubscriberList::iterator it, CIPString const& roVIP);
         bool SendMessage(Networking::CIPv4EndPointAddress const* poTarget, CIPString const& roDestination, char* pcBuffer,
                          unsigned int uiSize, bool bAsync);
 
