@@ -378,16 +378,14 @@ namespace Networking
             CNetworkingLog::LogCritical("[CConnectedEndPoint::StartPollingForEvents] (%s) failed to schedule registration.", strAddress.c_str());
             return false;
         case EEVENT_POLLING_REGISTERING:
-            CNetworkingLog::LogWarning("[CConnectedEndPoint::StartPollingForEvents] (%s) invoked while in the EEVENT_POLLING_REGISTERING state.", strAddress.c_str());
-            return true;
         case EEVENT_POLLING_REGISTERED:
-            CNetworkingLog::LogWarning("[CConnectedEndPoint::StartPollingForEvents] (%s) invoked while in the EEVENT_POLLING_REGISTERED state.", strAddress.c_str());
+            LogPollingRequestInState("[CConnectedEndPoint::StartPollingForEvents]", strAddress, m_eEventPollingState);
             return true;
         case EEVENT_POLLING_DEREGISTERING:
-            CNetworkingLog::LogCritical("[CConnectedEndPoint::StartPollingForEvents] (%s) invoked while in the EEVENT_POLLING_DEREGISTERING state.", strAddress.c_str());
+            LogPollingRequestInState("[CConnectedEndPoint::StartPollingForEvents]", strAddress, m_eEventPollingState);
             return false;
         }
-        CNetworkingLog::LogCritical("[CConnectedEndPoint::StartPollingForEvents] (%s) invoked while in the <<unknown>> state.", strAddress.c_str());
+        LogPollingRequestInState("[CConnectedEndPoint::StartPollingForEvents]", strAddress, m_eEventPollingState);
         return false;
     }
 
@@ -423,7 +421,7 @@ namespace Networking
             }
             return true;
         case EEVENT_POLLING_DEREGISTERING:
-            CNetworkingLog::LogCritical("[CConnectedEndPoint::StopPollingForEvents] (%s) invoked while in the EEVENT_POLLING_DEREGISTERING state.", strAddress.c_str());
+            LogPollingRequestInState("[CConnectedEndPoint::StopPollingForEvents]", strAddress, m_eEventPollingState);
             if (bSignalOnCompletion && !m_bSignalOnCompletion)
             {
                 m_bSignalOnCompletion = true;
@@ -432,10 +430,10 @@ namespace Networking
             }
             return true;
         case EEVENT_POLLING_NOT_REGISTERED:
-            CNetworkingLog::LogWarning("[CConnectedEndPoint::StopPollingForEvents] (%s) invoked while in the EEVENT_POLLING_NOT_REGISTERED state.", strAddress.c_str());
+            LogPollingRequestInState("[CConnectedEndPoint::StopPollingForEvents]", strAddress, m_eEventPollingState);
             return false;
         }
-        CNetworkingLog::LogCritical("[CConnectedEndPoint::StopPollingForEvents] (%s) invoked while in the <<unknown>> state.", strAddress.c_str());
+        LogPollingRequestInState("[CConnectedEndPoint::StopPollingForEvents]", strAddress, m_eEventPollingState);
         return false;
     }
 

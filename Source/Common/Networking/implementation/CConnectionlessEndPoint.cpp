@@ -87,16 +87,14 @@ namespace Networking
             CNetworkingLog::LogCritical("[CConnectionlessEndPoint::StartPollingForEvents] (%s) failed to schedule registration.", strAddress.c_str());
             return false;
         case EEVENT_POLLING_REGISTERING:
-            CNetworkingLog::LogWarning("[CConnectionlessEndPoint::StartPollingForEvents] (%s) invoked while in the EEVENT_POLLING_REGISTERING state.", strAddress.c_str());
-            return true;
         case EEVENT_POLLING_REGISTERED:
-            CNetworkingLog::LogWarning("[CConnectionlessEndPoint::StartPollingForEvents] (%s) invoked while in the EEVENT_POLLING_REGISTERED state.", strAddress.c_str());
+            LogPollingRequestInState("[CConnectionlessEndPoint::StartPollingForEvents]", strAddress, eState);
             return true;
         case EEVENT_POLLING_DEREGISTERING:
-            CNetworkingLog::LogCritical("[CConnectionlessEndPoint::StartPollingForEvents] (%s) invoked while in the EEVENT_POLLING_DEREGISTERING state.", strAddress.c_str());
+            LogPollingRequestInState("[CConnectionlessEndPoint::StartPollingForEvents]", strAddress, eState);
             return false;
         }
-        CNetworkingLog::LogCritical("[CConnectionlessEndPoint::StartPollingForEvents] (%s) invoked while in the <<unknown>> state.", strAddress.c_str());
+        LogPollingRequestInState("[CConnectionlessEndPoint::StartPollingForEvents]", strAddress, eState);
         return false;
     }
 
@@ -119,14 +117,14 @@ namespace Networking
             m_oPollingSema.Wait();
             return;
         case EEVENT_POLLING_DEREGISTERING:
-            CNetworkingLog::LogCritical("[CConnectionlessEndPoint::StopPollingForEvents] (%s) invoked while in the EEVENT_POLLING_DEREGISTERING state.", strAddress.c_str());
+            LogPollingRequestInState("[CConnectionlessEndPoint::StopPollingForEvents]", strAddress, eState);
             m_oPollingSema.Wait();
             return;
         case EEVENT_POLLING_NOT_REGISTERED:
-            CNetworkingLog::LogWarning("[CConnectionlessEndPoint::StopPollingForEvents] (%s) invoked while in the EEVENT_POLLING_NOT_REGISTERED state.", strAddress.c_str());
+            LogPollingRequestInState("[CConnectionlessEndPoint::StopPollingForEvents]", strAddress, eState);
             return;
         }
-        CNetworkingLog::LogCritical("[CConnectionlessEndPoint::StopPollingForEvents] (%s) invoked while in the <<unknown>> state.", strAddress.c_str());
+        LogPollingRequestInState("[CConnectionlessEndPoint::StopPollingForEvents]", strAddress, eState);
     }
 
     void CConnectionlessEndPoint::StartPollingForEventsComplete()

@@ -191,6 +191,26 @@ namespace Networking
         return false;
     }
 
+    void CEndPoint::LogPollingRequestInState(char const* pszContext, std::string const& roAddress, EEventPollingState eState) const
+    {
+        switch (eState)
+        {
+        case EEVENT_POLLING_NOT_REGISTERED:
+            CNetworkingLog::LogWarning("%s (%s) invoked while in the EEVENT_POLLING_NOT_REGISTERED state.", pszContext, roAddress.c_str());
+            return;
+        case EEVENT_POLLING_REGISTERING:
+            CNetworkingLog::LogWarning("%s (%s) invoked while in the EEVENT_POLLING_REGISTERING state.", pszContext, roAddress.c_str());
+            return;
+        case EEVENT_POLLING_REGISTERED:
+            CNetworkingLog::LogWarning("%s (%s) invoked while in the EEVENT_POLLING_REGISTERED state.", pszContext, roAddress.c_str());
+            return;
+        case EEVENT_POLLING_DEREGISTERING:
+            CNetworkingLog::LogCritical("%s (%s) invoked while in the EEVENT_POLLING_DEREGISTERING state.", pszContext, roAddress.c_str());
+            return;
+        }
+        CNetworkingLog::LogCritical("%s (%s) invoked while in the <<unknown>> state.", pszContext, roAddress.c_str());
+    }
+
     void CEndPoint::LogUnhandledPollEvents(char const* pszContext, unsigned int uiUnhandled) const
     {
         CNetworkingLog::LogWarning("%s (%s) unhandled events (%08x).", pszContext, GetAddressText().c_str(), uiUnhandled);

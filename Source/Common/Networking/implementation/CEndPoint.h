@@ -128,6 +128,11 @@ namespace Networking
         CMutex& GetMutex() const { return m_oMutex; }
         void SetAddressText(std::string const& roText) { m_strAddressText = roText; }
 
+        // Logs a request to start or stop polling that found the end point in the given state, as
+        // "<context> (<address>) invoked while in the <state> state.": a warning where the state
+        // is harmless, critical while deregistering or in a state unknown.
+        void LogPollingRequestInState(char const* pszContext, std::string const& roAddress, EEventPollingState eState) const;
+
         // The body of a derived end point's ServicePollEvents, with the mutex held and the socket
         // checked: unless the end point is registered it warns and does nothing; otherwise each
         // reported kind is suspended and handed to its handler in the order in, pri, out, err, hup,
