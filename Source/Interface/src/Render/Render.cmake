@@ -30,7 +30,7 @@ peltoset_library(Render
     ${RENDER_DIR}/src/DC.cpp
     ${RENDER_DIR}/src/DCText.cpp
     ${RENDER_DIR}/src/DCAgg.cpp
-    ${RENDER_DIR}/src/DCSpectrum.cpp
+    ${RENDER_DIR}/src/DCAnalyserDisplay.cpp
   PUBLIC_INCLUDE ${RENDER_DIR}/src
   DEPS Geometry PNG::PNG PkgConfig::FTGL Freetype::Freetype Peltoset::agg OpenGL::GL)
 add_dependencies(Render RenderShaderFiles)
@@ -54,7 +54,7 @@ peltoset_test(RenderTests LABEL Render
     ${RENDER_DIR}/tests/TextTests.cpp
     ${RENDER_DIR}/tests/ShaderTests.cpp
     ${RENDER_DIR}/tests/VectorTests.cpp
-    ${RENDER_DIR}/tests/SpectrumTests.cpp
+    ${RENDER_DIR}/tests/AnalyserDisplayTests.cpp
   DEPS Render RenderTestHarness)
 
 peltoset_benchmark(RenderBusyFrameBenchmark

@@ -2,7 +2,7 @@
 #include "DC.h"
 #include "GLHeaders.h"
 #include "Shaders.h"
-#include "SpectrumDisplay.h"
+#include "AnalyserDisplay.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 #include "GLStateGuard.h"
 #include "RenderGlobals.h"
 #include "Shaders.h"
-#include "SpectrumDisplay.h"
+#include "AnalyserDisplay.h"
 
 #include <cmath>
 #include <cstdio>
