@@ -4,18 +4,22 @@
 
 set(RENDER_DIR ${CMAKE_CURRENT_LIST_DIR})
 
-# Shader sources are data files read at run time from the data folder's Images.
+# Shader sources are data files read at run time from the data folder's Images. Each entry is
+# "source file" or "source file=name the program reads".
 set(RENDER_SHADER_FILES
   Blend1.vert Blend1.frag pipe.vert pipe.frag pipe2.frag Gaussian.vert CompBase.frag CompAudio.frag
-  blur.vert blur.frag EQBase.frag CompEQAudio.frag SpectrumAnalyzer.frag RegularEQ.frag FilterEQ.frag
-  Surround.frag)
+  blur.vert blur.frag EQBase.frag CompEQAudio.frag AnalyzerResponse.frag=SpectrumAnalyzer.frag
+  RegularEQ.frag FilterEQ.frag Surround.frag)
 set(RENDER_SHADER_OUTPUTS)
-foreach(shader IN LISTS RENDER_SHADER_FILES)
+foreach(entry IN LISTS RENDER_SHADER_FILES)
+  string(REPLACE "=" ";" pair "${entry}")
+  list(GET pair 0 source)
+  list(GET pair -1 shader)
   add_custom_command(
     OUTPUT ${PELTOSET_DATA_DIR}/Images/${shader}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${PELTOSET_DATA_DIR}/Images
-    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${RENDER_DIR}/shaders/${shader} ${PELTOSET_DATA_DIR}/Images/${shader}
-    DEPENDS ${RENDER_DIR}/shaders/${shader}
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${RENDER_DIR}/shaders/${source} ${PELTOSET_DATA_DIR}/Images/${shader}
+    DEPENDS ${RENDER_DIR}/shaders/${source}
     COMMENT "Installing shader ${shader}")
   list(APPEND RENDER_SHADER_OUTPUTS ${PELTOSET_DATA_DIR}/Images/${shader})
 endforeach()
