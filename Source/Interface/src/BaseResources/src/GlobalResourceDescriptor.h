@@ -35,8 +35,9 @@ public:
     void SetTopLeft(const CPoint& point) { m_ptTopLeft = point; }
     CPoint GetRightBottom() const { return m_ptRightBottom; }
     void SetRightBottom(const CPoint& point) { m_ptRightBottom = point; }
-    long GetFlags() const { return m_nFlags; }
-    void SetFlags(long flags) { m_nFlags = static_cast<int32_t>(flags); }
+    // The option bits, a 32-bit unsigned value (bit 31 included, read back as a positive number).
+    long GetFlags() const { return static_cast<long>(m_nFlags); }
+    void SetFlags(long flags) { m_nFlags = static_cast<uint32_t>(flags); }
     long GetUpBitmapID() const { return m_nUpBitmapID; }
     void SetUpBitmapID(long id) { m_nUpBitmapID = static_cast<int32_t>(id); }
     long GetDownBitmapID() const { return m_nDownBitmapID; }
@@ -49,6 +50,7 @@ public:
     void SetParameter(int parameter) { m_nParameter = parameter; }
     int GetPath() const { return m_nPath; }
     void SetPath(int path) { m_nPath = path; }
+    const CStdStr<char>& GetParameterText() const { return m_strParameterText; }
     void SetParameterText(const CStdStr<char>& text);
     int GetRotaryPartnerPathType() const { return m_nRotaryPartnerPathType; }
     void SetRotaryPartnerPathType(int pathType) { m_nRotaryPartnerPathType = pathType; }
@@ -109,7 +111,7 @@ private:
     int32_t m_nParentID;
     CPoint m_ptTopLeft;
     CPoint m_ptRightBottom;
-    int32_t m_nFlags;
+    uint32_t m_nFlags;
     int32_t m_nUpBitmapID;
     int32_t m_nDownBitmapID;
     int32_t m_nHighLightBitmapID;
