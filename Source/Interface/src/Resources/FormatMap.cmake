@@ -48,7 +48,7 @@ peltoset_test(FormatValueTests LABEL Resources
 # The dump command's output is the golden dump, line for line.
 add_test(NAME FormatDumpGolden
   COMMAND ${CMAKE_COMMAND} -DDUMP=$<TARGET_FILE:formatdump> -DGOLDEN=${_fmt_dir}/tests/data/FormatRows.golden
-          -DEXPECTED_LINES=1211 -P ${_fmt_dir}/tests/CompareFormatDump.cmake)
+          -DEXPECTED_LINES=1211 -P ${_fmt_dir}/tests/CompareGoldenDump.cmake)
 set_tests_properties(FormatDumpGolden PROPERTIES LABELS Resources TIMEOUT 60)
 
 # Lookup, printing and construction cost of the map.

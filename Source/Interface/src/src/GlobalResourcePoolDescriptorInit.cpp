@@ -2,6 +2,7 @@
 // fixed order: the order fixes the order of the records in the list, and so the order in which
 // each window creates its controls. A table's subsystem puts its builder in its slot.
 
+#include "DialogLayoutTable.h"
 #include "GlobalResourcePool.h"
 
 namespace {
@@ -24,7 +25,7 @@ const SLayoutTable g_aStartupLayoutTables[] = {
     {"InitialiseDynamicResourcesLNZInputChannelDetail", nullptr},
     {"InitialiseDynamicResourcesLNZOutputOverview", nullptr},
     {"InitialiseDynamicResources", &InitialiseDynamicResources},
-    {"InitialiseDynamicResourcesDialogs", nullptr},
+    {"InitialiseDynamicResourcesDialogs", &AppendDialogLayoutTable},
 };
 
 const int g_nStartupLayoutTableCount = static_cast<int>(sizeof g_aStartupLayoutTables / sizeof g_aStartupLayoutTables[0]);

@@ -46,6 +46,8 @@ public:
     void ResourceDescriptorInitialise();
     // The generic layout table: fetches the global list and leaves it unchanged.
     void InitialiseDynamicResources();
+    // The dialog layout table, appended to the global list (DialogLayoutTable.h).
+    void InitialiseDynamicResourcesDialogs();
 
     // Images.
     DFBImage* GetImageFromID(int id);
