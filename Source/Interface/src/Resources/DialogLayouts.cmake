@@ -28,4 +28,12 @@ if(TARGET LayoutTable)
             -DGOLDEN=${_dlg_dir}/tests/data/DialogLayouts.golden -DEXPECTED_LINES=1315
             -P ${_dlg_dir}/tests/CompareGoldenDump.cmake)
   set_tests_properties(DialogLayoutDumpGolden PROPERTIES LABELS Resources TIMEOUT 60)
+
+  # Windows built from the table's records through the control factory (a later folder's).
+  peltoset_test(DialogLayoutWindowTests LABEL Resources
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/tests/DialogLayoutWindowTests.cpp
+    DEPS DialogLayouts ControlFactories
+    ENVIRONMENT PELTOSET_SHM_PREFIX=peltotest_dialoglayouts_
+    NO_DISCOVERY)
+  target_include_directories(DialogLayoutWindowTests PRIVATE ${_dlg_dir}/../Controls/tests)
 endif()
