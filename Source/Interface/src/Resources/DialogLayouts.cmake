@@ -31,7 +31,7 @@ if(TARGET LayoutTable)
 
   # Windows built from the table's records through the control factory (a later folder's).
   peltoset_test(DialogLayoutWindowTests LABEL Resources
-    SOURCES ${CMAKE_CURRENT_LIST_DIR}/tests/DialogLayoutWindowTests.cpp
+    SOURCES ${_dlg_dir}/tests/DialogLayoutWindowTests.cpp
     DEPS DialogLayouts ControlFactories
     ENVIRONMENT PELTOSET_SHM_PREFIX=peltotest_dialoglayouts_
     NO_DISCOVERY)
