@@ -14,9 +14,16 @@ peltoset_library(Controls
     ${_ctl_dir}/src/CoreControls/RotaryPot.cpp
     ${_ctl_dir}/src/CoreControls/Fader.cpp
     ${_ctl_dir}/src/CoreControls/ScrollBar.cpp
-  PUBLIC_INCLUDE ${_ctl_dir}/src/WindowBase ${_ctl_dir}/src/CoreControls
+    ${_ctl_dir}/src/ValueDisplays/DisplaySupport.cpp
+    ${_ctl_dir}/src/ValueDisplays/Rescaler.cpp
+    ${_ctl_dir}/src/ValueDisplays/ImageListDisplays.cpp
+    ${_ctl_dir}/src/ValueDisplays/TextAndPictureControls.cpp
+    ${_ctl_dir}/src/Meters/Meters.cpp
+    ${_ctl_dir}/src/ValueControls/ValueControls.cpp
+  PUBLIC_INCLUDE ${_ctl_dir}/src/WindowBase ${_ctl_dir}/src/CoreControls ${_ctl_dir}/src/ValueDisplays
+    ${_ctl_dir}/src/Meters
   DEPS Render ResourcePool LogicalControls ControlLaws FormatMap StringTable DeferredLogger GlobalData
-       InterfaceTemplates Geometry ParameterNames)
+       InterfaceTemplates Geometry ParameterNames DynamicsRecords ResponseModels)
 
 # The stores of these tests attach the shared parameter memory under a prefix of their own; each
 # program runs as one process so that the prefix is not shared, and removes its objects at exit.

@@ -21,6 +21,9 @@ public:
     int m_nImageCacheBytes = 0;
     // The four address octets kept in the settings file.
     uint8_t m_abyConsoleAddress[4] = {0, 0, 0, 86};
+    // The left mouse button is held: the render loop sets it on a press and clears it on release;
+    // held controls (spinners) repeat while it is set.
+    bool m_bMouseButtonDown = false;
 };
 
 typedef Loki::SingletonHolder<CGlobalData, Loki::CreateUsingNew, Loki::DefaultLifetime, Loki::SingleThreaded>

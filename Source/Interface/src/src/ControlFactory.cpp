@@ -2,9 +2,13 @@
 
 #include "BitmapButton.h"
 #include "Fader.h"
+#include "ImageListDisplays.h"
+#include "Meters.h"
 #include "GlobalResourceDescriptor.h"
 #include "RotaryPot.h"
 #include "SuperBitmapButton.h"
+#include "TextAndPictureControls.h"
+#include "ValueControls.h"
 
 #include <cstdio>
 #include <exception>
@@ -33,6 +37,39 @@ void RegisterCoreControls()
     ControlFactoryCreator::RegisterControl<BackwardNavigationButtonCreator>();
     ControlFactoryCreator::RegisterControl<ForwardNavigationButtonCreator>();
 }
+
+// Meters, value displays, texts, tabs, pictures, value and colour controls, the chart.
+void RegisterDisplayControls()
+{
+    ControlFactoryCreator::RegisterControl<IntegerDisplayControlCreator>();
+    ControlFactoryCreator::RegisterControl<SwitchDisplayControlCreator>();
+    ControlFactoryCreator::RegisterControl<FloatDisplayControlCreator>();
+    ControlFactoryCreator::RegisterControl<ColourPickCreator>();
+    ControlFactoryCreator::RegisterControl<TavikMeterControlCreator>();
+    ControlFactoryCreator::RegisterControl<TavikVUMeterControlCreator>();
+    ControlFactoryCreator::RegisterControl<BitmapDisplayControlCreator>();
+    ControlFactoryCreator::RegisterControl<StaticColourTextBoxControlCreator>();
+    ControlFactoryCreator::RegisterControl<ZevMeterControlCreator>();
+    ControlFactoryCreator::RegisterControl<StaticTextBoxControlCreator>();
+    ControlFactoryCreator::RegisterControl<GenericMeterControlCreator>();
+    ControlFactoryCreator::RegisterControl<FloatButtonControlCreator>();
+    ControlFactoryCreator::RegisterControl<ByteDisplayControlCreator>();
+    ControlFactoryCreator::RegisterControl<SpinnerControlCreator>();
+    ControlFactoryCreator::RegisterControl<FloatComparisonControlCreator>();
+    ControlFactoryCreator::RegisterControl<ChartControlCreator>();
+    ControlFactoryCreator::RegisterControl<StaticInternationalTextBoxControlCreator>();
+    ControlFactoryCreator::RegisterControl<GenericTabControlCreator>();
+    ControlFactoryCreator::RegisterControl<ProgressBarControlCreator>();
+    ControlFactoryCreator::RegisterControl<ColourDisplayControlCreator>();
+    ControlFactoryCreator::RegisterControl<MiniColourDisplayControlCreator>();
+    ControlFactoryCreator::RegisterControl<NRTStatusBarControlCreator>();
+    ControlFactoryCreator::RegisterControl<SpinnerControlCreatorWithIMG>();
+    ControlFactoryCreator::RegisterControl<ByteDisplayNonUniformScaleControlCreator>();
+    ControlFactoryCreator::RegisterControl<CustomMeterControlCreator>();
+    ControlFactoryCreator::RegisterControl<CustomMeterNonUniformScaleControlCreator>();
+    ControlFactoryCreator::RegisterControl<ByteDisplayNonUniformXYScaleControlCreator>();
+    ControlFactoryCreator::RegisterControl<NumberSpriteCreator>();
+}
 }  // namespace
 
 bool ControlFactoryCreator::RegisterControl(int type, ControlCreatorFn creator)
@@ -55,6 +92,7 @@ void ControlFactoryCreator::AddRegistrar(Registrar registrar)
 void ControlFactoryCreator::Register()
 {
     RegisterCoreControls();
+    RegisterDisplayControls();
     for (Registrar registrar : Registrars())
         registrar();
     g_bRegistered = true;
