@@ -21,7 +21,7 @@ peltoset_library(Controls
     ${_ctl_dir}/src/Meters/Meters.cpp
     ${_ctl_dir}/src/ValueControls/ValueControls.cpp
   PUBLIC_INCLUDE ${_ctl_dir}/src/WindowBase ${_ctl_dir}/src/CoreControls ${_ctl_dir}/src/ValueDisplays
-    ${_ctl_dir}/src/Meters
+    ${_ctl_dir}/src/Meters ${_ctl_dir}/src/ValueControls ${_ctl_dir}/src/Graphs ${_ctl_dir}/src/RoutingControls
   DEPS Render ResourcePool LogicalControls ControlLaws FormatMap StringTable DeferredLogger GlobalData
        InterfaceTemplates Geometry ParameterNames DynamicsRecords ResponseModels)
 
