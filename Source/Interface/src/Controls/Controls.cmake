@@ -20,8 +20,11 @@ peltoset_library(Controls
     ${_ctl_dir}/src/ValueDisplays/TextAndPictureControls.cpp
     ${_ctl_dir}/src/Meters/Meters.cpp
     ${_ctl_dir}/src/ValueControls/ValueControls.cpp
+    ${_ctl_dir}/src/Graphs/GraphClassInterface.cpp
+    ${_ctl_dir}/src/Graphs/GraphControls.cpp
+    ${_ctl_dir}/src/SpecialControls/SpecialControls.cpp
   PUBLIC_INCLUDE ${_ctl_dir}/src/WindowBase ${_ctl_dir}/src/CoreControls ${_ctl_dir}/src/ValueDisplays
-    ${_ctl_dir}/src/Meters ${_ctl_dir}/src/ValueControls ${_ctl_dir}/src/Graphs ${_ctl_dir}/src/RoutingControls
+    ${_ctl_dir}/src/Meters ${_ctl_dir}/src/ValueControls ${_ctl_dir}/src/Graphs ${_ctl_dir}/src/SpecialControls
   DEPS Render ResourcePool LogicalControls ControlLaws FormatMap StringTable DeferredLogger GlobalData
        InterfaceTemplates Geometry ParameterNames DynamicsRecords ResponseModels ColourTranslator)
 

@@ -2,10 +2,12 @@
 
 #include "BitmapButton.h"
 #include "Fader.h"
+#include "GraphControls.h"
 #include "ImageListDisplays.h"
 #include "Meters.h"
 #include "GlobalResourceDescriptor.h"
 #include "RotaryPot.h"
+#include "SpecialControls.h"
 #include "SuperBitmapButton.h"
 #include "TextAndPictureControls.h"
 #include "ValueControls.h"
@@ -70,6 +72,20 @@ void RegisterDisplayControls()
     ControlFactoryCreator::RegisterControl<ByteDisplayNonUniformXYScaleControlCreator>();
     ControlFactoryCreator::RegisterControl<NumberSpriteCreator>();
 }
+
+// Graph controls, the routing display, the animation and the amplitude scroller.
+void RegisterGraphAndSpecialControls()
+{
+    ControlFactoryCreator::RegisterControl<AnimationControlCreator>();
+    ControlFactoryCreator::RegisterControl<RoutingDisplayControlCreator>();
+    ControlFactoryCreator::RegisterControl<SurroundPannerControlCreator>();
+    ControlFactoryCreator::RegisterControl<CrossFadeGraphControlCreator>();
+    ControlFactoryCreator::RegisterControl<DynamicEQGraphControlCreator>();
+    ControlFactoryCreator::RegisterControl<SmartDynamics2DControlCreator>();
+    ControlFactoryCreator::RegisterControl<CircularSliderControlCreator>();
+    ControlFactoryCreator::RegisterControl<GraphControlPointCreator>();
+    ControlFactoryCreator::RegisterControl<SpectrumAmplitudeScrollerCreator>();
+}
 }  // namespace
 
 bool ControlFactoryCreator::RegisterControl(int type, ControlCreatorFn creator)
@@ -93,6 +109,7 @@ void ControlFactoryCreator::Register()
 {
     RegisterCoreControls();
     RegisterDisplayControls();
+    RegisterGraphAndSpecialControls();
     for (Registrar registrar : Registrars())
         registrar();
     g_bRegistered = true;

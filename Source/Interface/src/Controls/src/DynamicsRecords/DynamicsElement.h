@@ -42,12 +42,31 @@ public:
     virtual float GetMakeupFromResponse(float x, float y, float offset) const;
 };
 
-// One band of the dynamic-EQ graph control; the graph reads the active word.
+// One band of the dynamic-EQ graph control as last read: knob positions 0..1, the band switch,
+// its filter shape 0..3 and whether it acts above its threshold.
 struct CDynEQParams
 {
+    float m_fBandwidth = 0.f;
+    float m_fFrequency = 0.f;
+    float m_fRatio = 0.f;
     int32_t m_nBandActive = 0;
+    int32_t m_nShape = 0;
+    int32_t m_nAbove = 0;
 };
 
+// The surround panner's outline: radius, centre and second radius in pixels, the linear gain of
+// each speaker (rear-left, or the single surround in LCRS; front-left; centre; front-right;
+// rear-right) and the surround mode (0 stereo, 1 quad, 2 LCRS, 3 5.1).
 struct SurroundBlob
 {
+    float m_fRadius = 56.f;
+    float m_fCentreX = 0.f;
+    float m_fCentreY = 0.f;
+    float m_fRadius2 = 56.f;
+    float m_fRearLeft = 0.5f;
+    float m_fFrontLeft = 0.5f;
+    float m_fCentre = 0.5f;
+    float m_fFrontRight = 0.5f;
+    float m_fRearRight = 0.5f;
+    int32_t m_nMode = 0;
 };
