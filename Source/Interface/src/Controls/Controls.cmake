@@ -26,7 +26,7 @@ peltoset_library(Controls
   PUBLIC_INCLUDE ${_ctl_dir}/src/WindowBase ${_ctl_dir}/src/CoreControls ${_ctl_dir}/src/ValueDisplays
     ${_ctl_dir}/src/Meters ${_ctl_dir}/src/ValueControls ${_ctl_dir}/src/Graphs ${_ctl_dir}/src/SpecialControls
   DEPS Render ResourcePool LogicalControls ControlLaws FormatMap StringTable DeferredLogger GlobalData
-       InterfaceTemplates Geometry ParameterNames DynamicsRecords ResponseModels ColourTranslator)
+       InterfaceTemplates Geometry ParameterNames DynamicsRecords ResponseModels ResponseGraphs ColourTranslator)
 
 # The stores of these tests attach the shared parameter memory under a prefix of their own; each
 # program runs as one process so that the prefix is not shared, and removes its objects at exit.
