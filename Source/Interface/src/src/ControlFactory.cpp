@@ -2,6 +2,7 @@
 
 #include "BitmapButton.h"
 #include "Fader.h"
+#include "GenericMiniEffectsContainer.h"
 #include "GraphControls.h"
 #include "ImageListDisplays.h"
 #include "Meters.h"
@@ -85,6 +86,7 @@ void RegisterGraphAndSpecialControls()
     ControlFactoryCreator::RegisterControl<CircularSliderControlCreator>();
     ControlFactoryCreator::RegisterControl<GraphControlPointCreator>();
     ControlFactoryCreator::RegisterControl<SpectrumAmplitudeScrollerCreator>();
+    ControlFactoryCreator::RegisterControl<GenericMiniEffectsContainerControlCreator>();
 }
 }  // namespace
 
