@@ -74,3 +74,11 @@ add_test(NAME ControlsShowcase
   COMMAND controls_showcase ${PELTOSET_DATA_DIR} ${CMAKE_BINARY_DIR}/tests/controls_showcase.png)
 set_tests_properties(ControlsShowcase PROPERTIES LABELS Controls TIMEOUT 120
   ENVIRONMENT PELTOSET_SHM_PREFIX=peltotest_ctlshow_)
+
+# Meters, displays, texts, tabs, value and colour controls and the chart against the store.
+peltoset_test(ControlsDisplayTests LABEL Controls
+  SOURCES ${_ctl_dir}/tests/DisplayControlTests.cpp
+  DEPS Controls ControlFactories
+  ENVIRONMENT PELTOSET_SHM_PREFIX=peltotest_ctldisplay_
+  NO_DISCOVERY)
+target_include_directories(ControlsDisplayTests PRIVATE ${_ctl_dir}/tests)

@@ -3,12 +3,14 @@
 // display), a window that records what reaches it, and removal of the test's shared-memory
 // objects (the parameter store attaches them under the test's own prefix).
 
+#include "GlobalResourceDescriptor.h"
 #include "GlobalResourcePool.h"
 #include "SharedMemoryComms.h"
 #include "Wnd.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <map>
 #include <string>
@@ -126,6 +128,38 @@ private:
     std::string m_name;
     bool m_consume;
 };
+
+// A wall clock that tests move by hand (installed with SetWndClock(&ctltest::ManualClock::Read)).
+struct ManualClock
+{
+    static timeval& Now()
+    {
+        static timeval now{5000, 0};
+        return now;
+    }
+    static void Read(timeval* tv) { *tv = Now(); }
+    static void Advance(double seconds)
+    {
+        long long us = (long long)Now().tv_sec * 1000000 + Now().tv_usec + (long long)std::llround(seconds * 1e6);
+        Now().tv_sec = time_t(us / 1000000);
+        Now().tv_usec = suseconds_t(us % 1000000);
+    }
+};
+
+// A layout record of a test page: control type, resource id, top-left, binding path type and path.
+inline CGlobalResourceDescriptor LayoutRecord(int type, long parentID, int x, int y, int pathType = -1, int path = -1,
+                                              int parameter = -1)
+{
+    CGlobalResourceDescriptor r;
+    r.SetParentID(parentID);
+    r.SetResourceType(type);
+    r.SetResourceID(1000 + type);
+    r.SetTopLeft(CPoint(x, y));
+    r.SetPathType(pathType);
+    r.SetPath(path);
+    r.SetParameter(parameter);
+    return r;
+}
 
 // Removes the shared-memory objects of the test's prefix when the program ends.
 class ShmCleanup : public ::testing::Environment

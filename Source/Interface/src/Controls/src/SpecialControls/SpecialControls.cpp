@@ -338,7 +338,10 @@ CWnd* AnimationControlCreator::_create(CWnd* parent, int parentID, CGlobalResour
         return nullptr;
     }
     parent->AddDynamicResource(animation);
-    animation->AddAnimationControlMap(parent, topLeft.x, topLeft.y, images.GetImage(0));
+    const CRect bounds = WndImageBounds(images.GetImageID(0));
+    CRect rect(topLeft.x, topLeft.y, topLeft.x + bounds.Width(), topLeft.y + bounds.Height());
+    CStdStr<char> name("Animation");
+    parent->AddObjectMapRelative(animation, rect, name, 0);
     animation->SetImageList(images);
     parent->AddControlTabMap(animation);
     return animation;

@@ -24,8 +24,12 @@ TControl* AttachImageListControl(TControl* control, CWnd* parent, CGlobalResourc
         return nullptr;
     }
     parent->AddDynamicResource(control);
+    // The size of the first image as the pool knows it (the image display placement).
     const CPoint topLeft = record.GetTopLeft();
-    control->AddIntegerDisplayControlMap(parent, topLeft.x, topLeft.y, images.GetImage(0));
+    const CRect bounds = WndImageBounds(images.GetImageID(0));
+    CRect rect(topLeft.x, topLeft.y, topLeft.x + bounds.Width(), topLeft.y + bounds.Height());
+    CStdStr<char> name("fader");
+    parent->AddObjectMapRelative(control, rect, name, 0);
     control->SetImageList(images);
     return control;
 }

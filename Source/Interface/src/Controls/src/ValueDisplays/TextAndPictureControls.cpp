@@ -354,6 +354,8 @@ void NumberSprite::UpdateSpriteFromValue()
         const float logRatio = std::log(m_fRangeMax / m_fRangeMin);
         value = float(double(m_fRangeMin) * std::exp(double(position * logRatio)));
     }
+    if (!std::isfinite(value))
+        value = m_fRangeMin;
     float rounded = std::trunc(value + 0.5f);
     if (!std::isfinite(rounded) || rounded < 0.f)
         rounded = 0.f;
