@@ -13,7 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
+#include <vector>
 
 using ctltest::FakeImage;
 using ctltest::RecordingWnd;
@@ -183,14 +185,23 @@ TEST_F(Factories, UnknownKeysFailAndLaterSubsystemsRegisterTheirOwn)
     EXPECT_EQ(a->GetObjectName(), "LaterView");
     delete a;
     delete b;
-    EXPECT_TRUE(ControlFactoryCreator::RegisterControl(58, &ThrowingCreator));
-    EXPECT_FALSE(ControlFactoryCreator::RegisterControl(58, &ThrowingCreator));  // first one stays
+    // Two creatable control types that no subsystem has taken yet: one for a creator that throws,
+    // one left without a creator.
+    std::vector<int> free;
+    const std::vector<int> taken = ControlFactorySingleton::Instance().RegisteredIds();
+    for (int type = 1; type <= 59 && free.size() < 2; ++type)
+        if (IsCreatableResourceType(type) && std::find(taken.begin(), taken.end(), type) == taken.end())
+            free.push_back(type);
+    if (free.size() < 2)
+        GTEST_SKIP() << "every creatable control type has a creator";
+    EXPECT_TRUE(ControlFactoryCreator::RegisterControl(free[0], &ThrowingCreator));
+    EXPECT_FALSE(ControlFactoryCreator::RegisterControl(free[0], &ThrowingCreator));  // first one stays
 
     // A creator that throws, and a creatable type without a creator, are reported; the other
     // records are still built.
     CGlobalResourceList& list = *GetGlobalResourceList();
-    list.Add(Record(4004, 58, 1, CPoint(0, 0)));
-    list.Add(Record(4004, 59, 2, CPoint(0, 0)));
+    list.Add(Record(4004, free[0], 1, CPoint(0, 0)));
+    list.Add(Record(4004, free[1], 2, CPoint(0, 0)));
     CGlobalResourceDescriptor ok = Record(4004, 2, 3, CPoint(0, 0));
     ok.SetUpBitmapID(30003);
     list.Add(ok);
