@@ -82,3 +82,11 @@ peltoset_test(ControlsDisplayTests LABEL Controls
   ENVIRONMENT PELTOSET_SHM_PREFIX=peltotest_ctldisplay_
   NO_DISCOVERY)
 target_include_directories(ControlsDisplayTests PRIVATE ${_ctl_dir}/tests)
+
+# Graph controls, routing tree and display, animation and amplitude scroller.
+peltoset_test(ControlsGraphTests LABEL Controls
+  SOURCES ${_ctl_dir}/tests/GraphControlTests.cpp
+  DEPS Controls ControlFactories
+  ENVIRONMENT PELTOSET_SHM_PREFIX=peltotest_ctlgraph_
+  NO_DISCOVERY)
+target_include_directories(ControlsGraphTests PRIVATE ${_ctl_dir}/tests)

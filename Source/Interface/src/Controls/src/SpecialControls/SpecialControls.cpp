@@ -121,9 +121,12 @@ bool CExternalDevices::OnLButtonDown(CPoint const& point)
             box.SetVisible(true);
         return false;
     }
+    // The unfolded boxes (and their cards) take their press first; any other press folds them.
+    if (!CWnd::OnLButtonDown(point))
+        return false;
     for (CExternalBox& box : m_aBoxes)
         box.SetVisible(false);
-    return CRoutingControlElement::OnLButtonDown(point);
+    return true;
 }
 
 CInternalDevices::CInternalDevices() { m_nBackgroundImageID = kLineIO; }
