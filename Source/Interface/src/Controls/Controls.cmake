@@ -90,3 +90,16 @@ peltoset_test(ControlsGraphTests LABEL Controls
   ENVIRONMENT PELTOSET_SHM_PREFIX=peltotest_ctlgraph_
   NO_DISCOVERY)
 target_include_directories(ControlsGraphTests PRIVATE ${_ctl_dir}/tests)
+
+# The second and third gallery pages: meters, displays, value and colour controls; graph, routing
+# and special controls with effect-slot thumbnails.
+peltoset_program(controls_showcase_values
+  SOURCES ${_ctl_dir}/tools/ControlsShowcaseValues.cpp
+  DEPS ControlFactories PoolRenderResources RenderTestHarness)
+target_include_directories(controls_showcase_values PRIVATE ${_ctl_dir}/tests)
+add_dependencies(controls_showcase_values ImageData)
+add_test(NAME ControlsShowcaseValues
+  COMMAND controls_showcase_values ${PELTOSET_DATA_DIR} ${CMAKE_BINARY_DIR}/tests/controls_showcase_values.png
+          ${CMAKE_BINARY_DIR}/tests/controls_showcase_graphs.png ${CMAKE_BINARY_DIR}/tests/controls_showcase_effects.png)
+set_tests_properties(ControlsShowcaseValues PROPERTIES LABELS Controls TIMEOUT 120
+  ENVIRONMENT PELTOSET_SHM_PREFIX=peltotest_ctlshowvalues_)

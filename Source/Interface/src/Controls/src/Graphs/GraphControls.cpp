@@ -636,9 +636,11 @@ void GraphControlPoint::customPaint(CDC* dc)
     if (m_nImageID == -1 || dc == nullptr)
         return;
     const int barW = m_rcWidthBar.Width(), barH = m_rcWidthBar.Height();
-    if (DFBImage* bar = WndImage(m_nWidthBarImageID))
+    // Bar pictures not set (-1) are left out.
+    DFBImage* bar = m_nWidthBarImageID != -1 ? WndImage(m_nWidthBarImageID) : nullptr;
+    if (bar)
         dc->AlphaBlend(bar, CRect(0, 0, barW, barH), m_rcWidthBar.left, m_rcWidthBar.top);
-    if (DFBImage* edge = WndImage(m_nWidthBarEdgeImageID))
+    if (DFBImage* edge = m_nWidthBarEdgeImageID != -1 ? WndImage(m_nWidthBarEdgeImageID) : nullptr)
     {
         const CRect e = WndImageBounds(m_nWidthBarEdgeImageID);
         const int y = m_rcWidthBar.top + barH / 2 - e.Height() / 2;

@@ -389,14 +389,16 @@ bool NumberSprite::OnPaint(CDC* dc)
 {
     if (dc == nullptr)
         return true;
-    if (DFBImage* strip = WndImage(m_nSpriteImageID))
-        for (int i = 1; i <= m_nNumberOfDigits && i <= 4; ++i)
+    if (m_nSpriteImageID != -1)
+        if (DFBImage* strip = WndImage(m_nSpriteImageID))
+            for (int i = 1; i <= m_nNumberOfDigits && i <= 4; ++i)
         {
             const CRect& source = m_arcDigitSource[i - 1];
             dc->AlphaBlend(strip, source, m_rcWindow.right - i * source.Width(), m_rcWindow.top);
         }
-    if (DFBImage* background = WndImage(m_nBackgroundImageID))
-        dc->AlphaBlend(background, WndImageBounds(m_nBackgroundImageID), m_rcWindow.left, m_rcWindow.top);
+    if (m_nBackgroundImageID != -1)
+        if (DFBImage* background = WndImage(m_nBackgroundImageID))
+            dc->AlphaBlend(background, WndImageBounds(m_nBackgroundImageID), m_rcWindow.left, m_rcWindow.top);
     return true;
 }
 
