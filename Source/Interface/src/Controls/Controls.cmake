@@ -103,3 +103,12 @@ add_test(NAME ControlsShowcaseValues
           ${CMAKE_BINARY_DIR}/tests/controls_showcase_graphs.png ${CMAKE_BINARY_DIR}/tests/controls_showcase_effects.png)
 set_tests_properties(ControlsShowcaseValues PROPERTIES LABELS Controls TIMEOUT 120
   ENVIRONMENT PELTOSET_SHM_PREFIX=peltotest_ctlshowvalues_)
+
+# Paint probes of the display and graph controls through the headless harness.
+peltoset_test(ControlsDisplayPaintTests LABEL Controls
+  SOURCES ${_ctl_dir}/tests/DisplayPaintTests.cpp
+  DEPS Controls PoolRenderResources RenderTestHarness
+  ENVIRONMENT PELTOSET_SHM_PREFIX=peltotest_ctldisplaypaint_
+  NO_DISCOVERY)
+target_include_directories(ControlsDisplayPaintTests PRIVATE ${_ctl_dir}/tests)
+add_dependencies(ControlsDisplayPaintTests ImageData)
