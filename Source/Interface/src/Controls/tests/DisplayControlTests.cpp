@@ -681,6 +681,9 @@ TEST_F(Displays, SpinnerStepsOnPressAndRepeatsEveryFrameAfterHalfASecond)
     CGlobalDataSingleton::Instance().m_bMouseButtonDown = true;
     const CRect up = spinner->m_UpButton.GetWindowRect();
     spinner->OnLButtonDown(CPoint(up.left + 2, up.top + 2));
+    // The frames below count steps only: the buttons themselves are not drawn.
+    spinner->m_UpButton.SetVisible(false);
+    spinner->m_DownButton.SetVisible(false);
     int steps = 0, frames = 0;
     for (double t = 0.0; t < 2.0; t += 1.0 / 33.0, ++frames)
     {
