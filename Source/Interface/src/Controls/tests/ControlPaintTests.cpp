@@ -18,23 +18,9 @@ namespace
 {
 ::testing::Environment* const g_shm = ::testing::AddGlobalTestEnvironment(new ctltest::ShmCleanup);
 
-class ControlPaint : public RenderTest::HeadlessRenderTest
+class ControlPaint : public ctltest::HeadlessPaintTest
 {
 protected:
-    std::vector<std::string> log;
-    ctltest::RecordingWnd page{&log, "page", false};
-    CDC dc{nullptr};
-    void SetUp() override
-    {
-        RenderTest::HeadlessRenderTest::SetUp();
-        std::string why;
-        if (!ctltest::StartHeadlessPool(PELTOSET_DATA_DIR, &why))
-            GTEST_SKIP() << why;
-        RenderTest::SetupConsoleProjection();
-        RenderTest::ClearFrame(0, 0, 0);
-        m_cbaConsoleData->SetWriteLocally(true);
-    }
-    static void TearDownTestSuite() { std::filesystem::remove_all(ctltest::HeadlessPoolFolder()); }
     int CountNot(const CRect& r, Rgba colour)
     {
         return RenderTest::CountPixels(r.left, r.top, r.right, r.bottom,

@@ -76,19 +76,27 @@ template class CByteDisplayControl<NonUniformXYRescaler>;
 
 namespace
 {
+// Byte displays and film-strip meters: a meter byte through the rescaler onto the image list, whose
+// output end is the number of images over `imagesPerStep` (film strips keep a second half).
+template <class TControl>
+TControl* CreateScaledImageControl(CWnd* parent, int parentID, CGlobalResourceDescriptor& record, int imagesPerStep)
+{
+    auto* control = new TControl();
+    BindFromRecord(control, parent, parentID, record, enPPCMeterMessage, false);
+    control->m_dInputHigh = double(record.GetUpperControlRange());
+    CImageHelper images;
+    record.GetImageList(images);
+    if (!AttachImageListControl(control, parent, record, images))
+        return nullptr;
+    control->m_dOutputHigh = double(images.GetSize() / imagesPerStep);
+    parent->AddControlTabMap(control);
+    return control;
+}
+
 template <class R>
 CByteDisplayControl<R>* CreateByteDisplay(CWnd* parent, int parentID, CGlobalResourceDescriptor& record)
 {
-    auto* display = new CByteDisplayControl<R>();
-    BindFromRecord(display, parent, parentID, record, enPPCMeterMessage, false);
-    display->m_dInputHigh = double(record.GetUpperControlRange());
-    CImageHelper images;
-    record.GetImageList(images);
-    if (!AttachImageListControl(display, parent, record, images))
-        return nullptr;
-    display->m_dOutputHigh = double(images.GetSize());
-    parent->AddControlTabMap(display);
-    return display;
+    return CreateScaledImageControl<CByteDisplayControl<R>>(parent, parentID, record, 1);
 }
 }  // namespace
 
@@ -172,20 +180,7 @@ namespace
 template <class R>
 CCustomMeter<R>* CreateCustomMeter(CWnd* parent, int parentID, CGlobalResourceDescriptor& record)
 {
-    auto* meter = new CCustomMeter<R>();
-    meter->SetParentID(parentID);
-    meter->m_nPathType = record.GetPathType();
-    meter->m_nParameter = record.GetParameter();
-    meter->m_nMessageType = enPPCMeterMessage;
-    meter->SetResourceID(record.GetResourceID());
-    meter->m_dInputHigh = double(record.GetUpperControlRange());
-    CImageHelper images;
-    record.GetImageList(images);
-    if (!AttachImageListControl(meter, parent, record, images))
-        return nullptr;
-    meter->m_dOutputHigh = double(images.GetSize() / 2);
-    parent->AddControlTabMap(meter);
-    return meter;
+    return CreateScaledImageControl<CCustomMeter<R>>(parent, parentID, record, 2);
 }
 }  // namespace
 
