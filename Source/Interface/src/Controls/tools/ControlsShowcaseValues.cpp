@@ -363,6 +363,17 @@ void MiniEffectsLayout(CGlobalResourceList& list)
     }
 }
 
+// Creates the page on the whole screen; its layout records become its controls.
+void Build(CGalleryPage& page)
+{
+    CRect screen(0, 0, 1024, 768);
+    page.CreateWindow(nullptr, screen, CStdStr<char>("Gallery"), 0);
+    page.InitialiseFonts();
+    page.OnInitDynamicResources();
+    page.OnPostCreate();
+    page.OnInit();
+}
+
 template <class T>
 T* Find(CWnd& page, long id)
 {
@@ -415,12 +426,7 @@ int main(int argc, char** argv)
     valuesPage.m_fnAfterPaint = [&](CDC*) {};
     bool saved = false;
     {
-        CRect screen(0, 0, 1024, 768);
-        valuesPage.CreateWindow(nullptr, screen, CStdStr<char>("Gallery"), 0);
-        valuesPage.InitialiseFonts();
-        valuesPage.OnInitDynamicResources();
-        valuesPage.OnPostCreate();
-        valuesPage.OnInit();
+        Build(valuesPage);
         // Displays whose records carry no path get it from their owner.
         for (long id : {120L, 121L, 122L, 131L, 132L})
             if (CWnd* w = valuesPage.GetDynamicResource(id))
@@ -500,12 +506,7 @@ int main(int argc, char** argv)
     GraphsLayout(list);
     CGalleryPage graphsPage(kGraphsPage);
     {
-        CRect screen(0, 0, 1024, 768);
-        graphsPage.CreateWindow(nullptr, screen, CStdStr<char>("Gallery"), 0);
-        graphsPage.InitialiseFonts();
-        graphsPage.OnInitDynamicResources();
-        graphsPage.OnPostCreate();
-        graphsPage.OnInit();
+        Build(graphsPage);
         if (auto* graph = Find<CDynamicEQGraphControl>(graphsPage, 211))
             graph->forwardshimSetPath(0);
         for (int i = 0; i < 3; ++i)
@@ -572,12 +573,7 @@ int main(int argc, char** argv)
     MiniEffectsLayout(list);
     {
         CGalleryPage effectsPage(kMiniEffectsPage);
-        CRect screen(0, 0, 1024, 768);
-        effectsPage.CreateWindow(nullptr, screen, CStdStr<char>("Gallery"), 0);
-        effectsPage.InitialiseFonts();
-        effectsPage.OnInitDynamicResources();
-        effectsPage.OnPostCreate();
-        effectsPage.OnInit();
+        Build(effectsPage);
         effectsPage.OnUpdateControlWithGlobalData();
         CDC dc(nullptr);
         RenderTest::ClearFrame(0, 0, 0);
