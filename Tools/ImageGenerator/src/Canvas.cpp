@@ -6,8 +6,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <csetjmp>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <map>
 
 namespace ImageGen {
 
@@ -45,9 +48,25 @@ Colour Canvas::Get(int x, int y) const
     return Colour{m_pixels[i], m_pixels[i + 1], m_pixels[i + 2], m_pixels[i + 3]};
 }
 
+void Canvas::Set(int x, int y, Colour c)
+{
+    if (x < 0 || y < 0 || x >= m_width || y >= m_height) {
+        return;
+    }
+    const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(m_width) + static_cast<std::size_t>(x)) * 4;
+    m_pixels[i] = c.r;
+    m_pixels[i + 1] = c.g;
+    m_pixels[i + 2] = c.b;
+    m_pixels[i + 3] = c.a;
+}
+
 void Canvas::Blend(int x, int y, Colour c, double coverage)
 {
     if (x < 0 || y < 0 || x >= m_width || y >= m_height || coverage <= 0.0) {
+        return;
+    }
+    if (c.a == 255 && coverage >= 1.0) {
+        Set(x, y, c);
         return;
     }
     const double sa = (c.a / 255.0) * std::min(coverage, 1.0);
@@ -110,6 +129,50 @@ void Canvas::VerticalGradient(double x0, double y0, double x1, double y1, Colour
     const double h = std::max(y1 - y0, 1.0);
     for (int y = std::max(0, static_cast<int>(std::floor(y0))); y < std::min(m_height, static_cast<int>(std::ceil(y1))); ++y) {
         FillRect(x0, std::max<double>(y, y0), x1, std::min<double>(y + 1, y1), Mix(top, bottom, (y + 0.5 - y0) / h));
+    }
+}
+
+void Canvas::HorizontalGradient(double x0, double y0, double x1, double y1, Colour left, Colour right)
+{
+    const double w = std::max(x1 - x0, 1.0);
+    for (int x = std::max(0, static_cast<int>(std::floor(x0))); x < std::min(m_width, static_cast<int>(std::ceil(x1))); ++x) {
+        FillRect(std::max<double>(x, x0), y0, std::min<double>(x + 1, x1), y1, Mix(left, right, (x + 0.5 - x0) / w));
+    }
+}
+
+void Canvas::FillPolygon(const std::vector<std::pair<double, double>>& corners, Colour c)
+{
+    if (corners.size() < 3) {
+        return;
+    }
+    double minX = corners[0].first, maxX = minX, minY = corners[0].second, maxY = minY;
+    for (const auto& [x, y] : corners) {
+        minX = std::min(minX, x);
+        maxX = std::max(maxX, x);
+        minY = std::min(minY, y);
+        maxY = std::max(maxY, y);
+    }
+    const auto inside = [&](double px, double py) {
+        bool in = false;
+        for (std::size_t i = 0, j = corners.size() - 1; i < corners.size(); j = i++) {
+            const auto& [xi, yi] = corners[i];
+            const auto& [xj, yj] = corners[j];
+            if ((yi > py) != (yj > py) && px < (xj - xi) * (py - yi) / (yj - yi) + xi) {
+                in = !in;
+            }
+        }
+        return in;
+    };
+    for (int y = std::max(0, static_cast<int>(std::floor(minY))); y < std::min(m_height, static_cast<int>(std::ceil(maxY))); ++y) {
+        for (int x = std::max(0, static_cast<int>(std::floor(minX))); x < std::min(m_width, static_cast<int>(std::ceil(maxX))); ++x) {
+            int hits = 0;
+            for (int sy = 0; sy < 4; ++sy) {
+                for (int sx = 0; sx < 4; ++sx) {
+                    hits += inside(x + (sx + 0.5) / 4.0, y + (sy + 0.5) / 4.0) ? 1 : 0;
+                }
+            }
+            Blend(x, y, c, hits / 16.0);
+        }
     }
 }
 
@@ -183,6 +246,42 @@ void Canvas::Draw(const Canvas& src, int x, int y, int w, int h)
 struct FontFace::Impl {
     FT_Library library = nullptr;
     FT_Face face = nullptr;
+    // Rendered glyphs by pixel size and character: labels repeat the same few letters thousands
+    // of times, and running the font's hinting for each is most of the cost of drawing them.
+    struct Glyph {
+        int left = 0, top = 0, width = 0, rows = 0;
+        double advance = 0;
+        std::vector<uint8_t> coverage;
+    };
+    std::map<std::pair<int, unsigned char>, Glyph> glyphs;
+
+    const Glyph* Get(int pixelSize, unsigned char ch)
+    {
+        const auto key = std::make_pair(pixelSize, ch);
+        const auto it = glyphs.find(key);
+        if (it != glyphs.end()) {
+            return &it->second;
+        }
+        FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(pixelSize));
+        if (FT_Load_Char(face, ch, FT_LOAD_RENDER) != 0) {
+            return nullptr;
+        }
+        const FT_GlyphSlot g = face->glyph;
+        Glyph out;
+        out.left = g->bitmap_left;
+        out.top = g->bitmap_top;
+        out.width = static_cast<int>(g->bitmap.width);
+        out.rows = static_cast<int>(g->bitmap.rows);
+        out.advance = g->advance.x / 64.0;
+        out.coverage.resize(static_cast<std::size_t>(out.width) * static_cast<std::size_t>(out.rows));
+        for (int row = 0; row < out.rows; ++row) {
+            for (int col = 0; col < out.width; ++col) {
+                out.coverage[static_cast<std::size_t>(row * out.width + col)] =
+                    g->bitmap.buffer[row * g->bitmap.pitch + col];
+            }
+        }
+        return &glyphs.emplace(key, std::move(out)).first->second;
+    }
 };
 
 FontFace::FontFace(const std::string& path) : m_impl(std::make_unique<Impl>())
@@ -216,14 +315,13 @@ int FontFace::Measure(const std::string& text, int pixelSize)
     if (!Valid()) {
         return static_cast<int>(text.size()) * pixelSize / 2;
     }
-    FT_Set_Pixel_Sizes(m_impl->face, 0, static_cast<FT_UInt>(pixelSize));
-    long advance = 0;
+    double advance = 0;
     for (unsigned char ch : text) {
-        if (FT_Load_Char(m_impl->face, ch, FT_LOAD_DEFAULT) == 0) {
-            advance += m_impl->face->glyph->advance.x;
+        if (const auto* glyph = m_impl->Get(pixelSize, ch)) {
+            advance += glyph->advance;
         }
     }
-    return static_cast<int>(advance >> 6);
+    return static_cast<int>(advance);
 }
 
 int Canvas::Text(FontFace& face, const std::string& text, int pixelSize, double x, double y, Colour c)
@@ -231,23 +329,21 @@ int Canvas::Text(FontFace& face, const std::string& text, int pixelSize, double 
     if (!face.Valid()) {
         return 0;
     }
-    FT_Face f = face.m_impl->face;
-    FT_Set_Pixel_Sizes(f, 0, static_cast<FT_UInt>(pixelSize));
     double pen = x;
     for (unsigned char ch : text) {
-        if (FT_Load_Char(f, ch, FT_LOAD_RENDER) != 0) {
+        const auto* g = face.m_impl->Get(pixelSize, ch);
+        if (!g) {
             continue;
         }
-        const FT_GlyphSlot g = f->glyph;
-        const int left = static_cast<int>(std::lround(pen)) + g->bitmap_left;
-        const int top = static_cast<int>(std::lround(y)) - g->bitmap_top;
-        for (unsigned row = 0; row < g->bitmap.rows; ++row) {
-            for (unsigned col = 0; col < g->bitmap.width; ++col) {
-                const uint8_t v = g->bitmap.buffer[row * static_cast<unsigned>(g->bitmap.pitch) + col];
-                Blend(left + static_cast<int>(col), top + static_cast<int>(row), c, v / 255.0);
+        const int left = static_cast<int>(std::lround(pen)) + g->left;
+        const int top = static_cast<int>(std::lround(y)) - g->top;
+        for (int row = 0; row < g->rows; ++row) {
+            for (int col = 0; col < g->width; ++col) {
+                const uint8_t v = g->coverage[static_cast<std::size_t>(row * g->width + col)];
+                Blend(left + col, top + row, c, v / 255.0);
             }
         }
-        pen += g->advance.x / 64.0;
+        pen += g->advance;
     }
     return static_cast<int>(pen - x);
 }
@@ -271,6 +367,32 @@ void Canvas::TextInBox(FontFace& face, const std::string& text, int maxPixelSize
     Text(face, shown, size, x0 + (w - tw) / 2.0, y0 + (h + size * 0.7) / 2.0, c);
 }
 
+namespace {
+
+// Writes the picture through libpng; a libpng error returns here through its jump buffer.
+bool WritePngRows(png_structp png, png_infop info, FILE* file, const Canvas& canvas)
+{
+    if (setjmp(png_jmpbuf(png)) != 0) {
+        return false;
+    }
+    png_init_io(png, file);
+    // Fast compression: the pictures are mostly flat colour, which compresses well at any level,
+    // and the build draws eleven thousand of them.
+    png_set_compression_level(png, 2);
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB | PNG_FILTER_UP);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(canvas.Width()), static_cast<png_uint_32>(canvas.Height()), 8,
+                 PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_BASE, PNG_FILTER_TYPE_BASE);
+    png_write_info(png, info);
+    const std::size_t stride = static_cast<std::size_t>(canvas.Width()) * 4;
+    for (int y = 0; y < canvas.Height(); ++y) {
+        png_write_row(png, const_cast<png_bytep>(canvas.Pixels().data() + stride * static_cast<std::size_t>(y)));
+    }
+    png_write_end(png, nullptr);
+    return true;
+}
+
+}  // namespace
+
 bool WritePng(const std::string& path, const Canvas& canvas)
 {
     std::error_code ec;
@@ -278,15 +400,15 @@ bool WritePng(const std::string& path, const Canvas& canvas)
     if (!parent.empty()) {
         std::filesystem::create_directories(parent, ec);
     }
-    png_image image;
-    std::memset(&image, 0, sizeof image);
-    image.version = PNG_IMAGE_VERSION;
-    image.width = static_cast<png_uint_32>(canvas.Width());
-    image.height = static_cast<png_uint_32>(canvas.Height());
-    image.format = PNG_FORMAT_RGBA;
-    const int ok = png_image_write_to_file(&image, path.c_str(), 0, canvas.Pixels().data(), 0, nullptr);
-    png_image_free(&image);
-    return ok != 0;
+    FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file) {
+        return false;
+    }
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    const bool ok = png && info && WritePngRows(png, info, file, canvas);
+    png_destroy_write_struct(png ? &png : nullptr, info ? &info : nullptr);
+    return std::fclose(file) == 0 && ok;
 }
 
 bool ReadPng(const std::string& path, Canvas& out)

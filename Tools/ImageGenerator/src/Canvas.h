@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace ImageGen {
@@ -26,6 +27,8 @@ public:
     int Height() const { return m_height; }
     const std::vector<uint8_t>& Pixels() const { return m_pixels; }
     Colour Get(int x, int y) const;
+    // Writes the pixel as it is, without blending.
+    void Set(int x, int y, Colour c);
 
     // Blends `c` over the pixel with the given coverage 0..1.
     void Blend(int x, int y, Colour c, double coverage = 1.0);
@@ -33,6 +36,9 @@ public:
     void FillRoundRect(double x0, double y0, double x1, double y1, double radius, Colour c);
     void StrokeRect(double x0, double y0, double x1, double y1, double thickness, Colour c);
     void VerticalGradient(double x0, double y0, double x1, double y1, Colour top, Colour bottom);
+    void HorizontalGradient(double x0, double y0, double x1, double y1, Colour left, Colour right);
+    // A closed polygon of (x, y) corners, edges smoothed by sampling each pixel 4 x 4 times.
+    void FillPolygon(const std::vector<std::pair<double, double>>& corners, Colour c);
     void FillCircle(double cx, double cy, double radius, Colour c);
     void StrokeCircle(double cx, double cy, double radius, double thickness, Colour c);
     void Line(double x0, double y0, double x1, double y1, double thickness, Colour c);

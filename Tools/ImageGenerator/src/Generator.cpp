@@ -2,7 +2,12 @@
 
 #include "ImageRegistry.h"
 
+#include <algorithm>
+#include <atomic>
 #include <map>
+#include <memory>
+#include <mutex>
+#include <thread>
 
 namespace ImageGen {
 
@@ -53,28 +58,63 @@ std::vector<ImageJob> CollectJobs()
 }
 
 int GenerateAll(const std::vector<ImageJob>& jobs, const StyleTable& styles, const GenerateOptions& options,
-                std::string& error)
+                std::string& error, GenerateReport* report)
 {
-    FontFace regular(options.regularFont);
-    FontFace bold(options.boldFont);
-    if (!regular.Valid() || !bold.Valid()) {
-        error = "cannot load the label fonts " + options.regularFont + " and " + options.boldFont;
+    // Every job needs a rule before anything is drawn.
+    std::vector<const StyleRule*> rules(jobs.size());
+    GenerateReport local;
+    for (std::size_t i = 0; i < jobs.size(); ++i) {
+        rules[i] = styles.Match(jobs[i].id, jobs[i].file);
+        if (!rules[i]) {
+            error = "no style rule matches " + jobs[i].file + " (ID " + std::to_string(jobs[i].id) + ")";
+            return -1;
+        }
+        local.byRole[rules[i]->style]++;
+        if (rules[i]->IsFallback()) {
+            local.fallbacks.push_back(jobs[i]);
+        }
+    }
+    std::atomic<std::size_t> next{0};
+    std::atomic<int> written{0};
+    std::mutex failure;
+    std::string firstError;
+    const auto work = [&] {
+        // FreeType faces are not shared between threads: each worker loads its own.
+        FontFace regular(options.regularFont);
+        FontFace bold(options.boldFont);
+        if (!regular.Valid() || !bold.Valid()) {
+            std::lock_guard<std::mutex> lock(failure);
+            firstError = "cannot load the label fonts " + options.regularFont + " and " + options.boldFont;
+            return;
+        }
+        for (std::size_t i = next++; i < jobs.size(); i = next++) {
+            const Canvas canvas = DrawImage(jobs[i], *rules[i], regular, bold);
+            const std::string path = options.dataDir + "/" + jobs[i].file;
+            if (!WritePng(path, canvas)) {
+                std::lock_guard<std::mutex> lock(failure);
+                firstError = "cannot write " + path;
+                next = jobs.size();
+                return;
+            }
+            ++written;
+        }
+    };
+    const int threads = std::clamp(options.threads, 1, 16);
+    std::vector<std::thread> pool;
+    for (int t = 1; t < threads; ++t) {
+        pool.emplace_back(work);
+    }
+    work();
+    for (auto& t : pool) {
+        t.join();
+    }
+    if (!firstError.empty()) {
+        error = firstError;
         return -1;
     }
-    int written = 0;
-    for (const auto& job : jobs) {
-        const StyleRule* rule = styles.Match(job.id, job.file);
-        if (!rule) {
-            error = "no style rule matches " + job.file + " (ID " + std::to_string(job.id) + ")";
-            return -1;
-        }
-        const Canvas canvas = DrawImage(job, *rule, regular, bold);
-        const std::string path = options.dataDir + "/" + job.file;
-        if (!WritePng(path, canvas)) {
-            error = "cannot write " + path;
-            return -1;
-        }
-        ++written;
+    local.written = written;
+    if (report) {
+        *report = std::move(local);
     }
     return written;
 }

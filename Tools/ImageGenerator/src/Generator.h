@@ -4,6 +4,7 @@
 
 #include "ImageStyles.h"
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -17,11 +18,19 @@ struct GenerateOptions {
     std::string dataDir;
     std::string regularFont;
     std::string boldFont;
+    int threads = 1;
 };
 
-// Draws every job into the data folder. Returns the number of files written; on failure -1 with
-// a message.
+// What a run drew: files per role, and the files that fell to the fallback tile.
+struct GenerateReport {
+    int written = 0;
+    std::map<std::string, int> byRole;
+    std::vector<ImageJob> fallbacks;
+};
+
+// Draws every job into the data folder, spread over the given number of threads (the pictures do
+// not depend on it). Returns the number of files written; on failure -1 with a message.
 int GenerateAll(const std::vector<ImageJob>& jobs, const StyleTable& styles, const GenerateOptions& options,
-                std::string& error);
+                std::string& error, GenerateReport* report = nullptr);
 
 }  // namespace ImageGen

@@ -1,0 +1,249 @@
+// The role and size of the pictures that the program draws by their IDs: every ID that a drawing
+// operation, control, dialog or page names has a rule of its own, sized for where it is drawn, and
+// its picture shows what it is (lit when pressed, in the colour of its name, without a caption where
+// a control draws one).
+
+#include "Generator.h"
+#include "ImageRegistry.h"
+#include "NamedImages.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+namespace {
+
+using ImageGen::Canvas;
+using ImageGen::ImageJob;
+using ImageGen::StyleRule;
+
+// The project's table and jobs, and the picture each image ID gets: an ID shares the picture (and
+// so the rule) of the first registration of its file.
+class ProjectImages : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        std::string error;
+        ASSERT_TRUE(s_table.LoadFile(PELTOSET_IMAGE_STYLES, error)) << error;
+        for (const auto& job : ImageGen::CollectJobs()) {
+            s_jobByFile[job.file] = job;
+        }
+        ImageRegistry::ForEachRegisteredImage(
+            [](int id, const std::string& path) { s_fileOfId[id] = ImageRegistry::NormalisePath(path); });
+    }
+
+    static const ImageJob* JobOf(int id)
+    {
+        const auto file = s_fileOfId.find(id);
+        return file == s_fileOfId.end() ? nullptr : &s_jobByFile.at(file->second);
+    }
+    static const StyleRule* RuleOf(int id)
+    {
+        const ImageJob* job = JobOf(id);
+        return job ? s_table.Match(job->id, job->file) : nullptr;
+    }
+    Canvas Picture(int id)
+    {
+        const ImageJob* job = JobOf(id);
+        return ImageGen::DrawImage(*job, *RuleOf(id), regular, bold);
+    }
+    static int Brightness(ImageGen::Colour c) { return c.r + c.g + c.b; }
+
+    static ImageGen::StyleTable s_table;
+    static std::map<std::string, ImageJob> s_jobByFile;
+    static std::map<int, std::string> s_fileOfId;
+    ImageGen::FontFace regular{PELTOSET_VERA_DIR "/Vera.ttf"};
+    ImageGen::FontFace bold{PELTOSET_VERA_DIR "/VeraBd.ttf"};
+};
+
+ImageGen::StyleTable ProjectImages::s_table;
+std::map<std::string, ImageJob> ProjectImages::s_jobByFile;
+std::map<int, std::string> ProjectImages::s_fileOfId;
+
+TEST_F(ProjectImages, EveryIdTheProgramNamesIsRegisteredWithARoleOfItsOwn)
+{
+    std::vector<ImageGen::NamedImage> named;
+    std::string error;
+    ASSERT_TRUE(ImageGen::LoadNamedImages(PELTOSET_NAMED_IMAGES, named, error)) << error;
+    ASSERT_GT(named.size(), 4000u);
+    std::vector<std::string> failures;
+    for (const auto& n : named) {
+        const StyleRule* rule = RuleOf(n.id);
+        if (!rule) {
+            failures.push_back(n.user + " " + std::to_string(n.id) + ": not registered");
+        } else if (rule->IsFallback()) {
+            failures.push_back(n.user + " " + std::to_string(n.id) + ": " + s_fileOfId[n.id] +
+                               " falls to the fallback tile");
+        }
+    }
+    EXPECT_TRUE(failures.empty()) << failures.size() << " named IDs without a role, first: " << failures.front();
+}
+
+TEST(NamedImageList, RejectsMalformedLinesWithTheirNumber)
+{
+    const struct {
+        const char* text;
+        const char* message;
+    } cases[] = {
+        {"Menu\n", "line 1: Menu names no ID"},
+        {"# a comment\nMenu 4-x\n", "line 2: bad ID range '4-x'"},
+        {"Menu 11-4\n", "line 1: bad ID range '11-4'"},
+        {"Menu four\n", "line 1: bad ID 'four'"},
+    };
+    for (const auto& c : cases) {
+        std::vector<ImageGen::NamedImage> out;
+        std::string error;
+        EXPECT_FALSE(ImageGen::ParseNamedImages(c.text, out, error)) << c.text;
+        EXPECT_EQ(error, c.message);
+    }
+    std::vector<ImageGen::NamedImage> out;
+    std::string error;
+    ASSERT_TRUE(ImageGen::ParseNamedImages("Menu 4-6 6492  # arrows\n", out, error)) << error;
+    ASSERT_EQ(out.size(), 4u);
+    EXPECT_EQ(out[3].user, "Menu");
+    EXPECT_EQ(out[3].id, 6492);
+}
+
+TEST_F(ProjectImages, RolesAndSizesFitWhereTheyAreDrawn)
+{
+    // Sizes of 0 mean "at least the screen": tiled and cut pieces are larger than anything they are
+    // cut for, since an edge is drawn only for a rectangle shorter than the piece.
+    const struct {
+        int id;
+        const char* role;
+        const char* option;
+        int width, height;
+    } table[] = {
+        {5950, "bevel", "tl", 6, 6},          {5947, "bevel", "br", 6, 6},
+        {5951, "bevel", "top", 0, 6},         {5952, "bevel", "left", 6, 0},
+        {5963, "bevel", "fill", 0, 0},        {5958, "bevel", "down", 6, 6},
+        {5964, "bevel", "down", 0, 0},        {4, "frame", "br", 6, 6},
+        {7, "frame", "tl", 6, 6},             {8, "frame", "top", 0, 6},
+        {9, "frame", "left", 6, 0},           {10, "frame", "bottom", 0, 6},
+        {11, "frame", "right", 6, 0},         {131, "arrow", "up", 20, 20},
+        {132, "arrow", "pressed", 20, 20},    {136, "arrow", "pressed", 20, 20},
+        {138, "arrow", "pressed", 20, 20},    {142, "arrow", "pressed", 20, 20},
+        {139, "thumb", "h", 36, 20},          {140, "thumb", "pressed", 36, 20},
+        {133, "thumb", "v", 20, 36},          {5967, "spinner", "pressed", 18, 12},
+        {159, "pan-pointer", "", 3, 8},       {153, "pan", "", 64, 10},
+        {160, "filler", "", 64, 10},          {2185, "bar", "", 100, 12},
+        {7256, "bar", "", 100, 11},           {7920, "knob", "mini", 18, 18},
+        {8191, "knob", "ring", 44, 44},       {1062, "meter", "lit", 8, 80},
+        {6101, "button", "up", 56, 24},       {6106, "button", "down", 56, 24},
+        {33, "button", "nocaption", 48, 24},  {36, "button", "nocaption", 48, 24},
+        {1515, "checkbox", "on", 16, 16},     {1530, "checkbox", "mini", 12, 12},
+        {6492, "icon", "arrow", 30, 17},      {934, "palette", "", 87, 87},
+        {6037, "glow", "", 72, 40},           {6038, "glow", "", 24, 24},
+        {50, "reticle", "tl", 10, 10},        {11800, "led", "", 14, 14},
+        {1617, "background", "dialog", 390, 140},
+    };
+    for (const auto& t : table) {
+        const StyleRule* rule = RuleOf(t.id);
+        ASSERT_NE(rule, nullptr) << t.id;
+        EXPECT_EQ(rule->style, t.role) << t.id;
+        if (*t.option) {
+            EXPECT_TRUE(rule->Has(t.option)) << t.id << " lacks " << t.option;
+        }
+        if (t.width > 0) {
+            EXPECT_EQ(rule->width, t.width) << t.id;
+        } else {
+            EXPECT_GE(rule->width, 1024) << t.id;
+        }
+        if (t.height > 0) {
+            EXPECT_EQ(rule->height, t.height) << t.id;
+        } else {
+            EXPECT_GE(rule->height, 768) << t.id;
+        }
+    }
+}
+
+TEST_F(ProjectImages, PressedArrowsAndThumbsAreLitAndIdleOnesAreNot)
+{
+    ASSERT_TRUE(bold.Valid());
+    const auto amber = [](ImageGen::Colour c) { return c.r > 200 && c.r > c.b + 80 && c.g > 100; };
+    // Idle and pressed pairs: vertical up, down and thumb; horizontal right, thumb and left.
+    for (const auto& [idle, pressed] : {std::pair{131, 132}, {135, 136}, {133, 134}, {137, 138}, {139, 140},
+                                        {141, 142}, {5965, 5967}}) {
+        const Canvas a = Picture(idle), b = Picture(pressed);
+        EXPECT_FALSE(amber(a.Get(3, 3))) << idle;
+        EXPECT_TRUE(amber(b.Get(3, 3))) << pressed;
+    }
+    // The arrow points where it scrolls: the glyph is wider at its base than at its tip.
+    const Canvas up = Picture(131);
+    int top = 0, bottom = 0;
+    for (int x = 0; x < 20; ++x) {
+        top += Brightness(up.Get(x, 7)) > 600 ? 1 : 0;
+        bottom += Brightness(up.Get(x, 12)) > 600 ? 1 : 0;
+    }
+    EXPECT_LT(top, bottom);
+}
+
+TEST_F(ProjectImages, LedsTakeTheColourOfTheirNameOrFolder)
+{
+    const struct {
+        int id;
+        char channel;  // 'r', 'g', 'b' or 'y' for red and green together; '-' when dark
+    } table[] = {
+        {11805, 'b'}, {11824, 'r'}, {11843, 'b'}, {11862, 'r'}, {11881, 'b'}, {1727, 'g'}, {1731, 'r'},
+        {1733, 'y'},  {7349, 'g'},  {7350, 'r'},  {2794, 'b'},  {1726, '-'}, {11788, '-'}, {2898, '-'},
+    };
+    for (const auto& t : table) {
+        const Canvas led = Picture(t.id);
+        const ImageGen::Colour c = led.Get(led.Width() / 2 + 1, led.Height() / 2 + 1);
+        switch (t.channel) {
+        case 'r': EXPECT_TRUE(c.r > 150 && c.r > c.g + 80 && c.r > c.b + 80) << t.id; break;
+        case 'g': EXPECT_TRUE(c.g > 150 && c.g > c.r + 80 && c.g > c.b + 60) << t.id; break;
+        case 'b': EXPECT_TRUE(c.b > 150 && c.b > c.r + 80) << t.id; break;
+        case 'y': EXPECT_TRUE(c.r > 150 && c.g > 150 && c.b < 100) << t.id; break;
+        default: EXPECT_LT(Brightness(c), 200) << t.id; break;
+        }
+    }
+}
+
+TEST_F(ProjectImages, ControlsThatDrawCaptionsGetPicturesWithout)
+{
+    // Light text pixels in the middle of the face: the channel buttons carry none (their layouts
+    // caption them), the dialog buttons carry theirs.
+    const auto lettering = [&](int id) {
+        const Canvas c = Picture(id);
+        int light = 0;
+        for (int y = c.Height() / 4; y < c.Height() * 3 / 4; ++y) {
+            for (int x = c.Width() / 4; x < c.Width() * 3 / 4; ++x) {
+                light += Brightness(c.Get(x, y)) > 600 ? 1 : 0;
+            }
+        }
+        return light;
+    };
+    for (int id = 33; id <= 40; ++id) {
+        EXPECT_EQ(lettering(id), 0) << id;
+    }
+    EXPECT_GT(lettering(6101), 10);
+    EXPECT_GT(lettering(6105), 10);
+}
+
+TEST_F(ProjectImages, BevelPiecesJoin)
+{
+    // The raised bevel: outline outside, a light top and left, a dark bottom and right, and the
+    // panel colour inside, the same in the corner pieces, the edges and the fill.
+    const Canvas tl = Picture(5950), top = Picture(5951), left = Picture(5952), fill = Picture(5963);
+    const Canvas br = Picture(5947), bottom = Picture(5953);
+    const ImageGen::Colour panel = fill.Get(500, 400);
+    EXPECT_EQ(panel.a, 255);
+    for (const auto& [c, x, y] : {std::tuple{&top, 40, 5}, {&left, 5, 300}, {&tl, 5, 5}, {&br, 0, 0}}) {
+        const ImageGen::Colour p = c->Get(x, y);
+        EXPECT_TRUE(p.r == panel.r && p.g == panel.g && p.b == panel.b) << x << "," << y;
+    }
+    EXPECT_GT(Brightness(top.Get(40, 1)), Brightness(panel) + 60);     // lit top
+    EXPECT_LT(Brightness(bottom.Get(40, 4)), Brightness(panel) - 60);  // shaded bottom
+    EXPECT_LT(Brightness(top.Get(40, 0)), 100);                        // outline
+    EXPECT_EQ(tl.Get(0, 0).a, 0);                                      // rounded outside the corner
+    // Along an edge the piece does not change, so any length cut from it looks the same.
+    for (int x = 0; x < top.Width(); x += 97) {
+        for (int y = 0; y < top.Height(); ++y) {
+            EXPECT_EQ(Brightness(top.Get(x, y)), Brightness(top.Get(0, y))) << x;
+        }
+    }
+}
+
+}  // namespace
