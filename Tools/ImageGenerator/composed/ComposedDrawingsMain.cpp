@@ -1,0 +1,32 @@
+// Paints the page of composed drawings headless and writes it as a PNG:
+//   composed_drawings <data folder> <output.png>
+
+#include "ComposedPage.h"
+#include "HeadlessPool.h"
+#include "SharedMemoryComms.h"
+
+#include <cstdio>
+#include <filesystem>
+
+int main(int argc, char** argv)
+{
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: composed_drawings <data folder> <output.png>\n");
+        return 2;
+    }
+    const std::string output = std::filesystem::absolute(argv[2]).string();
+    std::string why;
+    if (!ctltest::StartHeadlessPool(argv[1], &why)) {
+        std::fprintf(stderr, "composed_drawings: no GL context: %s\n", why.c_str());
+        return 1;
+    }
+    RenderTest::ClearFrame(0, 0, 0);
+    Composed::PaintComposedPage();
+    const bool saved = RenderTest::SaveFramePNG(output);
+    std::printf("%s %s\n", saved ? "wrote" : "could not write", output.c_str());
+    std::filesystem::remove_all(ctltest::HeadlessPoolFolder());
+    if (const char* prefix = std::getenv("PELTOSET_SHM_PREFIX")) {
+        SharedMemoryComms::RemoveAllObjects(prefix);
+    }
+    return saved ? 0 : 1;
+}
