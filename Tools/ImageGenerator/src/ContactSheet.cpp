@@ -119,6 +119,16 @@ std::vector<Section> Sections(const std::map<int, std::string>& registry)
         sections.push_back(s);
     }
     {
+        Section s{"Tab strips of the patching page: one picture per selected tab", {}, 500, 44};
+        for (const auto& [id, file] : registry) {
+            if (file.find("/FromTab1.") != std::string::npos || file.find("/FromTab8.") != std::string::npos ||
+                file.find("/ToTab4.") != std::string::npos) {
+                s.ids.push_back(id);
+            }
+        }
+        sections.push_back(s);
+    }
+    {
         Section s{"Check boxes, menu arrows, grid marks, colour picker, chips, rings, tab indicator, glows, "
                   "reticle, textures, digits, fader caps",
                   {}, 56, 60};

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdlib>
+#include <sstream>
 
 namespace ImageGen {
 
@@ -373,6 +375,35 @@ void DrawBackground(Canvas& c, const std::string& file, const StyleRule& rule, F
     c.Text(bold, caption, title, 6, 1 + title * 1.1, dialog ? Rgb(20, 22, 28) : Rgb(200, 208, 222));
 }
 
+// A strip of tabs as wide as the widths the page gives them, with the tab that the file's number
+// names (1 for the first) selected.
+void DrawTabs(Canvas& c, const ImageJob& job, const StyleRule& rule, FontFace& bold)
+{
+    std::vector<int> widths;
+    std::istringstream list(rule.Value("widths"));
+    for (std::string part; std::getline(list, part, ',');) {
+        widths.push_back(std::max(1, std::atoi(part.c_str())));
+    }
+    const std::string name = FileName(job.file);
+    const auto digit = name.find_first_of("0123456789");
+    const int selected = digit == std::string::npos ? 0 : std::atoi(name.c_str() + digit) - 1;
+    const double h = c.Height();
+    c.FillRect(0, h - 2, c.Width(), h, Look::kAmberDeep);
+    double x = 0;
+    for (std::size_t i = 0; i < widths.size(); ++i) {
+        const bool on = static_cast<int>(i) == selected;
+        const double w = widths[i];
+        c.FillRoundRect(x + 1, on ? 0 : 3, x + w - 1, h + 4, 4, Look::kInk);
+        c.VerticalGradient(x + 2, on ? 1 : 4, x + w - 2, on ? h : h - 2, on ? Rgb(120, 126, 140) : Look::kFaceTop,
+                           on ? Rgb(80, 86, 98) : Look::kFaceBottom);
+        if (on) {
+            c.FillRect(x + 3, 1, x + w - 3, 3, Look::kAmber);
+        }
+        c.TextInBox(bold, std::to_string(i + 1), 12, x + 2, on ? 2 : 5, x + w - 2, h - 2, on ? Look::kText : Rgb(170, 176, 188));
+        x += w;
+    }
+}
+
 void DrawTabIndicator(Canvas& c)
 {
     const double w = c.Width(), h = c.Height();
@@ -603,6 +634,8 @@ Canvas DrawImage(const ImageJob& job, const StyleRule& rule, FontFace& regular, 
         c.FillRect(1, 1, w - 1, h - 1, ChipColour(job.file));
     } else if (s == "background") {
         DrawBackground(c, job.file, rule, regular, bold);
+    } else if (s == "tabs") {
+        DrawTabs(c, job, rule, bold);
     } else if (s == "tab-indicator") {
         DrawTabIndicator(c);
     } else if (s == "digit") {

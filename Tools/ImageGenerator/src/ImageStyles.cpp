@@ -41,6 +41,7 @@ const struct RoleInfo {
     {"ring", ""},
     {"scale", ""},
     {"palette", ""},
+    {"tabs", ""},
     {"chip", ""},
     {"background", "dialog strip"},
     {"tab-indicator", ""},
@@ -53,7 +54,7 @@ const struct RoleInfo {
     {"fallback", ""},
 };
 
-const char* const kSettings[] = {"text", "colour", "fn", "glyph"};
+const char* const kSettings[] = {"text", "colour", "fn", "glyph", "widths"};
 
 const RoleInfo* FindRole(const std::string& style)
 {
@@ -222,6 +223,10 @@ bool StyleTable::LoadText(const std::string& text, std::string& error)
             std::string why;
             if (key == "glyph" && !IsKnownOption("icon", value, why)) {
                 error = where + "unknown glyph '" + value + "'";
+                return false;
+            }
+            if (key == "widths" && value.find_first_not_of("0123456789,") != std::string::npos) {
+                error = where + "bad widths '" + value + "'";
                 return false;
             }
             std::replace(value.begin(), value.end(), '_', ' ');

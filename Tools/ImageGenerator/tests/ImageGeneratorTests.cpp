@@ -29,6 +29,7 @@ TEST(ImageStyleTable, RejectsMalformedRulesWithTheirLine)
         {"id 1 10 10 button:up:size=3\n", "line 1: bad setting 'size=3'"},
         {"id 1 10 10 button:up:text=\n", "line 1: bad setting 'text='"},
         {"id 1 10 10 button:up:glyph=star\n", "line 1: unknown glyph 'star'"},
+        {"id 1 10 10 tabs:widths=4,x\n", "line 1: bad widths '4,x'"},
     };
     for (const auto& c : cases) {
         StyleTable table;

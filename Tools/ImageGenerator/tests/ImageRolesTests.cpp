@@ -9,8 +9,14 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
+#include <regex>
+#include <set>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -80,6 +86,76 @@ TEST_F(ProjectImages, EveryIdTheProgramNamesIsRegisteredWithARoleOfItsOwn)
     EXPECT_TRUE(failures.empty()) << failures.size() << " named IDs without a role, first: " << failures.front();
 }
 
+// Image IDs written as numbers in the program's own calls that take an image ID: the resource
+// pool's and the windows' image look-ups, the pointer sets of knobs, the images of buttons, the
+// glow images, the bar images.
+std::vector<std::pair<std::string, int>> IdsWrittenInTheCode()
+{
+    const struct {
+        const char* marker;  // a cheap test before the pattern runs
+        std::regex pattern;  // each group is an argument that holds image IDs
+    } calls[] = {
+        {"ImageFromID", std::regex(R"(ImageFromID\(\s*(\d+)\s*\))")},
+        {"ImageBounds", std::regex(R"(ImageBounds\(\s*(\d+)\s*\))")},
+        {"WndImage", std::regex(R"(WndImage\(\s*(\d+)\s*\))")},
+        {"GetPointerWidth", std::regex(R"(GetPointerWidth\(\s*(\d+)\s*\))")},
+        {"BackGround", std::regex(R"(BackGround\(\s*\w+\s*,\s*(\d+)\s*\))")},
+        {"SetPointerImageBase", std::regex(R"(SetPointerImageBase\(([^)]*)\))")},
+        {"LoadButtonImages", std::regex(R"(LoadButtonImages\(\s*(\d+)\s*,\s*(\d+)\s*,\s*(\d+)\s*,\s*(\d+)\s*\))")},
+        {"AddButtonWithImages",
+         std::regex(R"(AddButtonWithImages\w*\([^,;]+,[^,;]+,[^,;]+,\s*(\d+)\s*,\s*(\d+)\s*,\s*(\d+)\s*,\s*(\d+))")},
+        {"AlphaBleedButtonColourCentre",
+         std::regex(R"(AlphaBleedButtonColourCentre\([^;]*?,\s*(\d+)\s*,\s*(\d+)\s*,\s*\w+\s*\)\s*;)")},
+        {"m_nBarImageID", std::regex(R"(m_nBarImageID\s*=\s*(\d+))")},
+    };
+    std::vector<std::pair<std::string, int>> found;
+    const std::regex number(R"((^|[^\w-])(\d+))");
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(PELTOSET_SOURCE_DIR "/Source")) {
+        const std::string path = entry.path().string();
+        const std::string ext = entry.path().extension().string();
+        if (!entry.is_regular_file() || (ext != ".cpp" && ext != ".h") || path.find("/tests/") != std::string::npos) {
+            continue;
+        }
+        std::ifstream in(path);
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        for (const auto& call : calls) {
+            if (text.find(call.marker) == std::string::npos) {
+                continue;
+            }
+            for (std::sregex_iterator m(text.begin(), text.end(), call.pattern), end; m != end; ++m) {
+                for (std::size_t g = 1; g < m->size(); ++g) {
+                    const std::string argument = (*m)[g].str();
+                    for (std::sregex_iterator n(argument.begin(), argument.end(), number); n != end; ++n) {
+                        found.emplace_back(path.substr(path.find("/Source/") + 1), std::stoi((*n)[2].str()));
+                    }
+                }
+            }
+        }
+    }
+    return found;
+}
+
+TEST(NamedImageList, HoldsEveryIdTheCodeWritesAsANumber)
+{
+    std::vector<ImageGen::NamedImage> named;
+    std::string error;
+    ASSERT_TRUE(ImageGen::LoadNamedImages(PELTOSET_NAMED_IMAGES, named, error)) << error;
+    std::set<int> listed;
+    for (const auto& n : named) {
+        listed.insert(n.id);
+    }
+    const auto written = IdsWrittenInTheCode();
+    // The scan finds the frame pieces, the scroll bar's images, the pointer sets and the glows.
+    std::set<int> seen;
+    for (const auto& [file, id] : written) {
+        seen.insert(id);
+        EXPECT_TRUE(listed.count(id)) << file << " draws image " << id << ", which NamedImages.txt does not list";
+    }
+    for (int id : {4, 11, 131, 142, 7649, 8191, 6037, 7256}) {
+        EXPECT_TRUE(seen.count(id)) << id;
+    }
+}
+
 TEST(NamedImageList, RejectsMalformedLinesWithTheirNumber)
 {
     const struct {
@@ -136,7 +212,7 @@ TEST_F(ProjectImages, RolesAndSizesFitWhereTheyAreDrawn)
         {6492, "icon", "arrow", 30, 17},      {934, "palette", "", 87, 87},
         {6037, "glow", "", 72, 40},           {6038, "glow", "", 24, 24},
         {50, "reticle", "tl", 10, 10},        {11800, "led", "", 14, 14},
-        {1617, "background", "dialog", 390, 140},
+        {1617, "background", "dialog", 390, 140}, {6607, "tabs", "", 484, 30},
     };
     for (const auto& t : table) {
         const StyleRule* rule = RuleOf(t.id);
