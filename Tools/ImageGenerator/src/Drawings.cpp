@@ -263,7 +263,10 @@ void DrawButton(Canvas& c, const ImageJob& job, const StyleRule& rule, FontFace&
     }
     // A caption too long for the face loses its leading words ("Matrix Mixer Mute" gives "Mute")
     // rather than shrinking below a legible size.
-    std::string caption = rule.Value("text", ShortCaption(job.file));
+    // A numbered run of buttons shows each one's place in the run ("numbered": the first ID of the
+    // rule is 1).
+    std::string caption = rule.Has("numbered") && rule.byId ? std::to_string(job.id - rule.firstID + 1)
+                                                             : rule.Value("text", ShortCaption(job.file));
     while (caption.find(' ') != std::string::npos && bold.Measure(caption, 9) > w - 6) {
         caption.erase(0, caption.find(' ') + 1);
     }
@@ -598,7 +601,7 @@ Canvas DrawImage(const ImageJob& job, const StyleRule& rule, FontFace& regular, 
         DrawTexture(c, rule);
     } else if (s == "icon") {
         std::string name = "arrow";
-        for (const char* g : {"arrow", "skip", "padlock", "close", "plus", "back", "forward"}) {
+        for (const char* g : {"arrow", "skip", "padlock", "close", "plus", "back", "forward", "none"}) {
             if (rule.Has(g)) {
                 name = g;
             }

@@ -3,9 +3,8 @@
 // its picture shows what it is (lit when pressed, in the colour of its name, without a caption where
 // a control draws one).
 
-#include "Generator.h"
-#include "ImageRegistry.h"
 #include "NamedImages.h"
+#include "ProjectImages.h"
 
 #include <gtest/gtest.h>
 
@@ -21,51 +20,8 @@
 namespace {
 
 using ImageGen::Canvas;
-using ImageGen::ImageJob;
 using ImageGen::StyleRule;
-
-// The project's table and jobs, and the picture each image ID gets: an ID shares the picture (and
-// so the rule) of the first registration of its file.
-class ProjectImages : public ::testing::Test {
-protected:
-    static void SetUpTestSuite()
-    {
-        std::string error;
-        ASSERT_TRUE(s_table.LoadFile(PELTOSET_IMAGE_STYLES, error)) << error;
-        for (const auto& job : ImageGen::CollectJobs()) {
-            s_jobByFile[job.file] = job;
-        }
-        ImageRegistry::ForEachRegisteredImage(
-            [](int id, const std::string& path) { s_fileOfId[id] = ImageRegistry::NormalisePath(path); });
-    }
-
-    static const ImageJob* JobOf(int id)
-    {
-        const auto file = s_fileOfId.find(id);
-        return file == s_fileOfId.end() ? nullptr : &s_jobByFile.at(file->second);
-    }
-    static const StyleRule* RuleOf(int id)
-    {
-        const ImageJob* job = JobOf(id);
-        return job ? s_table.Match(job->id, job->file) : nullptr;
-    }
-    Canvas Picture(int id)
-    {
-        const ImageJob* job = JobOf(id);
-        return ImageGen::DrawImage(*job, *RuleOf(id), regular, bold);
-    }
-    static int Brightness(ImageGen::Colour c) { return c.r + c.g + c.b; }
-
-    static ImageGen::StyleTable s_table;
-    static std::map<std::string, ImageJob> s_jobByFile;
-    static std::map<int, std::string> s_fileOfId;
-    ImageGen::FontFace regular{PELTOSET_VERA_DIR "/Vera.ttf"};
-    ImageGen::FontFace bold{PELTOSET_VERA_DIR "/VeraBd.ttf"};
-};
-
-ImageGen::StyleTable ProjectImages::s_table;
-std::map<std::string, ImageJob> ProjectImages::s_jobByFile;
-std::map<int, std::string> ProjectImages::s_fileOfId;
+using imagetest::ProjectImages;
 
 TEST_F(ProjectImages, EveryIdTheProgramNamesIsRegisteredWithARoleOfItsOwn)
 {
@@ -79,7 +35,7 @@ TEST_F(ProjectImages, EveryIdTheProgramNamesIsRegisteredWithARoleOfItsOwn)
         if (!rule) {
             failures.push_back(n.user + " " + std::to_string(n.id) + ": not registered");
         } else if (rule->IsFallback()) {
-            failures.push_back(n.user + " " + std::to_string(n.id) + ": " + s_fileOfId[n.id] +
+            failures.push_back(n.user + " " + std::to_string(n.id) + ": " + FileOf(n.id) +
                                " falls to the fallback tile");
         }
     }
