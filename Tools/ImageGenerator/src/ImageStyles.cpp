@@ -135,16 +135,26 @@ bool IsKnownOption(const std::string& style, const std::string& option, std::str
     return false;
 }
 
-bool StyleTable::LoadFile(const std::string& path, std::string& error)
+bool ReadTextFile(const std::string& path, std::string& text)
 {
     std::ifstream in(path);
     if (!in) {
+        return false;
+    }
+    std::stringstream all;
+    all << in.rdbuf();
+    text = all.str();
+    return true;
+}
+
+bool StyleTable::LoadFile(const std::string& path, std::string& error)
+{
+    std::string text;
+    if (!ReadTextFile(path, text)) {
         error = "cannot open style table " + path;
         return false;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    if (!LoadText(text.str(), error)) {
+    if (!LoadText(text, error)) {
         error = path + ": " + error;
         return false;
     }

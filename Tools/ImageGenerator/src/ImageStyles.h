@@ -63,6 +63,9 @@ struct ImageJob {
     int frames = 0;
 };
 
+// The whole text of a file; false when it cannot be read.
+bool ReadTextFile(const std::string& path, std::string& text);
+
 // The roles a rule can name, and whether a role takes an option word; false with the reason when
 // it does not.
 bool IsKnownStyle(const std::string& style);

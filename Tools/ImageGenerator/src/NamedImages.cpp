@@ -1,20 +1,20 @@
 #include "NamedImages.h"
 
-#include <fstream>
+#include "ImageStyles.h"
+
+#include <algorithm>
 #include <sstream>
 
 namespace ImageGen {
 
 bool LoadNamedImages(const std::string& path, std::vector<NamedImage>& out, std::string& error)
 {
-    std::ifstream in(path);
-    if (!in) {
+    std::string text;
+    if (!ReadTextFile(path, text)) {
         error = "cannot open " + path;
         return false;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    if (!ParseNamedImages(text.str(), out, error)) {
+    if (!ParseNamedImages(text, out, error)) {
         error = path + ": " + error;
         return false;
     }
