@@ -1,5 +1,6 @@
 // Paints the page of composed drawings headless and writes it as a PNG:
 //   composed_drawings <data folder> <output.png>
+// Answers 77 when no GL context can be made.
 
 #include "ComposedPage.h"
 #include "HeadlessPool.h"
@@ -17,8 +18,8 @@ int main(int argc, char** argv)
     const std::string output = std::filesystem::absolute(argv[2]).string();
     std::string why;
     if (!ctltest::StartHeadlessPool(argv[1], &why)) {
-        std::fprintf(stderr, "composed_drawings: no GL context: %s\n", why.c_str());
-        return 1;
+        std::fprintf(stderr, "composed_drawings: no GL context, nothing drawn: %s\n", why.c_str());
+        return 77;
     }
     RenderTest::ClearFrame(0, 0, 0);
     Composed::PaintComposedPage();
