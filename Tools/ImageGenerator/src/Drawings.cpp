@@ -612,9 +612,12 @@ Canvas DrawImage(const ImageJob& job, const StyleRule& rule, FontFace& regular, 
         const Colour tint = RuleColour(rule, job.file, Rgb(70, 110, 170));
         c.FillRoundRect(0, 0, w, h, std::min(w, h) * 0.22, Look::kInk);
         c.FillRoundRect(1, 1, w - 1, h - 1, std::min(w, h) * 0.2, tint);
+        // The initial of what it stands for, as a symbol: a self-sizing button writes its caption
+        // beside its icon, so the icon carries no word of its own.
         const std::string name = TitleCaption(job.file);
-        c.TextInBox(bold, rule.Value("text", name.substr(0, name.find(' '))), static_cast<int>(h * 0.42), 2, 0, w - 2,
-                    h, Look::ContrastText(tint));
+        const std::string initial(1, static_cast<char>(std::toupper(static_cast<unsigned char>(name.empty() ? '?' : name[0]))));
+        c.TextInBox(bold, rule.Value("text", initial), static_cast<int>(h * 0.62), 2, 0, w - 2, h,
+                    Look::ContrastText(tint));
     } else if (s == "ring") {
         const Colour tint = RuleColour(rule, job.file, Rgb(150, 156, 168));
         const double r = std::min(w, h) / 2.0;
