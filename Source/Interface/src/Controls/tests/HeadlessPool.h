@@ -3,6 +3,7 @@
 // the string table's fonts as the editor has them at start-up. Settings and logs go to a folder
 // of the process's own, removed by the caller.
 
+#include "BMAContainer.h"
 #include "ControlsTestSupport.h"
 #include "DC.h"
 #include "GlobalResourcePool.h"
