@@ -617,7 +617,7 @@ namespace Networking
     // ---- concrete classes ----
 
 #define NETWORKING_DEFINE_STREAM_END_POINT(Class, Address, Family, Protocol, ModifierInitialisers)                     \
-    Class::Class(int iSocket, Address const& roLocalAddress, Address const& roRemoteAddress)                           \
+    Class::Class(int iSocket, Address const& roLocalAddress, Address const& roRemoteAddress, EPollingStart ePollingStart) \
         : CConnectedEndPoint(iSocket, Family, Protocol, roLocalAddress.GetStringRepresentation()), ModifierInitialisers, \
           m_oAddress(roLocalAddress), m_oRemoteAddress(roRemoteAddress)                                                \
     {                                                                                                                  \
@@ -626,7 +626,8 @@ namespace Networking
             CNetworkingLog::LogInformation("[" #Class "::" #Class " (server)] instantiating with local endpoint address (%s), remote endpoint address (%s).", \
                                            m_oAddress.GetStringRepresentation().c_str(),                               \
                                            m_oRemoteAddress.GetStringRepresentation().c_str());                        \
-            Initialise(false);                                                                                         \
+            if (ePollingStart == EPOLLING_START_AT_ONCE)                                                               \
+                Initialise(false);                                                                                     \
         });                                                                                                            \
     }                                                                                                                  \
                                                                                                                        \

@@ -15,8 +15,10 @@ namespace Networking
     //
     // Client side: creates and binds its own socket, connects without blocking with
     // ConnectToServer(), learns the outcome from the events, and after a disconnect connects again
-    // on a fresh socket. Server side: wraps a descriptor that a listener accepted, polls at once,
-    // and once it stops polling belongs to the monitor, which closes and deletes it.
+    // on a fresh socket. Server side: wraps a descriptor that a listener accepted, polls at once
+    // (or, built with EPOLLING_START_DEFERRED, once the derived class calls Initialise(false) at the
+    // end of its constructor), and once it stops polling belongs to the monitor, which closes and
+    // deletes it.
     //
     // Events run with the end point's mutex held and use only the internal forms (iSend, iReceive,
     // iIsServerSide, iScheduleDisconnect).
@@ -110,7 +112,8 @@ namespace Networking
     class Class : public CConnectedEndPoint, Modifiers                                                                 \
     {                                                                                                                  \
     public:                                                                                                            \
-        Class(int iSocket, Address const& roLocalAddress, Address const& roRemoteAddress);                             \
+        Class(int iSocket, Address const& roLocalAddress, Address const& roRemoteAddress,                              \
+              EPollingStart ePollingStart = EPOLLING_START_AT_ONCE);                                                   \
         Class(Address const& roLocalAddress, Address const& roRemoteAddress, bool bReuseAddress);                      \
         ~Class() override;                                                                                             \
                                                                                                                        \

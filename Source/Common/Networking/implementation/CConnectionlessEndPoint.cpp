@@ -329,11 +329,12 @@ namespace Networking
     // ---- concrete classes ----
 
 #define NETWORKING_DEFINE_DATAGRAM_END_POINT(Class, Address, Family, Protocol, ModifierInitialisers)                   \
-    Class::Class(Address const& roLocalAddress, bool bReuseAddress)                                                    \
+    Class::Class(Address const& roLocalAddress, bool bReuseAddress, EPollingStart ePollingStart)                       \
         : CConnectionlessEndPoint(Family, Protocol, roLocalAddress, bReuseAddress), ModifierInitialisers,             \
           m_oAddress(roLocalAddress)                                                                                   \
     {                                                                                                                  \
-        Initialise();                                                                                                  \
+        if (ePollingStart == EPOLLING_START_AT_ONCE)                                                                   \
+            Initialise();                                                                                              \
     }                                                                                                                  \
                                                                                                                        \
     Class::~Class()                                                                                                    \

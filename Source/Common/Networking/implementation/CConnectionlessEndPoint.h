@@ -11,8 +11,9 @@ namespace Networking
 {
     // A bound, non-blocking datagram socket watched by the monitor thread. The events arrive on the
     // monitor thread with the end point's mutex held: a handler uses iSend and iReceive, never the
-    // locking forms. A derived class stops event delivery with Deinitialise() at the start of its
-    // own destructor.
+    // locking forms. A derived class built with EPOLLING_START_DEFERRED starts event delivery with
+    // Initialise() at the end of its own constructor; every derived class stops it with
+    // Deinitialise() at the start of its own destructor.
     class CConnectionlessEndPoint : public CEndPoint
     {
     public:
@@ -64,7 +65,8 @@ namespace Networking
     class Class : public CConnectionlessEndPoint, Modifiers                                                            \
     {                                                                                                                  \
     public:                                                                                                            \
-        Class(Address const& roLocalAddress, bool bReuseAddress);                                                      \
+        Class(Address const& roLocalAddress, bool bReuseAddress,                                                       \
+              EPollingStart ePollingStart = EPOLLING_START_AT_ONCE);                                                   \
         ~Class() override;                                                                                             \
                                                                                                                        \
         IEndPointAddress const& GetAddress() const override { return m_oAddress; }                                    \

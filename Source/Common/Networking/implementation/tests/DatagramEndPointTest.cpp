@@ -16,8 +16,8 @@ namespace
     class CCountingUDPEndPoint : public CIPv4_UDPEndPoint
     {
     public:
-        explicit CCountingUDPEndPoint(bool bRead = true)
-            : CIPv4_UDPEndPoint(CIPv4EndPointAddress("127.0.0.1", 0), false), m_bRead(bRead)
+        explicit CCountingUDPEndPoint(bool bRead = true, EPollingStart ePollingStart = EPOLLING_START_AT_ONCE)
+            : CIPv4_UDPEndPoint(CIPv4EndPointAddress("127.0.0.1", 0), false, ePollingStart), m_bRead(bRead)
         {
         }
         ~CCountingUDPEndPoint() override { Deinitialise(); }
@@ -127,6 +127,23 @@ TEST(DatagramEndPoints, DeregistrationReturnsPromptlyAndCanBeRepeated)
     uint32_t ulNumber = 7;
     oSender.Send(&ulNumber, sizeof(ulNumber), 0, oEndPoint.Where());
     EXPECT_TRUE(WaitFor([&] { return oEndPoint.Count() == 1; }));
+}
+
+// A class derived from a datagram end point can start its events itself once it is whole: until
+// then the monitor does not watch it, and what arrived meanwhile waits in the socket.
+TEST(DatagramEndPoints, DeferredPollingStartsWithInitialiseAndDeliversWhatCameBefore)
+{
+    CScopedLog oLog;
+    CCountingUDPEndPoint oReceiver(true, EPOLLING_START_DEFERRED);
+    CCountingUDPEndPoint oSender;
+    uint32_t ulNumber = 3;
+    EXPECT_EQ(oSender.Send(&ulNumber, sizeof(ulNumber), 0, oReceiver.Where()), static_cast<long>(sizeof(ulNumber)));
+    usleep(300000); // longer than one monitor pass
+    EXPECT_EQ(oReceiver.GetEventPollingState(), EEVENT_POLLING_NOT_REGISTERED);
+    EXPECT_EQ(oReceiver.m_iEvents, 0);
+
+    EXPECT_TRUE(oReceiver.Initialise());
+    EXPECT_TRUE(WaitFor([&] { return oReceiver.Count() == 1; }));
 }
 
 TEST(DatagramEndPoints, ReceiveSemanticsPeekEmptyAndZeroLength)

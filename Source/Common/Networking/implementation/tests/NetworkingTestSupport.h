@@ -134,10 +134,12 @@ namespace NetworkingTest
     public:
         // Client side.
         CRecordingStreamEndPoint(TAddress const& roLocal, TAddress const& roRemote, bool bReuse) : TBase(roLocal, roRemote, bReuse) {}
-        // Server side; the flag is set when the monitor deletes the end point.
+        // Server side; the flag is set when the monitor deletes the end point. The events of the
+        // accepted connection start once the recorder is whole.
         CRecordingStreamEndPoint(int iSocket, TAddress const& roLocal, TAddress const& roRemote, std::atomic<bool>* pbDeleted)
-            : TBase(iSocket, roLocal, roRemote), m_pbDeleted(pbDeleted)
+            : TBase(iSocket, roLocal, roRemote, Networking::EPOLLING_START_DEFERRED), m_pbDeleted(pbDeleted)
         {
+            this->Initialise(false);
         }
         ~CRecordingStreamEndPoint() override
         {
