@@ -45,7 +45,8 @@ namespace MulticastStream
                                                Networking::CIPv4EndPointAddress const& roMulticastDestination,
                                                Networking::CIPv4EndPointAddress const& roGroup, CIPString const& roLocalVirtualIP,
                                                unsigned short usDiagnosticPeriod)
-        : Networking::CIPv4_UDPEndPoint(roLocal, true), CThread(), m_oDeferredNotificationQueue(*this),
+        : Networking::CIPv4_UDPEndPoint(roLocal, true, Networking::EPOLLING_START_DEFERRED), CThread(),
+          m_oDeferredNotificationQueue(*this),
           m_oMulticastDestination(roMulticastDestination), m_oGroupAddress(roGroup), m_oVirtualIPAddressLocal(roLocalVirtualIP),
           m_oOriginator("0.0.0.0", 0), m_ulReadPacketBufferOccupancy(0), m_usDiagnosticReportPeriod(usDiagnosticPeriod), m_ulLastError(0),
           m_bThreadStarted(false), m_bStopped(false), m_bStarted(false)
@@ -93,13 +94,17 @@ namespace MulticastStream
         if (m_bStopped)
             return;
         m_bStopped = true;
-        try
+        // Event delivery began with Start: a stream never started was never registered.
+        if (m_bStarted)
         {
-            Deinitialise();
-        }
-        catch (...)
-        {
-            CMulticastStreamLog::LogCritical("[CMulticastStreamBase::Stop] failed to stop event delivery.");
+            try
+            {
+                Deinitialise();
+            }
+            catch (...)
+            {
+                CMulticastStreamLog::LogCritical("[CMulticastStreamBase::Stop] failed to stop event delivery.");
+            }
         }
         m_oActiveState.StopProcessing();
         if (m_bThreadStarted)

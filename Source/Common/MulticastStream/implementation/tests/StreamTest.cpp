@@ -428,3 +428,21 @@ TEST(StreamClient, WithoutItsThreadASendFailsAtOnce)
     EXPECT_EQ(11u, oClient.GetLastError());
     EXPECT_TRUE(oLog.m_oLog.Has("C", "the stream thread is not running"));
 }
+
+// The stream's end point is watched from Start on (a client's first Connect, a server's Start), never
+// while the object that handles its events is still being built.
+TEST(StreamLifecycle, EventsAreDeliveredOnlyOnceTheStreamStarts)
+{
+    CScopedLog oLog;
+    unsigned short const usServer = PortBlock(29), usClient = usServer + 1;
+    CTestClient oClient(usServer, usClient);
+    EXPECT_EQ(Networking::EEVENT_POLLING_NOT_REGISTERED, oClient.GetEventPollingState());
+    EXPECT_FALSE(oClient.IsStreamThreadRunning());
+
+    CMulticastStreamServer oServer("127.0.0.1", usServer + 2, "127.0.0.1", usServer + 3, "0.0.0.1", false);
+    EXPECT_EQ(Networking::EEVENT_POLLING_NOT_REGISTERED, oServer.GetEventPollingState());
+    EXPECT_FALSE(oServer.IsStreamThreadRunning());
+    oServer.Start();
+    EXPECT_TRUE(WaitFor([&] { return oServer.GetEventPollingState() == Networking::EEVENT_POLLING_REGISTERED; }, 2000));
+    EXPECT_TRUE(oServer.IsStreamThreadRunning());
+}
