@@ -33,8 +33,10 @@ namespace
         explicit CService(CIPString const& roVIP)
             : CMulticastStreamServer(Messaging::CMCStreamCommon::GetServerTxGroupIP(), Messaging::CMCStreamCommon::GetServerTxGroupPort(roVIP),
                                      Messaging::CMCStreamCommon::GetServerRxGroupIP(), Messaging::CMCStreamCommon::GetServerRxGroupPort(roVIP),
-                                     roVIP)
+                                     roVIP, false)
         {
+            // The stream calls OnPayloadReceived, so it serves only once the queue below exists.
+            Start();
         }
         ~CService() override
         {
