@@ -152,13 +152,15 @@ CSocket::CSocket(int connectionType, bool sendOnly, bool timeStamps)
 }
 
 CSocket::CSocket(unsigned int port, int connectionType, const char* group, bool sendOnly, bool timeStamps,
-                 const char* interfaceAddress, int threads)
+                 const char* interfaceAddress, int threads, bool startServer)
     : CSocket(connectionType, sendOnly, timeStamps)
 {
     m_bServerMode = EffectiveType() == TCP_CONNECTION;
     m_bReportSender = false;
     CopyText(m_szGroup, sizeof m_szGroup, group);
     CopyText(m_szInterface, sizeof m_szInterface, interfaceAddress);
+    if (!startServer)
+        return;
     const bool started = StartServer(port, group, interfaceAddress, threads);
     CUtility::ConditionalDebug("CSocket::CSocket - StartServer()", started);
 }

@@ -371,7 +371,10 @@ TEST(CSocket, ReceiveDataNeverWritesPastTheCallersBuffer)
 // A TCP server socket and a client socket that connects to it, both of this library.
 class EchoServer : public CSocket {
 public:
-    explicit EchoServer(unsigned port) : CSocket(port, TCP_CONNECTION, nullptr, false, false, nullptr, 1) {}
+    explicit EchoServer(unsigned port) : CSocket(port, TCP_CONNECTION, nullptr, false, false, nullptr, 1, false)
+    {
+        StartServer(port, nullptr, nullptr, 1);
+    }
     ~EchoServer() override { TerminateAll(); }
     void OnConnected(int socket) override
     {

@@ -115,9 +115,11 @@ public:
 
     // A client socket; nothing is opened.
     CSocket(int connectionType, bool sendOnly, bool timeStamps);
-    // A server socket, opened at once through StartServer.
+    // A server socket, opened at once through StartServer. Its threads call the virtual callbacks:
+    // a derived class that overrides them passes startServer false and calls StartServer at the end
+    // of its own constructor, so that no thread calls into an object still being built.
     CSocket(unsigned int port, int connectionType, const char* group, bool sendOnly, bool timeStamps,
-            const char* interfaceAddress, int threads);
+            const char* interfaceAddress, int threads, bool startServer = true);
     ~CSocket() override;
 
     // Callbacks; the defaults only trace.
