@@ -903,7 +903,7 @@ namespace
         std::string const oRecording = "CRecording" + g_oNamespace + "Proxy";
         roOut << "// Generated from the interface's message table; edit the table, not this file.\n";
         roOut << "#ifndef " << Guard("RECORDINGPROXY_H") << "\n#define " << Guard("RECORDINGPROXY_H") << "\n\n";
-        roOut << "#include <functional>\n#include <mutex>\n#include <string>\n#include <vector>\n\n#include \"" << oProxy << ".h\"\n\n";
+        roOut << "#include <functional>\n#include <mutex>\n#include <string>\n#include <utility>\n#include <vector>\n\n#include \"" << oProxy << ".h\"\n\n";
         roOut << "namespace " << g_oNamespace << "\n{\n";
         roOut << "class " << oRecording << " : public " << oProxy << "\n{\npublic:\n";
         roOut << "    " << oRecording << "(Messaging::CClientMessagingManager& roManager, Logging::ILog& roLog) : " << oProxy
@@ -913,8 +913,12 @@ namespace
         roOut << "    // The classes received so far (read m_oReceived directly only where no other thread decodes).\n";
         roOut << "    std::vector<std::string> m_oReceived;\n";
         roOut << "    Messaging::EClientMessagingError m_eResult = Messaging::ECLIENT_ERR_NO_ERROR;\n";
-        roOut << "    // Called with every decoded message, inside the handler.\n";
+        roOut << "    // Called with every decoded message, inside the handler, before its class is recorded: once\n"
+                 "    // Received() lists the class, what the handler did is there to be read. Set it with\n"
+                 "    // SetOnMessage where another thread decodes.\n";
         roOut << "    std::function<void(Messaging::CMessage const&)> m_fOnMessage;\n\n";
+        roOut << "    void SetOnMessage(std::function<void(Messaging::CMessage const&)> fOnMessage)\n    {\n"
+                 "        std::lock_guard<std::mutex> oLock(m_oReceivedMutex);\n        m_fOnMessage = std::move(fOnMessage);\n    }\n\n";
         roOut << "    std::vector<std::string> Received() const\n    {\n        std::lock_guard<std::mutex> oLock(m_oReceivedMutex);\n"
                  "        return m_oReceived;\n    }\n\n";
         std::vector<size_t> oHandled;
@@ -929,8 +933,11 @@ namespace
                   << " const& roMessage) override\n    {\n        return Record(\"" << g_oClasses[uiIndex].oName
                   << "\", roMessage);\n    }\n";
         roOut << "\nprivate:\n    Messaging::EClientMessagingError Record(char const* pszClass, Messaging::CMessage const& roMessage)\n    {\n"
+                 "        std::function<void(Messaging::CMessage const&)> fOnMessage;\n"
+                 "        {\n            std::lock_guard<std::mutex> oLock(m_oReceivedMutex);\n            fOnMessage = m_fOnMessage;\n        }\n"
+                 "        if (fOnMessage)\n            fOnMessage(roMessage);\n"
                  "        {\n            std::lock_guard<std::mutex> oLock(m_oReceivedMutex);\n            m_oReceived.push_back(pszClass);\n        }\n"
-                 "        if (m_fOnMessage)\n            m_fOnMessage(roMessage);\n        return m_eResult;\n    }\n\n"
+                 "        return m_eResult;\n    }\n\n"
                  "    mutable std::mutex m_oReceivedMutex;\n";
         roOut << "};\n}\n\n#endif\n";
     }

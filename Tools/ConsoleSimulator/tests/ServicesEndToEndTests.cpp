@@ -118,12 +118,12 @@ TEST_F(ServicesEndToEnd, EveryInterfaceAnswersRefusesAndNotifies)
     // Automation (4).
     std::string oShowName;
     unsigned long ulErrorCode = 0;
-    m_spoAutomation->m_fOnMessage = [&](Messaging::CMessage const& roMessage) {
+    m_spoAutomation->SetOnMessage([&](Messaging::CMessage const& roMessage) {
         if (auto const* poState = dynamic_cast<AutomationSystemInterface::CAutomationStateResponse const*>(&roMessage))
             oShowName = poState->GetShowName();
         if (auto const* poNAK = dynamic_cast<Messaging::CNAK const*>(&roMessage))
             ulErrorCode = poNAK->GetErrorCode();
-    };
+    });
     AutomationSystemInterface::CAutomationStateRequest oState;
     ASSERT_TRUE(Exchange(*m_spoAutomation, oState, "CAutomationStateResponse"));
     EXPECT_EQ("Demo.show", oShowName);
@@ -150,11 +150,11 @@ TEST_F(ServicesEndToEnd, EveryInterfaceAnswersRefusesAndNotifies)
         oShow << "show";
     }
     std::vector<std::string> oNames;
-    m_spoFiles->m_fOnMessage = [&](Messaging::CMessage const& roMessage) {
+    m_spoFiles->SetOnMessage([&](Messaging::CMessage const& roMessage) {
         if (auto const* poList = dynamic_cast<FileSystemInterface::CListFilesResponse const*>(&roMessage))
             for (auto const& roFile : poList->GetFileList())
                 oNames.push_back(roFile.GetFilename());
-    };
+    });
     FileSystemInterface::CListFilesRequest oList(FileSystemInterface::g_ucFileTypeShow, 0, true);
     ASSERT_TRUE(Exchange(*m_spoFiles, oList, "CListFilesResponse"));
     EXPECT_EQ(std::vector<std::string>{"Tour.show"}, oNames);
