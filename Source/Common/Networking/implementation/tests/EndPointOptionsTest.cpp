@@ -242,7 +242,8 @@ TEST(OptionModifiers, NoSocketAndNotImplementedAccessors)
     EXPECT_THROW(oDatagram.GetBytesInSendQueue(), CNNotImplementedException);
 
     // Without a socket: the join logs its line with -1, the loopback option throws silently, and
-    // the end point's mutex is free afterwards.
+    // the end point's mutex is free afterwards. The monitor lets go of the socket before it closes.
+    oDatagram.Deinitialise();
     oDatagram.CEndPoint::Deinitialise();
     try
     {
