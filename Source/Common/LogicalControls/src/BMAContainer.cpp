@@ -62,6 +62,8 @@ CBMAContainer& CBMAContainer::operator=(const CBMAContainer& other)
 
 CBMAContainer::~CBMAContainer()
 {
+    // The sender thread calls into the store: it stops before any part of the store goes.
+    StopPPCSender();
     SharedMemoryComms::FreeInstance(m_pSharedMemory);
     m_pSharedMemory = nullptr;
 }

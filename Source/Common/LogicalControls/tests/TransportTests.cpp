@@ -297,6 +297,27 @@ TEST(Transport, SenderThreadDrainsTheQueue)
     EXPECT_EQ(store.GetPPCBufferSize(), 0);
 }
 
+// The sender thread calls into the store: a store destroyed while its sender runs stops the sender
+// before any of its own parts go (the thread-sanitizer build reports the call otherwise).
+TEST(Transport, StoreDestroyedWhileItsSenderRunsStopsTheSenderFirst)
+{
+    testsupport::ShmScope shm;
+    Collector collector;
+    testing::internal::CaptureStdout();
+    size_t sent = 0;
+    {
+        CBMAContainer store;
+        store.InitialiseClient(CClientMsgHandler::kEditorLocalPort, nullptr, nullptr, nullptr);
+        store.SetRemoteAddress("127.0.0.1", 0, static_cast<int>(collector.port));
+        store.SetWriteLocally(false);
+        store.StartPPCSender(30);
+        store.SetPPC(enPPCFaderMessage, enVirtualMasters, 2, 0, 0.75f, false, false);
+        sent = collector.Drain(2000).size();
+    }
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(sent, 1u);
+}
+
 TEST(Transport, ReceiveSideCachesCompleteUpdatesOnly)
 {
     CClientMsgHandler handler(false);
