@@ -98,7 +98,8 @@ TEST_F(QueuedAdapter, NotificationsServerEventsAndFailingHooks)
     m_oClient.m_iThrowOnResponses = 1;
     ASSERT_TRUE(Queue(1, ESCRIPT_RESPOND, 1));
     ASSERT_TRUE(WaitFor([&] { return m_oClient.Ended() == 1; }));
-    EXPECT_TRUE(m_oLog.Has("C", "client hook failure"));
+    // The hook records its outcome before it throws: the worker's line follows.
+    EXPECT_TRUE(WaitFor([&] { return m_oLog.Has("C", "client hook failure"); }));
     // The worker goes on after a hook threw.
     ASSERT_TRUE(Queue(2, ESCRIPT_RESPOND, 2));
     ASSERT_TRUE(WaitFor([&] { return m_oClient.Ended() == 2; }));
