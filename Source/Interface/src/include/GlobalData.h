@@ -1,7 +1,8 @@
 #pragma once
-// The configuration singleton, as far as start-up and the resource pool need it so far: the byte
-// total of the image cache and the four address octets of the settings file; and the GUI's bay
-// number and path type that start-up takes from the settings file.
+// The configuration singleton, as far as start-up, the resource pool and the render loop need it
+// so far: the byte total of the image cache, the four address octets of the settings file, the
+// start-up flags, mouse and modifier state, the communication state, the pulse values and the
+// screen geometry; and the GUI's bay number and path type that start-up takes from the settings file.
 
 #include "ParameterAddressing.h"
 
@@ -16,14 +17,44 @@ public:
     CGlobalData(const CGlobalData&) = delete;
     CGlobalData& operator=(const CGlobalData&) = delete;
 
+    // True when the store's shared-memory update returned neither 0 nor 7 (render loop, every frame).
+    bool m_bCommsFault = false;
+    // Modifier keys, from the render loop's special keys and modifier changes.
+    bool m_bShiftDown = false;
+    bool m_bControlDown = false;
+    bool m_bAlternateDown = false;
     // Bytes of decoded images in the resource pool's cache (width x height x 4 summed); the pool
     // writes it after each image load.
     int m_nImageCacheBytes = 0;
+    // |sin t| x 150, t the frame time in seconds (render loop, every frame).
+    uint8_t m_byPulse = 0;
+    // The hidden administrator switch: the debug menu, and the render loop's status line.
+    bool m_bDebugMenuEnabled = false;
+    // |sin t| x 255 and the fraction of the frame's second (render loop, every frame).
+    uint8_t m_byPulseFull = 0;
+    double m_dFrameSecondFraction = 0.0;
     // The four address octets kept in the settings file.
     uint8_t m_abyConsoleAddress[4] = {0, 0, 0, 86};
     // The left mouse button is held: the render loop sets it on a press and clears it on release;
     // held controls (spinners) repeat while it is set.
     bool m_bMouseButtonDown = false;
+    // When set, every frame sleeps m_nFrameDelayMs milliseconds and shows its figures in red.
+    bool m_bFrameDelayTest = false;
+    int m_nFrameDelayMs = 0;
+    // The console screen in the window: the part of it the window shows, the window's drawing
+    // area, and per axis the letterbox range (the console size less a smaller window's) and the
+    // scroll offset (render loop, at start-up and on every resize).
+    int m_nVisibleWidth = 1024;
+    int m_nVisibleHeight = 768;
+    int m_nViewWidth = 1024;
+    int m_nViewHeight = 768;
+    int m_nVerticalScrollRange = 0;
+    int m_nVerticalScrollOffset = 0;
+    int m_nHorizontalScrollRange = 0;
+    int m_nHorizontalScrollOffset = 0;
+    // "--editor" and "--localmc" (render loop, before anything else at start-up).
+    bool m_bEditorMode = false;
+    bool m_bLocalMulticast = false;
 };
 
 typedef Loki::SingletonHolder<CGlobalData, Loki::CreateUsingNew, Loki::DefaultLifetime, Loki::SingleThreaded>
