@@ -37,6 +37,10 @@ PrivateNetworkCheck CheckPrivateNetwork(bool multicastRoute);
 constexpr int kPrivateNetworkAbnormalEnd = -1;   // the child was killed or could not be waited for
 constexpr int kPrivateNetworkUnavailable = -2;  // unshare could not be started at all
 
+// Runs a program found on PATH with its arguments (args[0] is the program) and waits for it: its
+// exit status (0..255), or one of the negative results above.
+int RunProgram(const std::vector<std::string>& args);
+
 // Starts `self` again as
 //   unshare -n (-rn for an ordinary user) sh -c
 //     'ip link set lo up [&& ip route add 224.0.0.0/4 dev lo] && exec "$0" "$@"' self args...

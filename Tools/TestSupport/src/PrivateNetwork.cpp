@@ -65,6 +65,11 @@ int Spawn(std::vector<std::string> args, const char* marker)
 
 }  // namespace
 
+int RunProgram(const std::vector<std::string>& args)
+{
+    return args.empty() ? kPrivateNetworkUnavailable : Spawn(args, nullptr);
+}
+
 bool OnlyLoopbackInterfaces()
 {
     ifaddrs* list = nullptr;

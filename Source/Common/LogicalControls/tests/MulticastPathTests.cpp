@@ -8,12 +8,40 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
 #include <string>
 #include <thread>
 
 namespace {
 
 constexpr const char* kInsideMarker = "LOGICALCONTROLS_PRIVATE_NETNS";
+
+// The multicast groups each interface has joined, as the kernel lists them (the group address in
+// hex as it lies in memory: 227.0.0.32 is "200000E3").
+std::map<std::string, std::set<std::string>> GroupsByInterface()
+{
+    std::map<std::string, std::set<std::string>> groups;
+    std::ifstream igmp("/proc/self/net/igmp");
+    std::string line, device;
+    std::getline(igmp, line);  // heading
+    while (std::getline(igmp, line)) {
+        std::istringstream words(line);
+        if (line.empty())
+            continue;
+        if (line[0] != '\t') {
+            std::string index;
+            words >> index >> device;
+        } else {
+            std::string group;
+            words >> group;
+            groups[device].insert(group);
+        }
+    }
+    return groups;
+}
 
 }  // namespace
 
@@ -43,8 +71,43 @@ TEST(MulticastPath, DefaultDestinationReachesTheSimulator)
     EXPECT_EQ(value, 0.8f);
 }
 
+// With the local console the transport's receiving side joins its groups on the loopback interface
+// only. A second interface (a veth pair whose ends both stay in the namespace) takes the multicast
+// route here, so that a join on the default interface would show on it.
+TEST(MulticastPath, LocalClientJoinsItsReceiveGroupsOnLoopbackOnly)
+{
+    if (!testsupport::InsidePrivateNetwork(kInsideMarker))
+        GTEST_SKIP() << "runs inside the private network namespace of MulticastPath.RunInPrivateNamespace";
+    ASSERT_TRUE(testsupport::OnlyLoopbackInterfaces()) << "refusing to join groups outside a private namespace";
+    if (testsupport::RunProgram({"ip", "link", "add", "peltov0", "type", "veth", "peer", "name", "peltov1"}) != 0)
+        GTEST_SKIP() << "no veth interface can be made here";
+    ASSERT_EQ(testsupport::RunProgram({"ip", "link", "set", "peltov0", "up"}), 0);
+    ASSERT_EQ(testsupport::RunProgram({"ip", "link", "set", "peltov1", "up"}), 0);
+    ASSERT_EQ(testsupport::RunProgram({"ip", "addr", "add", "10.250.0.1/24", "dev", "peltov0"}), 0);
+    ASSERT_EQ(testsupport::RunProgram({"ip", "route", "replace", "224.0.0.0/4", "dev", "peltov0"}), 0);
+    {
+        CClientMsgHandler local(false);
+        local.SetInterfaceSelected(true);
+        local.InitialiseClient(CClientMsgHandler::kEditorLocalPort, "227.0.0.32", "225.0.0.34", "127.0.0.1");
+        CClientMsgHandler anyInterface(false);
+        anyInterface.InitialiseClient(CClientMsgHandler::kEditorLocalPort + 1, "227.0.0.33", "225.0.0.35", nullptr);
+
+        auto groups = GroupsByInterface();
+        EXPECT_EQ(groups["lo"].count("200000E3"), 1u) << "227.0.0.32 on loopback";
+        EXPECT_EQ(groups["lo"].count("220000E1"), 1u) << "225.0.0.34 on loopback";
+        EXPECT_EQ(groups["peltov0"].count("200000E3"), 0u);
+        EXPECT_EQ(groups["peltov0"].count("220000E1"), 0u);
+        // Without the local console's address the groups go where the route points.
+        EXPECT_EQ(groups["peltov0"].count("210000E3"), 1u) << "the test tells the interfaces apart";
+        local.TerminateAll();
+        anyInterface.TerminateAll();
+    }
+    testsupport::RunProgram({"ip", "link", "del", "peltov0"});
+    testsupport::RunProgram({"ip", "route", "replace", "224.0.0.0/4", "dev", "lo"});
+}
+
 // Starts this program again inside a new network namespace with only its loopback up and a
-// multicast route on it, and runs the test above there.
+// multicast route on it, and runs the tests above there.
 TEST(MulticastPath, RunInPrivateNamespace)
 {
     if (testsupport::InsidePrivateNetwork(kInsideMarker))
@@ -60,6 +123,6 @@ TEST(MulticastPath, RunInPrivateNamespace)
     const std::string self = testsupport::SelfPath();
     ASSERT_FALSE(self.empty());
     const int status = testsupport::RunSelfInPrivateNetwork(
-        self, {"--gtest_filter=MulticastPath.DefaultDestinationReachesTheSimulator"}, kInsideMarker, true);
+        self, {"--gtest_filter=MulticastPath.*-MulticastPath.RunInPrivateNamespace"}, kInsideMarker, true);
     EXPECT_EQ(status, 0) << "the test inside the private network namespace failed";
 }
