@@ -103,6 +103,13 @@ TEST(PeltosetSmoke, TheEditorStartsPaintsAndQuitsUnderXvfb)
     testsupport::SimulatorProcess sim;
     ASSERT_TRUE(sim.Start(CONSOLESIM_PATH, prefix, {"--services", "--port", "7050"}));
 
+    // In the sanitizer build the editor runs without the leak check: SDL loads the X11, D-Bus and
+    // GL driver libraries with dlopen and unloads them again, so what they keep for themselves can
+    // no longer be told apart at exit. The same shell and render loop code runs under the leak
+    // checker in the shell's and the render loop's own tests.
+    if (const char* asan = std::getenv("ASAN_OPTIONS"))
+        setenv("ASAN_OPTIONS", (std::string(asan) + ":detect_leaks=0").c_str(), 1);
+
     CChildProcess editor;
     CChildProcess::SLaunch e;
     e.program = std::string(PELTOSET_BINARY_DIR) + "/bin/Peltoset";
