@@ -116,13 +116,13 @@ int main(int argc, char** argv)
     SetPointerWarpHook(&WarpToConsolePoint);
 
     cocoa_guiAppDelegate delegate(alerts);
-    int status = 0;
     {
         PeltosetOpenGLView view(window, pointer, alerts);
         CUserDefaults defaults;
         defaults.Load(CUserDefaults::DefaultPath());
         if (!view.awakeFromNib(dataFolder.c_str(), defaults))
         {
+            // Another editor is said to be active: the alert has told the user.
             g_pPointer = nullptr;
             return 0;
         }
@@ -160,5 +160,5 @@ int main(int argc, char** argv)
     SetPointerWarpHook(nullptr);
     g_pPointer = nullptr;
     delegate.FinishServer();
-    return status;
+    return 0;
 }
