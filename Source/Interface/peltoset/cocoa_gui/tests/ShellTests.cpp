@@ -8,6 +8,7 @@
 #include "FrameTimer.h"
 #include "GlobalData.h"
 #include "PeltosetOpenGLView.h"
+#include "RecordingWindow.h"
 #include "RenderLoop.h"
 #include "RenderLoopGlobals.h"
 #include "RenderTestHarness.h"
@@ -28,29 +29,6 @@
 namespace
 {
 std::vector<std::string> g_calls;
-
-class CRecordingWnd : public CWnd
-{
-public:
-    CRecordingWnd() : CWnd(CRect(0, 0, 1024, 768), nullptr) {}
-    bool OnLButtonDown(CPoint const& p) override { return Record("ldown", p); }
-    bool OnLButtonUp(CPoint const& p) override { return Record("lup", p); }
-    bool OnRButtonDown(CPoint const& p) override { return Record("rdown", p); }
-    bool OnRButtonUp(CPoint const& p) override { return Record("rup", p); }
-    bool OnMouseMove(CPoint const& p) override { return Record("move", p); }
-    bool OnKeyDown(DFBInputDeviceKeySymbol key, int modifiers) override
-    {
-        g_calls.push_back("key " + std::to_string(int(key)) + " " + std::to_string(modifiers));
-        return true;
-    }
-
-private:
-    bool Record(const char* event, CPoint const& p)
-    {
-        g_calls.push_back(std::string(event) + " " + std::to_string(p.x) + "," + std::to_string(p.y));
-        return true;
-    }
-};
 
 class CRecordingPointer : public IPointerControl
 {
@@ -90,6 +68,12 @@ public:
     void FlushBuffer() override { ++flushes; }
 };
 
+CUserDefaults DefaultsFrom(const std::string& text)
+{
+    CUserDefaults defaults;
+    defaults.Parse(text.data(), text.size());
+    return defaults;
+}
 CUserDefaults NoDefaults() { return CUserDefaults(); }
 
 // A view with a render loop (no GL start-up) whose events reach a recording main window.
@@ -99,7 +83,7 @@ protected:
     CTestWindow window;
     CRecordingPointer pointer;
     CRecordingPanel panel;
-    CRecordingWnd main;
+    CRecordingWnd main{g_calls, "main"};
     PeltosetOpenGLView view{window, pointer, panel};
 
     void SetUp() override
@@ -124,10 +108,10 @@ TEST_F(ShellView, MouseEventsReachTheConsoleAsTheDesktopViewSentThem)
     view.mouseMoved(30, 700);
     view.rightMouseDown(40, 600);
     view.rightMouseUp(40, 600);
-    EXPECT_EQ(g_calls, (std::vector<std::string>{"cursor hidden", "ldown 10,758", "decoupled", "move 15,761",
-                                                 "decoupled", "move 13,751", "cursor shown", "lup 10,758", "coupled",
-                                                 "move 30,68", "cursor hidden", "rdown 40,168", "cursor shown",
-                                                 "rup 40,168"}));
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"cursor hidden", "main ldown 10,758", "decoupled",
+                                                 "main move 15,761", "decoupled", "main move 13,751", "cursor shown",
+                                                 "main lup 10,758", "coupled", "main move 30,68", "cursor hidden",
+                                                 "main rdown 40,168", "cursor shown", "main rup 40,168"}));
 }
 
 struct ViewKeyCase
@@ -142,12 +126,12 @@ struct ViewKeyCase
 TEST_F(ShellView, KeysReachTheConsoleWithTheirCodesAndCharacters)
 {
     const ViewKeyCase cases[] = {
-        {"page up by its code", 116, U"\uF72C", 0, "key 61447 0"},
-        {"down arrow by its code", 125, U"\uF701", 1u << 17, "key 61443 1"},
-        {"backspace types 127", 51, U"\x7f", 0, "key 8 0"},
-        {"a letter", 0, U"q", 1u << 18, "key 113 2"},
-        {"only the first character counts", 0, U"xy", 0, "key 120 0"},
-        {"a Latin-1 letter reaches the console as no key", 0, U"\u00e9", 0, "key 0 0"},
+        {"page up by its code", 116, U"\uF72C", 0, "main key 61447 0"},
+        {"down arrow by its code", 125, U"\uF701", 1u << 17, "main key 61443 1"},
+        {"backspace types 127", 51, U"\x7f", 0, "main key 8 0"},
+        {"a letter", 0, U"q", 1u << 18, "main key 113 2"},
+        {"only the first character counts", 0, U"xy", 0, "main key 120 0"},
+        {"a Latin-1 letter reaches the console as no key", 0, U"\u00e9", 0, "main key 0 0"},
         {"a wider letter is not truncated into another", 0, U"\u0431", 0, ""},
         {"forward delete is not typed as '('", 117, U"\uF728", 0, ""},
         {"home is not typed as ')'", 115, U"\uF729", 0, ""},
@@ -197,11 +181,8 @@ TEST(ShellStartUp, TheDualInstanceDefaultRefusesASecondEditor)
     CTestWindow window;
     CRecordingPointer pointer;
     CRecordingPanel panel;
-    CUserDefaults defaults;
-    const std::string text = "DualInstance = YES\n";
-    defaults.Parse(text.data(), text.size());
     PeltosetOpenGLView view(window, pointer, panel);
-    EXPECT_FALSE(view.awakeFromNib(".", defaults));
+    EXPECT_FALSE(view.awakeFromNib(".", DefaultsFrom("DualInstance = YES\n")));
     EXPECT_EQ(view.renderLoop(), nullptr);
     ASSERT_EQ(panel.shown.size(), 1u);
     EXPECT_EQ(panel.shown[0].style, tAlert::enInformational);
@@ -209,11 +190,8 @@ TEST(ShellStartUp, TheDualInstanceDefaultRefusesASecondEditor)
     EXPECT_EQ(panel.shown[0].message, "Only one Editor can be active at a time");
     EXPECT_EQ(panel.shown[0].buttons, std::vector<std::string>{"OK"});
 
-    CUserDefaults off;
-    const std::string no = "DualInstance = NO\n";
-    off.Parse(no.data(), no.size());
     PeltosetOpenGLView second(window, pointer, panel);
-    EXPECT_TRUE(second.awakeFromNib(".", off));
+    EXPECT_TRUE(second.awakeFromNib(".", DefaultsFrom("DualInstance = NO\n")));
     EXPECT_NE(second.renderLoop(), nullptr);
     EXPECT_EQ(panel.shown.size(), 1u);
 }
@@ -382,7 +360,7 @@ TEST_F(ShellSDLEvents, MouseAndKeysArriveAsTheConsoleExpectsThem)
     CRecordingPanel panel;
     PeltosetOpenGLView view(shellWindow, pointer, panel);
     ASSERT_TRUE(view.awakeFromNib(".", NoDefaults()));
-    CRecordingWnd main;
+    CRecordingWnd main{g_calls, "main"};
     AfxSetMainWindow(&main);
     cocoa_guiAppDelegate delegate(panel, "/bin/true");
     CShellEventDispatcher dispatcher(view, delegate, &pointer, window);
@@ -453,10 +431,10 @@ TEST_F(ShellSDLEvents, MouseAndKeysArriveAsTheConsoleExpectsThem)
     while (SDL_PollEvent(&event))
         quits += dispatcher.Dispatch(event);
     EXPECT_EQ(quits, 0);
-    EXPECT_EQ(g_calls, (std::vector<std::string>{"ldown 10,758", "move 14,760", "lup 10,758", "move 500,20",
-                                                 "rdown 600,300", "rup 600,300", "key 61447 0", "key 61440 1",
-                                                 "key 8 0", "key 13 0", "key 0 1", "key 0 2", "key 97 0",
-                                                 "key 0 0"}));
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"main ldown 10,758", "main move 14,760", "main lup 10,758",
+                                                 "main move 500,20", "main rdown 600,300", "main rup 600,300",
+                                                 "main key 61447 0", "main key 61440 1", "main key 8 0", "main key 13 0",
+                                                 "main key 0 1", "main key 0 2", "main key 97 0", "main key 0 0"}));
     EXPECT_TRUE(CGlobalDataSingleton::Instance().m_bShiftDown) << "the shift key alone records the modifier";
 
     // Ctrl+Alt+M is the dock menu's item: it starts the server (here a program that ends at once).

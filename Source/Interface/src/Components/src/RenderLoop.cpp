@@ -142,13 +142,20 @@ bool OfferToFocusedWindows(Offer offer)
     return OfferToFocusedWindows(offer, [] { return true; });
 }
 
-// The focused windows first; the main screen when none of them consumed the event.
+// The focused windows first while `delivering` holds; then the main screen when none of them
+// consumed the event and `delivering` still holds.
+template <typename Offer, typename More>
+void OfferToFocusedThenMain(Offer offer, More delivering)
+{
+    if (!OfferToFocusedWindows(offer, delivering) && delivering())
+        if (CWnd* main = MainScreen())
+            offer(main);
+}
+
 template <typename Offer>
 void OfferToFocusedThenMain(Offer offer)
 {
-    if (!OfferToFocusedWindows(offer))
-        if (CWnd* main = MainScreen())
-            offer(main);
+    OfferToFocusedThenMain(offer, [] { return true; });
 }
 
 void RestorePointer()
@@ -490,36 +497,26 @@ void RenderLoop::processMouseClick(int button, int state, int x, int y)
     else if (state == 1)
         d.m_bMouseButtonDown = false;
 
+    // A press reaches the windows only while its button is not held already, a release only
+    // while it is.
     if (button == 0 && state == 0)
     {
         const CPoint p = ConsolePoint(x, y);
         ptMouseDown = p;
-        const bool consumed = OfferToFocusedWindows([&](CWnd* w) { return w->OnLButtonDown(p); },
-                                                    [] { return !g_bLMouseDown; });
-        if (!consumed && !g_bLMouseDown)
-            if (CWnd* main = MainScreen())
-                main->OnLButtonDown(p);
+        OfferToFocusedThenMain([&](CWnd* w) { return w->OnLButtonDown(p); }, [] { return !g_bLMouseDown; });
         g_bLMouseDown = true;
     }
     else if (button == 0 && state == 1)
     {
         g_apLastWndMouseDown.RemoveAll();
         const CPoint p = ConsolePoint(x, y);
-        const bool consumed = OfferToFocusedWindows([&](CWnd* w) { return w->OnLButtonUp(p); },
-                                                    [] { return g_bLMouseDown; });
-        if (!consumed && g_bLMouseDown)
-            if (CWnd* main = MainScreen())
-                main->OnLButtonUp(p);
+        OfferToFocusedThenMain([&](CWnd* w) { return w->OnLButtonUp(p); }, [] { return g_bLMouseDown; });
         g_bLMouseDown = false;
     }
     else if (button == 2 && state == 0)
     {
         const CPoint p(x + g_nMouseXOffset, (d.m_nVisibleHeight - y) - g_nMouseYOffset);
-        const bool consumed = OfferToFocusedWindows([&](CWnd* w) { return w->OnRButtonDown(p); },
-                                                    [] { return !g_bRMouseDown; });
-        if (!consumed && !g_bRMouseDown)
-            if (CWnd* main = MainScreen())
-                main->OnRButtonDown(p);
+        OfferToFocusedThenMain([&](CWnd* w) { return w->OnRButtonDown(p); }, [] { return !g_bRMouseDown; });
         g_bRMouseDown = true;
     }
     else if (button == 2 && state == 1 && g_bRMouseDown)

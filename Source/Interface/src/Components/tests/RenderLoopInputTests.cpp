@@ -3,6 +3,7 @@
 #include "DeferredLogger.h"
 #include "GlobalData.h"
 #include "Log.h"
+#include "RecordingWindow.h"
 #include "RenderLoop.h"
 #include "RenderLoopGlobals.h"
 #include "Wnd.h"
@@ -21,49 +22,11 @@ namespace
 {
 std::vector<std::string> g_calls;
 
-// A window that writes every event it gets into g_calls as "<name> <event> <x>,<y>" or
-// "<name> key <symbol> <modifiers>"; `consume` decides its answer, `action` runs inside handlers.
-class CRecordingWnd : public CWnd
-{
-public:
-    explicit CRecordingWnd(std::string name) : m_strName(std::move(name)) {}
-    bool consume = false;
-    std::function<void()> action;
-
-    bool OnLButtonDown(CPoint const& p) override { return Record("ldown", p); }
-    bool OnLButtonUp(CPoint const& p) override { return Record("lup", p); }
-    bool OnRButtonDown(CPoint const& p) override { return Record("rdown", p); }
-    bool OnRButtonUp(CPoint const& p) override { return Record("rup", p); }
-    bool OnMouseMove(CPoint const& p) override { return Record("move", p); }
-    bool OnKeyDown(DFBInputDeviceKeySymbol key, int modifiers) override
-    {
-        g_calls.push_back(m_strName + " key " + std::to_string(int(key)) + " " + std::to_string(modifiers));
-        return Answer();
-    }
-
-private:
-    bool Record(const char* event, CPoint const& p)
-    {
-        g_calls.push_back(m_strName + " " + event + " " + std::to_string(p.x) + "," + std::to_string(p.y));
-        return Answer();
-    }
-    bool Answer()
-    {
-        if (action)
-        {
-            auto run = action;
-            run();
-        }
-        return !consume;
-    }
-    std::string m_strName;
-};
-
 class RenderLoopInput : public ::testing::Test
 {
 protected:
     RenderLoop loop{"."};
-    CRecordingWnd main{"main"};
+    CRecordingWnd main{g_calls, "main"};
 
     void SetUp() override
     {
@@ -133,7 +96,7 @@ TEST_F(RenderLoopInput, PressAndReleaseKeepTheirStateAndThePressedControls)
     loop.processMouseClick(0, 0, 100, 700);
     EXPECT_TRUE(g_bLMouseDown);
     EXPECT_EQ(ptMouseDown, CPoint(100, 68));
-    CRecordingWnd control("control");
+    CRecordingWnd control(g_calls, "control");
     g_apLastWndMouseDown.Add(&control);
     loop.processMouseMove(120, 690);
     loop.processMouseClick(0, 1, 120, 690);
@@ -144,7 +107,7 @@ TEST_F(RenderLoopInput, PressAndReleaseKeepTheirStateAndThePressedControls)
 
 TEST_F(RenderLoopInput, AConsumingFocusedWindowHidesThePressFromTheMainScreenOnly)
 {
-    CRecordingWnd dialog("dialog"), other("other");
+    CRecordingWnd dialog(g_calls, "dialog"), other(g_calls, "other");
     dialog.consume = true;
     g_apFocusedObjectMap.Add(&dialog);
     g_apFocusedObjectMap.Add(&other);
@@ -191,9 +154,9 @@ TEST_F(RenderLoopInput, TheFocusListIsWalkedSafelyWhileHandlersChangeIt)
         g_calls.clear();
         g_bLMouseDown = false;
         g_apFocusedObjectMap.RemoveAll();
-        CRecordingWnd* a = new CRecordingWnd("a");
-        CRecordingWnd* b = new CRecordingWnd("b");
-        CRecordingWnd later("c");
+        CRecordingWnd* a = new CRecordingWnd(g_calls, "a");
+        CRecordingWnd* b = new CRecordingWnd(g_calls, "b");
+        CRecordingWnd later(g_calls, "c");
         g_apFocusedObjectMap.Add(a);
         g_apFocusedObjectMap.Add(b);
         a->action = [&] {
