@@ -18,13 +18,23 @@
 
 namespace
 {
+// The window's name as its bytes (STRING or UTF8_STRING alike).
+std::string WindowName(Display* display, Window window)
+{
+    XTextProperty property{};
+    if (!XGetWMName(display, window, &property) || !property.value)
+        return std::string();
+    std::string name;
+    if (property.format == 8)
+        name.assign(reinterpret_cast<const char*>(property.value), property.nitems);
+    XFree(property.value);
+    return name;
+}
+
 Window FindWindow(Display* display, Window window, const std::string& title)
 {
-    char* name = nullptr;
-    if (XFetchName(display, window, &name) && name)
     {
-        const bool match = title == name;
-        XFree(name);
+        const bool match = WindowName(display, window) == title;
         if (match)
         {
             XWindowAttributes attributes;

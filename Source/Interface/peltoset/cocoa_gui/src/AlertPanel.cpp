@@ -1,6 +1,8 @@
 #include "AlertPanel.h"
 
 #include <SDL.h>
+#include <pthread.h>
+#include <signal.h>
 
 #include <cstdio>
 
@@ -28,8 +30,17 @@ int CSDLAlertPanel::Run(const tAlert& alert)
     box.message = alert.message.c_str();
     box.numbuttons = static_cast<int>(buttons.size());
     box.buttons = buttons.data();
+    // The quit signals wait until the user has answered: one arriving in the middle would end
+    // the alert's X connection and, with it, the program.
+    sigset_t quitSignals, previous;
+    sigemptyset(&quitSignals);
+    sigaddset(&quitSignals, SIGINT);
+    sigaddset(&quitSignals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &quitSignals, &previous);
     int chosen = -1;
-    if (SDL_ShowMessageBox(&box, &chosen) != 0)
+    const int shown = SDL_ShowMessageBox(&box, &chosen);
+    pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+    if (shown != 0)
     {
         std::fprintf(stderr, "Peltoset: the alert \"%s\" could not be shown: %s\n", alert.title.c_str(),
                      SDL_GetError());

@@ -39,6 +39,8 @@ void InstallQuitSignals()
     struct sigaction action;
     std::memset(&action, 0, sizeof action);
     action.sa_handler = OnQuitSignal;
+    // Calls in progress (the X connection of a modal alert among them) carry on after the signal.
+    action.sa_flags = SA_RESTART;
     sigemptyset(&action.sa_mask);
     sigaction(SIGINT, &action, nullptr);
     sigaction(SIGTERM, &action, nullptr);
