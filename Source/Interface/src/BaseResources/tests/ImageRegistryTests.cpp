@@ -58,9 +58,10 @@ TEST(ImageRegistry, RegistersEveryIdOfEveryBlock)
         EXPECT_EQ(all.count(unregistered), 0u) << unregistered;
     }
     // IDs that pages draw are registered: loudspeaker processor buttons and meter segments, the
-    // automixer's background, thumbnails, buttons, slot overlays and slot labels, the router lamps.
+    // automixer's background, thumbnails, buttons, slot overlays and slot labels, the router lamps,
+    // the effect-rack thumbnails of every effect type.
     for (int used : {5120, 5139, 5175, 5198, 5237, 5258, 5303, 5324, 5325, 5349, 5351, 5363, 5732, 5754, 5766,
-                     5772, 7348, 7350, 1352, 1353, 2234, 3801, 5836}) {
+                     5772, 7348, 7350, 1352, 1353, 2234, 3801, 5836, 4367, 5837}) {
         EXPECT_EQ(all.count(used), 1u) << used;
     }
 }
