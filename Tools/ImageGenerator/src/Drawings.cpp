@@ -601,7 +601,7 @@ Canvas DrawImage(const ImageJob& job, const StyleRule& rule, FontFace& regular, 
         DrawTexture(c, rule);
     } else if (s == "icon") {
         std::string name = "arrow";
-        for (const char* g : {"arrow", "skip", "padlock", "close", "plus", "back", "forward", "none"}) {
+        for (const char* g : {"arrow", "skip", "padlock", "close", "plus", "back", "forward", "none", "palette"}) {
             if (rule.Has(g)) {
                 name = g;
             }
@@ -658,6 +658,26 @@ Canvas DrawImage(const ImageJob& job, const StyleRule& rule, FontFace& regular, 
     } else if (s == "progress") {
         c.FillRect(0, 0, w, h, Rgb(20, 20, 24));
         c.FillRect(1, 1, w * (job.file.find('4') != std::string::npos ? 1.0 : 0.5) - 1, h - 1, Rgb(60, 140, 255));
+    } else if (s == "slider-track") {
+        Draw::SliderTrack(c, rule.Has("lower") ? "lower" : rule.Has("dial") ? "dial" : "upper");
+    } else if (s == "puck") {
+        Draw::Puck(c, rule.Has("dot") ? "dot" : rule.Has("cross") ? "cross" : "", RuleColour(rule, "", Look::kAmber));
+    } else if (s == "surround-pad") {
+        Draw::SurroundPad(c, bold);
+    } else if (s == "digit-strip") {
+        Draw::DigitStrip(c, bold);
+    } else if (s == "counter-window") {
+        Draw::CounterWindow(c);
+    } else if (s == "gauge") {
+        Draw::Gauge(c, rule.Has("lit"));
+    } else if (s == "unit") {
+        Draw::HardwareUnit(c, rule.Value("text", ShortCaption(job.file)), RuleColour(rule, job.file, Rgb(90, 96, 110)),
+                           bold);
+    } else if (s == "rack-slot") {
+        const char* mark = rule.Has("blank") ? "blank" : rule.Has("tape") ? "tape" : rule.Has("numbered") ? "numbered" : "";
+        // A numbered run of single pictures counts from the rule's first ID, a numbered set by frame.
+        const int frame = rule.Has("numbered") && rule.byId && job.frames <= 1 ? job.id - rule.firstID : job.frame;
+        Draw::RackSlot(c, rule.Value("text", TitleCaption(job.file)), mark, frame, bold);
     } else if (s == "sequence") {
         // A frame of an animation: where it stands in its run, and its number.
         c.FillRoundRect(0, 0, w, h, 3, Rgb(35, 38, 46));

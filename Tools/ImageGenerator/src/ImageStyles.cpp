@@ -36,7 +36,7 @@ const struct RoleInfo {
     {"glow", ""},
     {"reticle", "tl tr bl br"},
     {"texture", "bubble cloud circle"},
-    {"icon", "arrow skip padlock close plus back forward none"},
+    {"icon", "arrow skip padlock close plus back forward none palette"},
     {"badge", ""},
     {"ring", ""},
     {"scale", ""},
@@ -51,6 +51,14 @@ const struct RoleInfo {
     {"progress", ""},
     {"failsafe", ""},
     {"cursor", ""},
+    {"slider-track", "lower upper dial"},
+    {"puck", "dot cross"},
+    {"surround-pad", ""},
+    {"digit-strip", ""},
+    {"counter-window", ""},
+    {"gauge", "lit"},
+    {"unit", ""},
+    {"rack-slot", "blank tape numbered"},
     {"fallback", ""},
 };
 

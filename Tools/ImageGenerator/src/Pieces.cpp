@@ -230,6 +230,15 @@ void Glyph(Canvas& c, const std::string& name, Colour colour, double x0, double 
     } else if (name == "close") {
         c.Line(cx - s * 0.25, cy - s * 0.25, cx + s * 0.25, cy + s * 0.25, t, colour);
         c.Line(cx - s * 0.25, cy + s * 0.25, cx + s * 0.25, cy - s * 0.25, t, colour);
+    } else if (name == "palette") {
+        // Four colour chips, two by two: the button that opens a colour choice.
+        const Colour chips[4] = {Rgb(232, 48, 40), Rgb(250, 212, 40), Rgb(60, 210, 80), Rgb(56, 150, 255)};
+        const double q = s * 0.3, g = std::max(1.0, s * 0.06);
+        for (int k = 0; k < 4; ++k) {
+            const double x = cx - q - g / 2 + (k % 2) * (q + g), y = cy - q - g / 2 + (k / 2) * (q + g);
+            c.FillRect(x - 0.5, y - 0.5, x + q + 0.5, y + q + 0.5, Look::kInk);
+            c.FillRect(x, y, x + q, y + q, chips[k]);
+        }
     } else if (name == "plus") {
         c.Line(cx - s * 0.28, cy, cx + s * 0.28, cy, t, colour);
         c.Line(cx, cy - s * 0.28, cx, cy + s * 0.28, t, colour);

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -60,8 +62,9 @@ std::vector<std::pair<std::string, int>> IdsWrittenInTheCode()
         {"LoadButtonImages", std::regex(R"(LoadButtonImages\(\s*(\d+)\s*,\s*(\d+)\s*,\s*(\d+)\s*,\s*(\d+)\s*\))")},
         {"AddButtonWithImages",
          std::regex(R"(AddButtonWithImages\w*\([^,;]+,[^,;]+,[^,;]+,\s*(\d+)\s*,\s*(\d+)\s*,\s*(\d+)\s*,\s*(\d+))")},
+        // The glow draws the first of its two images; the second argument is not read.
         {"AlphaBleedButtonColourCentre",
-         std::regex(R"(AlphaBleedButtonColourCentre\([^;]*?,\s*(\d+)\s*,\s*(\d+)\s*,\s*\w+\s*\)\s*;)")},
+         std::regex(R"(AlphaBleedButtonColourCentre\([^;]*?,\s*(\d+)\s*,\s*\w+\s*,\s*\w+\s*\)\s*;)")},
         {"m_nBarImageID", std::regex(R"(m_nBarImageID\s*=\s*(\d+))")},
     };
     std::vector<std::pair<std::string, int>> found;
@@ -169,6 +172,14 @@ TEST_F(ProjectImages, RolesAndSizesFitWhereTheyAreDrawn)
         {6037, "glow", "", 72, 40},           {6038, "glow", "", 24, 24},
         {50, "reticle", "tl", 10, 10},        {11800, "led", "", 14, 14},
         {1617, "background", "dialog", 390, 140}, {6607, "tabs", "", 484, 30},
+        {3321, "puck", "dot", 24, 24},        {3328, "puck", "cross", 22, 22},
+        {6945, "puck", "cross", 18, 18},      {3323, "slider-track", "lower", 298, 108},
+        {3325, "slider-track", "upper", 320, 140}, {3327, "slider-track", "dial", 198, 198},
+        {6564, "surround-pad", "", 172, 172}, {4380, "digit-strip", "", 19, 160},
+        {4381, "counter-window", "", 38, 8},  {1688, "gauge", "lit", 196, 18},
+        {1450, "gauge", "", 338, 25},         {6522, "unit", "", 96, 30},
+        {1694, "rack-slot", "blank", 360, 68}, {3280, "rack-slot", "tape", 360, 68},
+        {5837, "rack-slot", "", 360, 68},     {928, "button", "up", 20, 17},
     };
     for (const auto& t : table) {
         const StyleRule* rule = RuleOf(t.id);
@@ -188,6 +199,90 @@ TEST_F(ProjectImages, RolesAndSizesFitWhereTheyAreDrawn)
             EXPECT_GE(rule->height, 768) << t.id;
         }
     }
+}
+
+TEST_F(ProjectImages, SliderTracksLieWhereTheSlidersMoveTheirHandles)
+{
+    // The handle's place for a value v, as the circular slider computes it on a track picture of
+    // w x h: the balance track (3323), the output track (3324) and the loudness dial (3327, whose
+    // handle 3326 is 24 pixels wide). The groove is opaque there; the ground away from it is clear.
+    const auto handle = [](int id, int w, int h, double v) {
+        if (id == 3323) {
+            const double r = w * 0.5 + 6, a = -2.18 * v - 0.48;
+            return std::pair{w / 2 - r * std::cos(a), h - 169 - r * std::sin(a)};
+        }
+        if (id == 3324) {
+            const double r = w * 0.5 - 4, a = -2.5307 * v - 0.3;
+            return std::pair{w / 2 - 1 - r * std::cos(a), 169 + r * std::sin(a)};
+        }
+        const double r = w * 0.5 - 12 - 7, a = 4.2 * v + 2.6;
+        return std::pair{w / 2 + r * std::cos(a), h / 2 + r * std::sin(a)};
+    };
+    ASSERT_EQ(RuleOf(3326)->width, 24);
+    for (int id : {3323, 3324, 3327}) {
+        const Canvas track = Picture(id);
+        for (double v : {0.0, 0.25, 0.5, 0.75, 1.0}) {
+            const auto [x, y] = handle(id, track.Width(), track.Height(), v);
+            ASSERT_TRUE(x >= 0 && y >= 0 && x < track.Width() && y < track.Height()) << id << " at " << v;
+            EXPECT_EQ(track.Get(static_cast<int>(x), static_cast<int>(y)).a, 255) << id << " at " << v;
+        }
+    }
+    EXPECT_EQ(Picture(3323).Get(149, 2).a, 0);
+    EXPECT_EQ(Picture(3324).Get(160, 130).a, 0);
+}
+
+TEST_F(ProjectImages, CounterStripsStackTheTenDigitsUnderAClearWindow)
+{
+    // Each tenth of the strip is one digit, 0 at the top; neighbours differ, and "8" has more ink
+    // than "1".
+    for (int id : {4380, 4382}) {
+        const Canvas strip = Picture(id);
+        const int cell = strip.Height() / 10;
+        const auto ink = [&](int digit) {
+            std::vector<int> light;
+            for (int y = digit * cell; y < (digit + 1) * cell; ++y) {
+                for (int x = 0; x < strip.Width(); ++x) {
+                    light.push_back(Brightness(strip.Get(x, y)) > 450 ? 1 : 0);
+                }
+            }
+            return light;
+        };
+        for (int d = 0; d < 9; ++d) {
+            EXPECT_NE(ink(d), ink(d + 1)) << id << " digits " << d << " and " << d + 1;
+        }
+        const auto count = [](const std::vector<int>& v) { return std::count(v.begin(), v.end(), 1); };
+        EXPECT_GT(count(ink(8)), count(ink(1))) << id;
+    }
+    // The window over four cells as wide as the page's strip: clear glass in each cell's lower half,
+    // an opaque divider between cells.
+    const Canvas window = Picture(4379);
+    const int cell = RuleOf(4380)->width;
+    for (int k = 0; k < 4; ++k) {
+        EXPECT_LT(window.Get(window.Width() - cell * k - cell / 2, window.Height() * 3 / 4).a, 60) << k;
+    }
+    EXPECT_EQ(window.Get(window.Width() - cell, window.Height() / 2).a, 255);
+}
+
+TEST_F(ProjectImages, PucksAndRackSlotsShowWhatTheyAre)
+{
+    // Handles and pucks are added to the screen as light: clear corners, a bright ring.
+    for (int id : {3321, 3326, 3328, 6945}) {
+        const Canvas puck = Picture(id);
+        EXPECT_EQ(puck.Get(0, 0).a, 0) << id;
+        int brightest = 0;
+        for (int y = 0; y < puck.Height(); ++y) {
+            for (int x = 0; x < puck.Width(); ++x) {
+                brightest = std::max(brightest, puck.Get(x, y).a > 150 ? Brightness(puck.Get(x, y)) : 0);
+            }
+        }
+        EXPECT_GT(brightest, 600) << id;
+    }
+    // The tape machine turns from frame to frame, each automixer slot names its own number, and the
+    // empty slot is darker than a filled one.
+    const auto differ = [&](int a, int b) { return Picture(a).Pixels() != Picture(b).Pixels(); };
+    EXPECT_TRUE(differ(3266, 3267));
+    EXPECT_TRUE(differ(5326, 5327));
+    EXPECT_LT(Brightness(Picture(1694).Get(30, 34)), Brightness(Picture(1744).Get(30, 34)));
 }
 
 TEST_F(ProjectImages, PressedArrowsAndThumbsAreLitAndIdleOnesAreNot)
