@@ -6,6 +6,7 @@
 #include "ControlFactory.h"
 #include "DC.h"
 #include "GenericMiniEffectsContainer.h"
+#include "GlobalData.h"
 #include "GlobalResourceDescriptor.h"
 #include "GraphControls.h"
 #include "HeadlessPool.h"
@@ -179,11 +180,19 @@ void ValuesLayout(CGlobalResourceList& list)
         AddImages(r, 7378, 270);
         list.Add(r);
     }
+    // Crossover counters: the page's and the rack slot's, each a digit strip under its window.
     {
         CGlobalResourceDescriptor r = Record(P, 57, 133, 580, 40);
-        r.SetRightBottom(CPoint(680, 70));
-        r.SetUpBitmapID(-1);
-        r.SetDownBitmapID(7351);
+        r.SetRightBottom(CPoint(656, 56));
+        r.SetUpBitmapID(4379);
+        r.SetDownBitmapID(4380);
+        list.Add(r);
+    }
+    {
+        CGlobalResourceDescriptor r = Record(P, 57, 134, 670, 44);
+        r.SetRightBottom(CPoint(708, 52));
+        r.SetUpBitmapID(4381);
+        r.SetDownBitmapID(4382);
         list.Add(r);
     }
     // Texts: bound name, name on its colour, international caption.
@@ -211,11 +220,11 @@ void ValuesLayout(CGlobalResourceList& list)
     }
     {
         CGlobalResourceDescriptor r = Record(P, 36, 143, 40, 240);
-        AddImages(r, 6618, 4);
+        AddImages(r, 6607, 8);  // the patching page's source tabs
         list.Add(r);
     }
     {
-        CGlobalResourceDescriptor r = Record(P, 19, 144, 140, 240);
+        CGlobalResourceDescriptor r = Record(P, 19, 144, 560, 240);
         r.SetUpBitmapID(6521);
         list.Add(r);
     }
@@ -254,16 +263,16 @@ void ValuesLayout(CGlobalResourceList& list)
         list.Add(r);
     }
     {
-        CGlobalResourceDescriptor r = Record(P, 37, 161, 40, 600);
-        r.SetUpBitmapID(928);
-        r.SetDownBitmapID(929);
+        CGlobalResourceDescriptor r = Record(P, 37, 161, 40, 600);  // a file manager use meter
+        r.SetUpBitmapID(1689);
+        r.SetDownBitmapID(1688);
         list.Add(r);
     }
     {
-        CGlobalResourceDescriptor r = Record(P, 41, 162, 0, 740);
-        r.SetRightBottom(CPoint(1024, 768));
-        r.SetUpBitmapID(928);
-        r.SetDownBitmapID(929);
+        CGlobalResourceDescriptor r = Record(P, 41, 162, 5, 737);  // the main screen's status bar
+        r.SetRightBottom(CPoint(1019, 762));
+        r.SetUpBitmapID(1450);
+        r.SetDownBitmapID(1449);
         list.Add(r);
     }
 }
@@ -272,25 +281,37 @@ void GraphsLayout(CGlobalResourceList& list)
 {
     const int P = kGraphsPage;
     const int fx = enVirtualInternalFX;
-    // Circular sliders over their arc pictures (the effect page's background draws the arcs).
-    const int kinds[4] = {3323, 3324, 3325, 3326};
-    const int arcs[4] = {3323, 3324, 3324, 3327};
+    // The smart dynamics page's two groups as the page places them, side by side: the transient
+    // group (output track and handle, pad with its puck, balance track and handle) and the loudness
+    // group (ring slider on the output track, loudness handle around its dial). The page's
+    // background draws the tracks; here bitmap displays stand in for it.
+    const struct
+    {
+        int kind, track, x, y;
+    } sliders[4] = {{3324, 3324, 0, 165}, {3323, 3323, 10, 396}, {3325, 3324, 400, 165}, {3326, 3327, 460, 230}};
     for (int i = 0; i < 4; ++i)
     {
-        CGlobalResourceDescriptor arc = Record(P, 19, 190 + i, 20 + 130 * i, 60);
-        arc.SetUpBitmapID(arcs[i]);
-        list.Add(arc);
-        CGlobalResourceDescriptor r = Record(P, 56, 200 + i, 20 + 130 * i, 60, fx, 0, 0);
-        r.SetUpBitmapID(kinds[i]);
+        CGlobalResourceDescriptor track = Record(P, 19, 190 + i, sliders[i].x, sliders[i].y);
+        track.SetUpBitmapID(sliders[i].track);
+        track.SetFlags(0x02);  // blended: the tracks are grooves on transparent ground
+        list.Add(track);
+        CGlobalResourceDescriptor r = Record(P, 56, 200 + i, sliders[i].x, sliders[i].y, fx, 2, 0);
+        r.SetUpBitmapID(sliders[i].kind);
         list.Add(r);
     }
     {
-        CGlobalResourceDescriptor r = Record(P, 45, 210, 620, 20);
-        r.SetUpBitmapID(3327);
+        // The pad draws its puck only; its markings belong to the page's background.
+        CGlobalResourceDescriptor r = Record(P, 55, 221, 67, 202, fx, 1, 0);
+        r.SetUpBitmapID(6564);
         list.Add(r);
     }
     {
-        CGlobalResourceDescriptor r = Record(P, 46, 211, 20, 150);
+        CGlobalResourceDescriptor r = Record(P, 45, 210, 790, 200);
+        r.SetUpBitmapID(6564);
+        list.Add(r);
+    }
+    {
+        CGlobalResourceDescriptor r = Record(P, 46, 211, 20, 10);
         r.SetUpBitmapID(2052);
         list.Add(r);
     }
@@ -301,29 +322,27 @@ void GraphsLayout(CGlobalResourceList& list)
         list.Add(r);
     }
     {
-        CGlobalResourceDescriptor r = Record(P, 42, 220, 800, 250, enVirtualMicInputs, 0, 5);
-        r.SetUpBitmapID(6945);
-        list.Add(r);
-    }
-    {
-        CGlobalResourceDescriptor r = Record(P, 55, 221, 780, 20, fx, 1, 0);
-        r.SetUpBitmapID(3328);
+        CGlobalResourceDescriptor pad = Record(P, 19, 195, 790, 10);
+        pad.SetUpBitmapID(6564);
+        list.Add(pad);
+        CGlobalResourceDescriptor r = Record(P, 42, 220, 790, 10, enVirtualMicInputs, 0, 5);
+        r.SetUpBitmapID(6564);
         list.Add(r);
     }
     for (int i = 0; i < 3; ++i)
     {
-        CGlobalResourceDescriptor r = Record(P, 39, 230 + i, 20 + 52 * i, 340);
+        CGlobalResourceDescriptor r = Record(P, 39, 230 + i, 20 + 52 * i, 560);
         AddImages(r, 4368, 3);
         list.Add(r);
     }
     {
-        CGlobalResourceDescriptor r = Record(P, 26, 233, 200, 340, enVirtualMicInputs, 0, 10);
+        CGlobalResourceDescriptor r = Record(P, 26, 233, 200, 560, enVirtualMicInputs, 0, 10);
         AddImages(r, 7351, 21);
         r.SetAnimationTime(2.f);
         list.Add(r);
     }
     {
-        CGlobalResourceDescriptor r = Record(P, 59, 234, 20, 150);
+        CGlobalResourceDescriptor r = Record(P, 59, 234, 20, 10);
         r.SetRightBottom(CPoint(739, 148));
         list.Add(r);
     }
@@ -336,27 +355,27 @@ void AddGalleryMiniViews()
     CGlobalResourceList& list = *GetGlobalResourceList();
     for (int i = 0; i < 2; ++i)
     {
-        CGlobalResourceDescriptor knob = Record(505, 1, 50500 + i, 40 + 70 * i, 120, enVirtualInternalFX, -1, 1 + i);
+        CGlobalResourceDescriptor knob = Record(505, 1, 50500 + i, 150 + 60 * i, 12, enVirtualInternalFX, -1, 1 + i);
         list.Add(knob);
     }
-    CGlobalResourceDescriptor title = Record(563, 24, 66182, 20, 120, enVirtualInternalFX, -1, -1);
-    title.SetRightBottom(CPoint(220, 140));
+    CGlobalResourceDescriptor title = Record(563, 24, 66182, 14, 8, enVirtualInternalFX, -1, -1);
+    title.SetRightBottom(CPoint(214, 28));
     list.Add(title);
 }
 
 const char* const kGalleryPresets[3] = {"HRV6HD Large Hall", "Vocal Plate", "Drum Hangar"};
 
-// Four effect slots: the HRV6 with its preset title, the tape-saturation animation, a delay and the
-// spectrum analyser.
+// Eight effect slots where the effects rack places them: the HRV6 with its preset title, the
+// tape-saturation animation, a delay, the spectrum analyser, the smart dynamics, an automixer, the
+// Bassgrim and an empty slot.
 void MiniEffectsLayout(CGlobalResourceList& list)
 {
     CGenericMiniEffectsContainer::RegisterMiniDialogControls(&AddGalleryMiniViews);
     CGenericMiniEffectsContainer::SetHRV6PresetNames(kGalleryPresets, 3);
-    const int effects[4] = {32, 24, 2, 28};
-    for (int i = 0; i < 4; ++i)
+    const int effects[8] = {32, 24, 2, 28, 25, 30, 20, -1};
+    for (int i = 0; i < 8; ++i)
     {
-        CGlobalResourceDescriptor r = Record(kMiniEffectsPage, 28, 240 + i, 20 + 512 * (i % 2), 30 + 384 * (i / 2), -1,
-                                             4 + i, -1);
+        CGlobalResourceDescriptor r = Record(kMiniEffectsPage, 28, 240 + i, 218, 95 + 73 * i, -1, 4 + i, -1);
         r.SetUpBitmapID(1694);
         list.Add(r);
         Integer(enVirtualInternalFX, 4 + i, 0, effects[i]);
@@ -433,11 +452,14 @@ int main(int argc, char** argv)
                 w->forwardshimSetPath(id == 131 || id == 132 ? 0 : int(id - 119));
         for (int i = 0; i < 320; ++i)  // the film-strip meters settle after 300 updates
             valuesPage.OnUpdateControlWithGlobalData();
-        if (auto* sprite = Find<NumberSprite>(valuesPage, 133))
-        {
-            sprite->SetValueRange(30.f, 9000.f);
-            sprite->SetSpriteValue(0.5f, 1);
-        }
+        const float crossovers[2] = {0.5f, 0.75f};  // 520 Hz and 2162 Hz
+        for (int i = 0; i < 2; ++i)
+            if (auto* sprite = Find<NumberSprite>(valuesPage, 133 + i))
+            {
+                sprite->SetValueRange(30.f, 9000.f);
+                sprite->SetNumberOfDigits(4);
+                sprite->SetSpriteValue(crossovers[i], 1);
+            }
         if (auto* chart = Find<CChartControl>(valuesPage, 160))
         {
             chart->OnPaint(nullptr);
@@ -466,6 +488,10 @@ int main(int argc, char** argv)
         }
         if (auto* tabs = Find<CTabControl>(valuesPage, 143))
         {
+            // The tab widths the patching page gives its source strip.
+            const int widths[8] = {70, 67, 58, 64, 77, 63, 45, 40};
+            for (int i = 0, x = 0; i < 8; x += widths[i], ++i)
+                tabs->SetElementTabWidth(i, x, widths[i]);
             tabs->m_nSelectedTab = 1;
             if (tabs->m_anIndicators.GetSize() > 2)
                 tabs->m_anIndicators[2] = 1;
@@ -482,9 +508,9 @@ int main(int argc, char** argv)
 
     // ---- graphs page ----
     const int fx = enVirtualInternalFX;
-    Rotary(fx, 0, 1, 0.3f);
-    Rotary(fx, 0, 2, 0.7f);
-    Rotary(fx, 0, 5, 0.5f);
+    Rotary(fx, 2, 1, 0.3f);  // the circular sliders edit slot 2
+    Rotary(fx, 2, 2, 0.7f);
+    Rotary(fx, 2, 5, 0.5f);
     for (int b = 0; b < 4; ++b)  // the dynamic EQ of slot 0: four bands across the range
     {
         Rotary(fx, 0, 10 * b + 0, 1.f);
@@ -526,9 +552,9 @@ int main(int argc, char** argv)
         for (int i = 0; i < 3; ++i)
             if (points[i])
             {
-                points[i]->setBounds(CRect(60, 160, 700, 270));
-                points[i]->setWidthBarImage(928);
-                points[i]->setWidthBarEdgeImage(-1);
+                points[i]->setBounds(CRect(60, 20, 700, 130));
+                points[i]->setWidthBarImage(5228);
+                points[i]->setWidthBarEdgeImage(5229);
                 points[i]->setPosition(100.f + 200.f * i, 0.3f + 0.2f * i);
                 points[i]->setWidth(0.2f + 0.3f * i);
                 points[i]->setManualPaint(true);
@@ -571,6 +597,7 @@ int main(int argc, char** argv)
     Rotary(enVirtualInternalFX, 6, 1, 0.25f);
     Rotary(enVirtualInternalFX, 6, 2, 0.8f);
     MiniEffectsLayout(list);
+    g_nGlobalGUIBayNumber = 1;  // the mini views' records place their controls for bay 1
     {
         CGalleryPage effectsPage(kMiniEffectsPage);
         Build(effectsPage);
