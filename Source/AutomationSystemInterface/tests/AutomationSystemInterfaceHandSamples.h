@@ -9,8 +9,8 @@ namespace StorageUtilities
         roTrigger.SetID(17);
         roTrigger.SetName("trigger");
         roTrigger.SetEnabled(true);
-        roTrigger.GetTriggerEvent().SetUnsignedLong(1, 3);
-        roTrigger.GetTriggeredAction().SetString(2, "note text");
+        roTrigger.GetTriggerEvent().Store(1UL, 3UL);
+        roTrigger.GetTriggeredAction().Store(2UL, std::string("note text"));
     }
     inline void FillSample(CGlobalTrigger& roTrigger) { FillTriggerSample(roTrigger); }
     inline void FillSample(CSceneTrigger& roTrigger) { FillTriggerSample(roTrigger); }

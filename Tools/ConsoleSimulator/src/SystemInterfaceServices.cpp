@@ -634,7 +634,7 @@ namespace
             oDrums.SetID(1);
             oDrums.SetName("Drums");
             for (unsigned short usChannel = 1; usChannel <= 8; ++usChannel)
-                oDrums.SetInclusion(StorageUtilities::CControlAreaGroup::ECONTROL_AREA_INPUT_CHANNELS, usChannel, true);
+                oDrums.SetInclusion(StorageUtilities::CControlAreaGroup::ECONTROL_AREA_INPUT_CHANNEL, usChannel, true);
             m_oGroups[1] = oDrums;
             m_ulNextGroupID = 2;
             m_oTriggers[1] = StorageUtilities::CGlobalTrigger("Go", true, StorageUtilities::CTriggerEvent(), StorageUtilities::CTriggeredAction());

@@ -4,30 +4,14 @@
 #include <string>
 
 #include "CIndexedData.h"
+#include "CTriggerEvent.h"
+#include "CTriggeredAction.h"
 
 namespace StorageUtilities
 {
-    // What sets a trigger off; serialised exactly as its map.
-    class CTriggerEvent : public CMixedValueTypeMap
-    {
-    public:
-        CTriggerEvent() = default;
-        CTriggerEvent(CTriggerEvent const&) = default;
-        CTriggerEvent& operator=(CTriggerEvent const&) = default;
-        ~CTriggerEvent() override = default;
-    };
-
-    // What a trigger does when it fires; serialised exactly as its map.
-    class CTriggeredAction : public CMixedValueTypeMap
-    {
-    public:
-        CTriggeredAction() = default;
-        CTriggeredAction(CTriggeredAction const&) = default;
-        CTriggeredAction& operator=(CTriggeredAction const&) = default;
-        ~CTriggeredAction() override = default;
-    };
-
-    // A stored trigger: its attribute map (id, name, enabled flag), its event and its action.
+    // A stored trigger: a portable record of its attribute map (id under field 1, name under 2,
+    // enabled flag under 3), its event and its action, in that order on the wire. Global and scene
+    // triggers have the same form; the message or list that carries one tells which it is.
     class CTriggerBase : public PortableTypes::CAggregate
     {
     public:

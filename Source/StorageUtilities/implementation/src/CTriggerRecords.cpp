@@ -45,31 +45,31 @@ namespace StorageUtilities
 
     bool CTriggerBase::SetID(unsigned long ulID)
     {
-        return m_oAttributes.SetUnsignedLong(g_ulAttributeID, ulID);
+        return m_oAttributes.Store(g_ulAttributeID, ulID);
     }
 
     bool CTriggerBase::GetID(unsigned long& rulID) const
     {
-        return m_oAttributes.GetUnsignedLong(g_ulAttributeID, rulID);
+        return m_oAttributes.Recall(g_ulAttributeID, rulID);
     }
 
     bool CTriggerBase::SetName(std::string const& roName)
     {
-        return m_oAttributes.SetString(g_ulAttributeName, roName);
+        return m_oAttributes.Store(g_ulAttributeName, roName);
     }
 
     bool CTriggerBase::GetName(std::string& roName) const
     {
-        return m_oAttributes.GetString(g_ulAttributeName, roName);
+        return m_oAttributes.Recall(g_ulAttributeName, roName);
     }
 
     bool CTriggerBase::SetEnabled(bool bEnabled)
     {
-        return m_oAttributes.SetBool(g_ulAttributeEnabled, bEnabled);
+        return m_oAttributes.Store(g_ulAttributeEnabled, bEnabled);
     }
 
     bool CTriggerBase::GetEnabled(bool& rbEnabled) const
     {
-        return m_oAttributes.GetBool(g_ulAttributeEnabled, rbEnabled);
+        return m_oAttributes.Recall(g_ulAttributeEnabled, rbEnabled);
     }
 }

@@ -35,9 +35,9 @@ namespace
 TEST(StorageRecords, TriggerAttributesTravelInTheMapUnderTypedKeys)
 {
     StorageUtilities::CTriggerEvent oEvent;
-    oEvent.SetUnsignedLong(5, 77);
+    oEvent.Store(5UL, 77UL);
     StorageUtilities::CTriggeredAction oAction;
-    oAction.SetString(1, "note");
+    oAction.Store(1UL, std::string("note"));
     StorageUtilities::CSceneTrigger oTrigger("Cue", true, oEvent, oAction);
     oTrigger.SetID(12);
 
@@ -51,15 +51,16 @@ TEST(StorageRecords, TriggerAttributesTravelInTheMapUnderTypedKeys)
     EXPECT_EQ("Cue", oName);
     EXPECT_TRUE(bEnabled);
     // Keys are (type code << 24) | attribute: the id under type 10, the name under 15, the flag under 1.
-    EXPECT_NE(nullptr, oTrigger.GetAttributes().GetData(0x0A000001UL));
-    EXPECT_NE(nullptr, oTrigger.GetAttributes().GetData(0x0F000002UL));
-    EXPECT_NE(nullptr, oTrigger.GetAttributes().GetData(0x01000003UL));
+    unsigned long ulLength = 0;
+    EXPECT_NE(nullptr, oTrigger.GetAttributes().GetData(0x0A000001UL, ulLength));
+    EXPECT_NE(nullptr, oTrigger.GetAttributes().GetData(0x0F000002UL, ulLength));
+    EXPECT_NE(nullptr, oTrigger.GetAttributes().GetData(0x01000003UL, ulLength));
 
     StorageUtilities::CSceneTrigger oRead;
     ReadFrom(Bytes(oTrigger), oRead);
     EXPECT_EQ(Bytes(oTrigger), Bytes(oRead));
     unsigned long ulEvent = 0;
-    EXPECT_TRUE(oRead.GetTriggerEvent().GetUnsignedLong(5, ulEvent));
+    EXPECT_TRUE(oRead.GetTriggerEvent().Recall(5UL, ulEvent));
     EXPECT_EQ(77UL, ulEvent);
 }
 
@@ -93,13 +94,12 @@ TEST(StorageRecords, TriggerCopiesOwnTheirBlocks)
 TEST(StorageRecords, MapValueOfWrongShapeIsRefused)
 {
     StorageUtilities::CMixedValueTypeMap oMap;
-    unsigned char* pucBytes = new unsigned char[2]{1, 2};
-    PortableTypes::CDataPointer oPointer(pucBytes, 2, true);
-    oMap.SetData(StorageUtilities::CMixedValueTypeMap::MakeKey(10, 1), PortableTypes::CData(oPointer));
+    // A two-byte block where an unsigned long belongs is too short for the type.
+    oMap.SetData(StorageUtilities::CMixedValueTypeMap::MakeKey(10, 1), new char[2]{1, 2}, 2);
     unsigned long ulValue = 5;
-    EXPECT_FALSE(oMap.GetUnsignedLong(1, ulValue));
+    EXPECT_THROW(oMap.Recall(1UL, ulValue), PortableTypes::CPortableTypeException);
     EXPECT_EQ(5UL, ulValue);
-    EXPECT_FALSE(oMap.SetBool(0x01000000UL, true));
+    EXPECT_FALSE(oMap.Store(0x01000000UL, true));
 }
 
 TEST(StorageRecords, ControlAreaGroupBitsAndWireForm)
@@ -107,7 +107,7 @@ TEST(StorageRecords, ControlAreaGroupBitsAndWireForm)
     StorageUtilities::CControlAreaGroup oGroup;
     oGroup.SetID(99);
     oGroup.SetName("G");
-    EXPECT_FALSE(oGroup.SetInclusion(StorageUtilities::CControlAreaGroup::ECONTROL_AREA_INPUT_CHANNELS, 0, true));
+    EXPECT_FALSE(oGroup.SetInclusion(StorageUtilities::CControlAreaGroup::ECONTROL_AREA_INPUT_CHANNEL, 0, true));
     EXPECT_FALSE(oGroup.SetInclusion(static_cast<StorageUtilities::CControlAreaGroup::EControlArea>(6), 1, true));
     EXPECT_TRUE(oGroup.SetInclusion(StorageUtilities::CControlAreaGroup::ECONTROL_AREA_MASTERS, 1, true));
     EXPECT_TRUE(oGroup.SetInclusion(StorageUtilities::CControlAreaGroup::ECONTROL_AREA_MASTERS, 10, true));
@@ -137,7 +137,7 @@ TEST(StorageRecords, ControlAreaGroupBitsAndWireForm)
 TEST(StorageRecords, TruncatedGroupFailsWithoutLeaking)
 {
     StorageUtilities::CControlAreaGroup oGroup;
-    oGroup.SetInclusion(StorageUtilities::CControlAreaGroup::ECONTROL_AREA_INPUT_CHANNELS, 40, true);
+    oGroup.SetInclusion(StorageUtilities::CControlAreaGroup::ECONTROL_AREA_INPUT_CHANNEL, 40, true);
     std::string const oBytes = Bytes(oGroup);
     for (size_t uiLength = 0; uiLength < oBytes.size(); ++uiLength)
     {
