@@ -1,9 +1,10 @@
 #pragma once
 // The configuration singleton, as far as start-up, the resource pool and the render loop need it
 // so far: the byte total of the image cache, the four address octets of the settings file, the
-// start-up flags, mouse and modifier state, the communication state, the pulse values and the
-// screen geometry; and the GUI's bay number and path type that start-up takes from the settings file.
+// start-up flags, mouse and modifier state, the communication state, the pulse values, the
+// screen geometry and where a MIDI mapping update stands; and the GUI's bay number and path type that start-up takes from the settings file.
 
+#include "Mutex.h"
 #include "ParameterAddressing.h"
 
 #include <loki/Singleton.h>
@@ -55,6 +56,9 @@ public:
     // "--editor" and "--localmc" (render loop, before anything else at start-up).
     bool m_bEditorMode = false;
     bool m_bLocalMulticast = false;
+    // Where a MIDI mapping update stands: 3 waiting for the move, 4 moved, 6 timed out, 7 failed.
+    // Read and written only under g_mutCurrentUpdateSync.
+    int m_nCurrentUpdateState = 0;
 };
 
 typedef Loki::SingletonHolder<CGlobalData, Loki::CreateUsingNew, Loki::DefaultLifetime, Loki::SingleThreaded>
@@ -63,3 +67,6 @@ typedef Loki::SingletonHolder<CGlobalData, Loki::CreateUsingNew, Loki::DefaultLi
 // The bay this GUI runs on (0 or 1) and its virtual path type, from the settings file.
 extern int g_nGlobalGUIBayNumber;
 extern tagenVirtualPathType g_vptGlobalGUIPathType;
+
+// Guards CGlobalData::m_nCurrentUpdateState and the render loop's upgrade file list.
+extern CMutex g_mutCurrentUpdateSync;

@@ -2,3 +2,4 @@
 
 int g_nGlobalGUIBayNumber = 0;
 tagenVirtualPathType g_vptGlobalGUIPathType = enVX4InputBayDetailArea;
+CMutex g_mutCurrentUpdateSync(CMutex::enNormalMutex);

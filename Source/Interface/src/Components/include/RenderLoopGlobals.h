@@ -7,15 +7,14 @@
 // post-render effects (PostRenderParameters.h) and the main window (AfxGetMainWindow).
 
 #include "Array.h"
-#include "Mutex.h"
+#include "GlobalData.h"
 #include "Point.h"
 #include "StdStr.h"
 
 #include <sys/time.h>
 
-// Upgrade files found on removable storage, and the lock that guards them.
+// Upgrade files found on removable storage, guarded by g_mutCurrentUpdateSync (GlobalData.h).
 extern CArray<CStdStr<char>, CStdStr<char>> g_astrUpgradeFileList;
-extern CMutex g_mutCurrentUpdateSync;
 
 // Console position of the last left press.
 extern CPoint ptMouseDown;

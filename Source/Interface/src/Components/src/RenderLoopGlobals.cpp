@@ -2,7 +2,6 @@
 #include "RenderLoopGlobals.h"
 
 CArray<CStdStr<char>, CStdStr<char>> g_astrUpgradeFileList;
-CMutex g_mutCurrentUpdateSync(CMutex::enNormalMutex);
 CPoint ptMouseDown;
 bool g_bLMouseDown = false;
 bool g_bRMouseDown = false;
