@@ -1,0 +1,52 @@
+#include "MainScreenHandOver.h"
+
+#include <exception>
+
+#include "DeferredLogger.h"
+#include "MainScreenLinks.h"
+
+MulticastStream::CIPString k_ipLocal("0.0.0.2");
+
+void CMainScreenHandOver::Post(TWork oWork)
+{
+    std::lock_guard<std::mutex> oLock(m_oMutex);
+    m_oPending.push_back(std::move(oWork));
+}
+
+size_t CMainScreenHandOver::Drain()
+{
+    std::deque<TWork> oBatch;
+    {
+        std::lock_guard<std::mutex> oLock(m_oMutex);
+        oBatch.swap(m_oPending);
+    }
+    for (TWork& roWork : oBatch)
+    {
+        try
+        {
+            roWork();
+        }
+        catch (std::exception const& roException)
+        {
+            GetLogger()->LogMessage(3, CDeferredLogger::enGeneral, "[CMainScreenHandOver::Drain] work ended by an exception (%s)\n",
+                                    roException.what());
+        }
+        catch (...)
+        {
+            GetLogger()->LogMessage(3, CDeferredLogger::enGeneral, "[CMainScreenHandOver::Drain] work ended by an unknown exception\n");
+        }
+    }
+    return oBatch.size();
+}
+
+size_t CMainScreenHandOver::GetPendingCount() const
+{
+    std::lock_guard<std::mutex> oLock(m_oMutex);
+    return m_oPending.size();
+}
+
+CMainScreenHandOver& GetMainScreenHandOver()
+{
+    static CMainScreenHandOver s_oHandOver;
+    return s_oHandOver;
+}
