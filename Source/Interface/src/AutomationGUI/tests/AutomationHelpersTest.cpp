@@ -130,3 +130,122 @@ TEST_F(ConnectionMachine, TransitionTable)
     for (SCase const& roCase : aoCases)
         EXPECT_EQ(roCase.ulState, After(roCase.oEvents)) << roCase.pszName;
 }
+
+namespace
+{
+    // The writing direction and then the reading direction, as the service would list the trigger.
+    struct TriggerConversion : public AutomationFixture
+    {
+        CGlobalEvent RoundTrip(CGlobalEvent oEvent, bool bSceneTrigger)
+        {
+            StorageUtilities::CTriggerEvent* poEvent = nullptr;
+            StorageUtilities::CTriggeredAction* poAction = nullptr;
+            m_spoClient->ConvertGlobalEventToTrigger(oEvent, &poEvent, &poAction);
+            std::unique_ptr<StorageUtilities::CTriggerEvent> spoEvent(poEvent);
+            std::unique_ptr<StorageUtilities::CTriggeredAction> spoAction(poAction);
+            spoAction->SetDelay(oEvent.m_unDelay);
+            StorageUtilities::CSceneTrigger oTrigger(oEvent.m_strEventName, oEvent.m_bEnabled, *spoEvent, *spoAction);
+            oTrigger.SetID(static_cast<uint32_t>(oEvent.m_nGlobalEventID));
+            return m_spoClient->ConvertTriggerToGlobalEvent(oTrigger, bSceneTrigger ? "4.5" : "", bSceneTrigger);
+        }
+    };
+
+    CGlobalEvent Trigger(uint32_t ulTrigger, uint32_t ulAction)
+    {
+        CGlobalEvent oEvent;
+        oEvent.m_ulTriggerEventType = ulTrigger;
+        oEvent.m_ulTriggeredEventType = ulAction;
+        oEvent.m_strEventName = "T";
+        oEvent.m_bEnabled = true;
+        oEvent.m_nGlobalEventID = 31;
+        oEvent.m_unDelay = 250;
+        return oEvent;
+    }
+}
+
+TEST_F(TriggerConversion, RoundTripsOfEveryKind)
+{
+    CGlobalEvent oMidi = Trigger(1, 1);
+    oMidi.m_midiTriggerEventParams.m_ulLineIOBox = 0x5;
+    oMidi.m_midiTriggerEventParams.m_ulLineIOPort = 0x2;
+    oMidi.m_midiTriggerEventParams.m_ulMidiChannel = 0x8;
+    oMidi.m_midiTriggerEventParams.m_ulMidiStatusByte = 0x93;
+    char const acIn[2] = {60, 100};
+    oMidi.m_midiTriggerEventParams.SetMidiData(acIn, 2);
+    oMidi.m_midiTriggeredEventParams.m_ulLineIOBox = 0;
+    oMidi.m_midiTriggeredEventParams.m_ulMidiChannel = 0;
+    oMidi.m_midiTriggeredEventParams.m_ulMidiStatusByte = 0xC0;
+    char const acOut[1] = {7};
+    oMidi.m_midiTriggeredEventParams.SetMidiData(acOut, 1);
+    CGlobalEvent const oMidiBack = RoundTrip(oMidi, true);
+    EXPECT_EQ(31, oMidiBack.m_nGlobalEventID);
+    EXPECT_EQ("T", oMidiBack.m_strEventName);
+    EXPECT_TRUE(oMidiBack.m_bEnabled);
+    EXPECT_EQ(250u, oMidiBack.m_unDelay);
+    EXPECT_EQ("4.5", oMidiBack.m_strSceneNumber);
+    EXPECT_EQ(0x5u, oMidiBack.m_midiTriggerEventParams.m_ulLineIOBox);
+    EXPECT_EQ(0xFFFFFFFFu, oMidiBack.m_midiTriggerEventParams.m_ulLineIOPort);  // every port
+    EXPECT_EQ(0x90u, oMidiBack.m_midiTriggerEventParams.m_ulMidiStatusByte);  // the channel of the status is not sent
+    ASSERT_EQ(2u, oMidiBack.m_midiTriggerEventParams.m_ulMidiDataLength);
+    EXPECT_EQ(100, oMidiBack.m_midiTriggerEventParams.m_pMidiData[1]);
+    EXPECT_EQ(0x8u, oMidiBack.m_midiTriggerEventParams.m_ulMidiChannel);
+    EXPECT_EQ(0u, oMidiBack.m_midiTriggeredEventParams.m_ulLineIOBox);
+    EXPECT_EQ(0u, oMidiBack.m_midiTriggeredEventParams.m_ulMidiChannel);
+    EXPECT_EQ(0xC0u, oMidiBack.m_midiTriggeredEventParams.m_ulMidiStatusByte);
+    ASSERT_EQ(1u, oMidiBack.m_midiTriggeredEventParams.m_ulMidiDataLength);
+    EXPECT_EQ(7, oMidiBack.m_midiTriggeredEventParams.m_pMidiData[0]);
+
+    CGlobalEvent oGpio = Trigger(2, 2);
+    oGpio.m_GPIOTriggerEventParams = {0x3, 0x1, 0x80, 2};
+    oGpio.m_GPIOTriggeredEventParams = {4, 1, 6, 3};
+    CGlobalEvent const oGpioBack = RoundTrip(oGpio, true);
+    EXPECT_TRUE(oGpioBack.m_GPIOTriggerEventParams == oGpio.m_GPIOTriggerEventParams);
+    EXPECT_EQ(4u, oGpioBack.m_GPIOTriggeredEventParams.m_ulLineIOBox);
+    EXPECT_EQ(6u, oGpioBack.m_GPIOTriggeredEventParams.m_ulGpioContact);
+    EXPECT_EQ(0u, oGpioBack.m_GPIOTriggeredEventParams.m_ulGpioEventType);  // only high and low travel
+
+    CGlobalEvent oRecall = Trigger(3, 6);
+    oRecall.m_ulInternalEventType = 5;
+    oRecall.m_strSceneJump = "300.5";
+    CGlobalEvent const oRecallBack = RoundTrip(oRecall, false);
+    EXPECT_EQ(5u, oRecallBack.m_ulInternalEventType);
+    EXPECT_EQ("44.5", oRecallBack.m_strSceneJump);  // one byte of the major travels
+    EXPECT_EQ("", oRecallBack.m_strSceneNumber);
+
+    CGlobalEvent oFade = Trigger(3, 8);
+    oFade.m_ulControlAreaGroup = 12;
+    oFade.m_ulControlType = 8;
+    oFade.m_ulDownFadeTime = 70000;
+    oFade.m_ulUpFadeTime = 1;
+    oFade.m_dDownFadeCurveTimePercent = 99.9;
+    oFade.m_dUpFadeCurveTravelPercent = 50.0;
+    CGlobalEvent const oFadeBack = RoundTrip(oFade, false);
+    EXPECT_EQ(12u, oFadeBack.m_ulControlAreaGroup);
+    EXPECT_EQ(8u, oFadeBack.m_ulControlType);
+    EXPECT_EQ(70000u, oFadeBack.m_ulDownFadeTime);
+    EXPECT_EQ(1u, oFadeBack.m_ulUpFadeTime);
+    EXPECT_EQ(99.0, oFadeBack.m_dDownFadeCurveTimePercent);
+    EXPECT_EQ(50.0, oFadeBack.m_dUpFadeCurveTravelPercent);
+
+    CGlobalEvent oNote = Trigger(0, 7);
+    oNote.m_ulInternalEventType = 4;
+    oNote.m_strNotesEventNotes = "Curtain";
+    CGlobalEvent const oNoteBack = RoundTrip(oNote, false);
+    EXPECT_EQ(3u, oNoteBack.m_ulTriggerEventType);  // a kind never set is written as a scene event
+    EXPECT_EQ("Curtain", oNoteBack.m_strNotesEventNotes);
+    for (uint32_t ulAction : {3u, 4u, 5u, 9u})
+        EXPECT_EQ(ulAction == 9u ? 7u : ulAction, RoundTrip(Trigger(3, ulAction), false).m_ulTriggeredEventType);
+}
+
+TEST_F(TriggerConversion, AStoredSendMidiActionWithoutDataBytesReadsAsNone)
+{
+    StorageUtilities::CInternalEvent oEvent;
+    StorageUtilities::CTxMIDIAction oAction;
+    oAction.SetLineIOBox(2);
+    StorageUtilities::CGlobalTrigger oTrigger("Bare", true, oEvent, oAction);
+    CGlobalEvent const oRead = m_spoClient->ConvertTriggerToGlobalEvent(oTrigger, "", false);
+    EXPECT_EQ(1u, oRead.m_ulTriggeredEventType);
+    EXPECT_EQ(1u, oRead.m_midiTriggeredEventParams.m_ulLineIOBox);
+    EXPECT_EQ(0u, oRead.m_midiTriggeredEventParams.m_ulMidiDataLength);
+    EXPECT_EQ(0xFFFFFFFFu, oRead.m_midiTriggeredEventParams.m_ulMidiChannel);
+}

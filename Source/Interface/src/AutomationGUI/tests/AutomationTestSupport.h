@@ -39,6 +39,9 @@ namespace AutomationTest
     {
     public:
         using CAutomationManager::CAutomationManager;
+        // The worker stops before this class's part goes, as in every most derived client.
+        ~CTestableAutomationManager() override { StopService(); }
+        using CAutomationManager::ConvertTriggerToGlobalEvent;
         using CAutomationManager::HandleFailedToSend;
         using CAutomationManager::HandleRequestTimeout;
         using CAutomationManager::HandleRequestTransmitted;
