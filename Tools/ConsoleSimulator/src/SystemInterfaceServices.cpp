@@ -29,6 +29,7 @@
 #include "ILog.h"
 #include "CMulticastStreamServer.h"
 #include "CPresetLibrarySystemInterfaceRequestHandler.h"
+#include "MIDIStorage.h"
 
 namespace
 {
@@ -119,6 +120,12 @@ namespace
     unsigned long const g_ulShowExists = 0x04020021UL;
     unsigned long const g_ulNoSuchRecord = 0x0403000FUL;
 
+    // Internal trigger events: bit 0 scene entry, bit 2 scene recall.
+    unsigned long const g_ulSceneEntry = 1;
+    unsigned long const g_ulSceneRecall = 4;
+    // Scene trigger ids have a range of their own, apart from the global triggers'.
+    unsigned long const g_ulFirstSceneTriggerID = 1000;
+
     unsigned long SceneNumber(unsigned uiWhole, unsigned uiHundredths)
     {
         return (static_cast<unsigned long>(uiWhole) << 16) | uiHundredths;
@@ -156,7 +163,8 @@ namespace
 
         std::string Describe() const
         {
-            return "show \"" + m_oShowName + "\" with " + std::to_string(m_oScenes.size()) + " scenes";
+            return "show \"" + m_oShowName + "\" with " + std::to_string(m_oScenes.size()) + " scenes, " + std::to_string(m_ulKeepAlives) +
+                   " store keep-alives (last " + (m_bLastKeepAliveValid ? "valid" : "not valid") + ")";
         }
 
         TAnswer Handle(AS::CCreateShowRequest const& roRequest) override
@@ -588,9 +596,54 @@ namespace
         }
         TAnswer Handle(AS::CListSceneTriggersRequest const& roRequest) override
         {
-            if (Find(roRequest.GetSceneNumber()) == nullptr)
+            SScene* poScene = Find(roRequest.GetSceneNumber());
+            if (poScene == nullptr)
                 return std::make_unique<AS::CListSceneTriggersNAK>(m_bLoaded ? g_ulSceneEmpty : g_ulNoShow);
-            return std::make_unique<AS::CListSceneTriggersResponse>(roRequest.GetSceneNumber());
+            auto spoResponse = std::make_unique<AS::CListSceneTriggersResponse>(roRequest.GetSceneNumber());
+            FillSceneTriggers(spoResponse->GetSceneTriggerList(), *poScene);
+            return spoResponse;
+        }
+        TAnswer Handle(AS::CAddSceneTriggerRequest const& roRequest) override
+        {
+            SScene* poScene = Find(roRequest.GetSceneNumber());
+            if (poScene == nullptr || roRequest.GetSceneTrigger() == nullptr)
+                return std::make_unique<AS::CAddSceneTriggerNAK>(m_bLoaded ? g_ulSceneEmpty : g_ulNoShow);
+            unsigned long const ulID = m_ulNextSceneTriggerID++;
+            poScene->oTriggers[ulID] = *roRequest.GetSceneTrigger();
+            poScene->oTriggers[ulID].SetID(ulID);
+            SceneTriggersChanged(roRequest.GetSceneNumber(), *poScene);
+            return std::make_unique<AS::CAddSceneTriggerResponse>(roRequest.GetSceneNumber(), ulID);
+        }
+        TAnswer Handle(AS::CUpdateSceneTriggerRequest const& roRequest) override
+        {
+            SScene* poScene = Find(roRequest.GetSceneNumber());
+            StorageUtilities::CSceneTrigger const* poTrigger = roRequest.GetSceneTrigger();
+            unsigned long ulID = 0;
+            if (poScene == nullptr || poTrigger == nullptr || !poTrigger->GetID(ulID) || poScene->oTriggers.count(ulID) == 0)
+                return std::make_unique<AS::CUpdateSceneTriggerNAK>(m_bLoaded ? g_ulNoSuchRecord : g_ulNoShow);
+            poScene->oTriggers[ulID] = *poTrigger;
+            SceneTriggersChanged(roRequest.GetSceneNumber(), *poScene);
+            return std::make_unique<AS::CUpdateSceneTriggerResponse>(roRequest.GetSceneNumber(), ulID);
+        }
+        TAnswer Handle(AS::CRemoveSceneTriggerRequest const& roRequest) override
+        {
+            SScene* poScene = Find(roRequest.GetSceneNumber());
+            if (poScene == nullptr || poScene->oTriggers.erase(roRequest.GetSceneTriggerID()) == 0)
+                return std::make_unique<AS::CRemoveSceneTriggerNAK>(m_bLoaded ? g_ulNoSuchRecord : g_ulNoShow);
+            SceneTriggersChanged(roRequest.GetSceneNumber(), *poScene);
+            return std::make_unique<AS::CRemoveSceneTriggerResponse>(roRequest.GetSceneNumber(), roRequest.GetSceneTriggerID());
+        }
+        void Handle(AS::CStoreKeepAliveIndication const& roIndication) override
+        {
+            ++m_ulKeepAlives;
+            m_bLastKeepAliveValid = roIndication.GetValidStoreOptionSelected();
+        }
+
+        // A surface control of the console redirected to the editors (the store dialog's keys).
+        void Redirect(int iParameter, int iValue)
+        {
+            AS::CPPCRedirectionNotification oRedirection(3, 0, 0, iParameter, iValue);
+            m_roNotifier.Broadcast(oRedirection);
         }
 
     private:
@@ -602,6 +655,7 @@ namespace
             unsigned long ulMutability = 0xFFFFFFFFUL;
             bool bRehearsal = true;
             std::vector<unsigned long> oExcludes;
+            std::map<unsigned long, StorageUtilities::CSceneTrigger> oTriggers;
         };
 
         void Clear()
@@ -637,9 +691,29 @@ namespace
                 oDrums.SetInclusion(StorageUtilities::CControlAreaGroup::ECONTROL_AREA_INPUT_CHANNEL, usChannel, true);
             m_oGroups[1] = oDrums;
             m_ulNextGroupID = 2;
-            m_oTriggers[1] = StorageUtilities::CGlobalTrigger("Go", true, StorageUtilities::CTriggerEvent(), StorageUtilities::CTriggeredAction());
+            // "Go": on entering any scene, show a note.
+            StorageUtilities::CInternalEvent oEntry;
+            oEntry.SetEventMask(g_ulSceneEntry);
+            StorageUtilities::CInternalAutomationNoteAction oGoNote;
+            oGoNote.SetNoteText("Go");
+            m_oTriggers[1] = StorageUtilities::CGlobalTrigger("Go", true, oEntry, oGoNote);
             m_oTriggers[1].SetID(1);
             m_ulNextTriggerID = 2;
+            // Scene 3 sends a program change to the horns' box when it is entered.
+            StorageUtilities::CTxMIDIAction oHorns;
+            oHorns.SetLineIOBox(1);
+            oHorns.SetMidiChannel(StorageUtilities::C8BitActionParameter(static_cast<unsigned char>(1)));
+            oHorns.SetMidiStatusByte(StorageUtilities::C8BitActionParameter(static_cast<unsigned char>(0x0C)));
+            StorageUtilities::T8BitActionParameterList oProgram;
+            oProgram.push_back(StorageUtilities::C8BitActionParameter(static_cast<unsigned char>(5)));
+            oHorns.SetMidiDataBytes(oProgram);
+            oHorns.SetDelay(250);
+            StorageUtilities::CSceneTrigger oHornsCue("Horns", true, oEntry, oHorns);
+            oHornsCue.SetID(g_ulFirstSceneTriggerID);
+            m_oScenes[SceneNumber(3, 0)].oTriggers[g_ulFirstSceneTriggerID] = oHornsCue;
+            m_ulNextSceneTriggerID = g_ulFirstSceneTriggerID + 1;
+            // Scene 1 sends a note on and a program change on box 1.
+            m_oScenes[SceneNumber(1, 0)].oMidi = DemoMidi();
         }
 
         SScene* Find(unsigned long ulNumber)
@@ -689,7 +763,7 @@ namespace
             roMessage.GetStoreToNextOperation().SetIsValidOperation(true);
         }
 
-        void FillNodes(std::list<AS::CPointSceneIndexNode>& roList, bool bNotes, bool bMidi, bool bMutability, bool bExcludes, bool)
+        void FillNodes(std::list<AS::CPointSceneIndexNode>& roList, bool bNotes, bool bMidi, bool bMutability, bool bExcludes, bool bTriggers)
         {
             for (auto const& roEntry : m_oScenes)
             {
@@ -702,6 +776,8 @@ namespace
                 if (bExcludes)
                     for (unsigned long ulID : roEntry.second.oExcludes)
                         oNode.GetGlobalTriggerExcludes().push_back(TWord32(ulID));
+                if (bTriggers)
+                    FillSceneTriggers(oNode.GetSceneTriggers(), roEntry.second);
                 roList.push_back(oNode);
             }
         }
@@ -716,6 +792,66 @@ namespace
             roMessage.SetIncludeSceneTriggers(bTriggers);
             roMessage.SetSceneListMode(m_ucSceneListMode);
             FillNodes(roMessage.GetSceneList(), bNotes, bMidi, bMutability, bExcludes, bTriggers);
+        }
+
+        static void FillSceneTriggers(std::list<PortableTypes::CPointer<StorageUtilities::CSceneTrigger>>& roList, SScene const& roScene)
+        {
+            for (auto const& roEntry : roScene.oTriggers)
+                roList.push_back(PortableTypes::CPointer<StorageUtilities::CSceneTrigger>(new StorageUtilities::CSceneTrigger(roEntry.second)));
+        }
+
+        void SceneTriggersChanged(unsigned long ulScene, SScene const& roScene)
+        {
+            m_bSaved = false;
+            AS::CSceneTriggersUpdateNotification oUpdate;
+            oUpdate.SetSceneNumber(ulScene);
+            FillSceneTriggers(oUpdate.GetSceneTriggerList(), roScene);
+            m_roNotifier.Broadcast(oUpdate);
+            StateChanged();
+        }
+
+        // A recall enters a scene: the triggers that wait for a scene entry or recall fire, and
+        // their note actions are shown.
+        void FireSceneTriggers(SScene const& roScene)
+        {
+            AS::CFiredTriggersNotification oFired;
+            oFired.SetEventType(0);
+            std::vector<std::string> oNotes;
+            auto Consider = [&](unsigned long ulID, StorageUtilities::CTriggerBase const& roTrigger) {
+                StorageUtilities::CTriggerEvent oEvent(roTrigger.GetTriggerEvent());
+                unsigned long ulMask = 0;
+                bool bEnabled = false;
+                roTrigger.GetEnabled(bEnabled);
+                if (!bEnabled || !StorageUtilities::CInternalEventReference(oEvent).GetEventMask(ulMask) || (ulMask & (g_ulSceneEntry | g_ulSceneRecall)) == 0)
+                    return;
+                oFired.GetFiredTriggers().push_back(TWord32(ulID));
+                StorageUtilities::CTriggeredAction oAction(roTrigger.GetTriggeredAction());
+                std::string oText;
+                if (StorageUtilities::CInternalAutomationNoteActionReference(oAction).GetNoteText(oText))
+                    oNotes.push_back(oText);
+            };
+            for (auto const& roEntry : m_oTriggers)
+                Consider(roEntry.first, roEntry.second);
+            for (auto const& roEntry : roScene.oTriggers)
+                Consider(roEntry.first, roEntry.second);
+            if (oFired.GetFiredTriggers().empty())
+                return;
+            m_roNotifier.Broadcast(oFired);
+            for (std::string const& roText : oNotes)
+            {
+                AS::CNoteActionExecuteNotification oNote(roText);
+                m_roNotifier.Broadcast(oNote);
+            }
+        }
+
+        static std::string DemoMidi()
+        {
+            CMIDIStorage oStorage;
+            oStorage.AddMessage(0, 0, 0x90, 60, 100, 0);
+            oStorage.AddMessage(0, 1, 0xC0, 5, 0, 500);
+            std::string oBlob(static_cast<size_t>(oStorage.GetSaveLength()), '\0');
+            oStorage.Save(reinterpret_cast<uint8_t*>(&oBlob[0]), static_cast<int>(oBlob.size()));
+            return oBlob;
         }
 
         void FillFast(std::list<AS::CFastSceneIndexNode>& roList)
@@ -751,6 +887,7 @@ namespace
             else if (iStep != 0)
                 return std::make_unique<TNAK>(g_ulSceneEmpty);
             m_ulNow = m_ulJog = oNow->first;
+            FireSceneTriggers(oNow->second);
             return std::make_unique<TResponse>();
         }
 
@@ -836,6 +973,9 @@ namespace
         unsigned long m_ulNextGroupID = 1;
         std::map<unsigned long, StorageUtilities::CGlobalTrigger> m_oTriggers;
         unsigned long m_ulNextTriggerID = 1;
+        unsigned long m_ulNextSceneTriggerID = g_ulFirstSceneTriggerID;
+        unsigned long m_ulKeepAlives = 0;
+        bool m_bLastKeepAliveValid = false;
     };
 
     // ---------------------------------------------------------------------------------------------
@@ -1473,6 +1613,12 @@ public:
 
     std::string const& CurrentClient() const override { return m_oCurrentClient; }
 
+    void Redirect(int iParameter, int iValue)
+    {
+        std::lock_guard<std::mutex> oLock(m_oStateMutex);
+        m_oAutomation.Redirect(iParameter, iValue);
+    }
+
     std::string Describe()
     {
         std::lock_guard<std::mutex> oLock(m_oStateMutex);
@@ -1681,6 +1827,12 @@ void CSystemInterfaceServices::Stop()
         return;
     m_spoImplementation.reset();
     MulticastStream::CMulticastStreamLog::Deregister();
+}
+
+void CSystemInterfaceServices::Redirect(int iParameter, int iValue)
+{
+    if (m_spoImplementation)
+        m_spoImplementation->Redirect(iParameter, iValue);
 }
 
 std::string CSystemInterfaceServices::Describe()

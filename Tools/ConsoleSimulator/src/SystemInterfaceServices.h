@@ -29,6 +29,9 @@ public:
     // Starts serving; false with a message on standard error when the folder cannot be prepared.
     bool Start(const Options& options);
     void Stop();
+    // Redirects a surface control to every editor: parameter 4 is the store OK key, 5 its cancel key
+    // and 9 its jog wheel (the value the clicks).
+    void Redirect(int iParameter, int iValue);
     // A one-line summary of the subscribers and the state, for the console's "services" command.
     std::string Describe();
 

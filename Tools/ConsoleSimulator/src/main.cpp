@@ -116,6 +116,10 @@ bool RunCommand(CConsoleSimulator& sim, const std::vector<std::string>& a)
     } else if (a[0] == "services") {
         std::printf("SERVICES %s\n", g_poServices != nullptr ? g_poServices->Describe().c_str() : "off");
         std::fflush(stdout);
+    } else if (a[0] == "redirect" && a.size() == 3) {
+        if (g_poServices != nullptr)
+            g_poServices->Redirect(std::atoi(a[1].c_str()), std::atoi(a[2].c_str()));
+        std::printf(g_poServices != nullptr ? "OK\n" : "ERROR services are off\n");
 #endif
     } else if (a[0] == "stats") {
         std::printf("STATS datagrams %llu records %llu rejected %llu publishes %llu\n",

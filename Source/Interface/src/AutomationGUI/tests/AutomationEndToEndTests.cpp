@@ -1,0 +1,215 @@
+// The automation client against the console simulator's services in another process: it connects
+// and subscribes, mirrors the demo show, recalls a scene (whose triggers fire), and stores one
+// through the store dialog driven by the console's keys. The stream's ports follow from the
+// virtual addresses, so the program runs itself again in a private network namespace whose only
+// interface is its loopback.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <memory>
+#include <thread>
+
+#include "AutomationTestSupport.h"
+#include "CClientSocketMCStream.h"
+#include "CMulticastStreamLog.h"
+#include "PrivateNetwork.h"
+#include "TestSupport.h"
+
+using namespace AutomationTest;
+using M = CAutomationManager;
+
+namespace
+{
+    char const* const g_pszInsideMarker = "AUTOMATION_CLIENT_PRIVATE_NETNS";
+    int const g_nSkipped = 77;
+
+    unsigned long Scene(unsigned ulMajor, unsigned ulMinor) { return (static_cast<unsigned long>(ulMajor) << 16) | ulMinor; }
+
+    struct AutomationEndToEnd : public ::testing::Test
+    {
+        void SetUp() override
+        {
+            char acFolder[] = "/tmp/automation-e2e-XXXXXX";
+            ASSERT_NE(nullptr, ::mkdtemp(acFolder));
+            m_strFolder = acFolder;
+            ASSERT_TRUE(m_oSimulator.Start(CONSOLESIM_PATH, m_oShm.prefix, {"--port", "0", "--services", "--files", m_strFolder + "/files"}));
+            if (GetUTFTable()->m_aTextMaps[0].empty())
+                GetUTFTable()->CreateEnglishMap();
+            MulticastStream::CMulticastStreamLog::Register(m_oLog);
+            m_poSocket = new Messaging::CClientSocketMCStream(k_ipLocal.c_str(), "0.0.0.1", m_oLog);
+            m_spoManager.reset(new Messaging::CClientMessagingManager(m_poSocket, m_oLog));
+            ASSERT_TRUE(WaitFor([&] { return m_spoManager->ConnectionEstablished(); }, 10000));
+            AfxSetMainWindow(&m_oMain);
+            m_spoClient.reset(new CTestableAutomationManager(&m_oParent, *m_spoManager, m_oLog, &m_oDialog));
+            m_spoClient->SetGeneralView(&m_oPage);
+            ASSERT_TRUE(m_spoClient->StartWorker());
+        }
+
+        void TearDown() override
+        {
+            if (HasFailure())
+                for (std::string const& roLine : m_oLog.Lines())
+                    if (roLine.compare(0, 2, "D ") != 0)
+                        std::printf("log %s\n", roLine.c_str());
+            m_spoClient.reset();
+            GetMainScreenHandOver().Drain();
+            AfxSetMainWindow(nullptr);
+            m_spoManager.reset();
+            MulticastStream::CMulticastStreamLog::Deregister();
+            m_oSimulator.Stop();
+            std::string const strCommand = "rm -rf '" + m_strFolder + "'";
+            EXPECT_EQ(0, std::system(strCommand.c_str()));
+        }
+
+        CArray<CAutomationDataBase, CAutomationDataBase> Database()
+        {
+            CArray<CAutomationDataBase, CAutomationDataBase> aoRecords;
+            m_spoClient->GetAutomationDataBaseCopy(aoRecords, true);
+            return aoRecords;
+        }
+
+        CAutomationDataBase const* FindScene(CArray<CAutomationDataBase, CAutomationDataBase> const& roRecords, char const* pszPosition)
+        {
+            for (CAutomationDataBase const& roRecord : roRecords)
+                if (roRecord.m_strScenePosition == pszPosition)
+                    return &roRecord;
+            return nullptr;
+        }
+
+        // Runs the GUI thread's share: the hand-over queue, as the main screen does each frame.
+        bool WaitWithGui(std::function<bool()> const& rfCondition, int nMilliseconds = 10000)
+        {
+            return WaitFor(
+                [&] {
+                    GetMainScreenHandOver().Drain();
+                    return rfCondition();
+                },
+                nMilliseconds);
+        }
+
+        std::string Services() { return m_oSimulator.Ask("services"); }
+
+        testsupport::ShmScope m_oShm{false};
+        testsupport::SimulatorProcess m_oSimulator;
+        std::string m_strFolder;
+        MessagingTest::CRecordingLog m_oLog{false};
+        Messaging::CClientSocketMCStream* m_poSocket = nullptr;
+        std::unique_ptr<Messaging::CClientMessagingManager> m_spoManager;
+        CRecordingWindow m_oMain;
+        CRecordingWindow m_oParent;
+        CAutoStoreSceneDialog m_oDialog{CRect(0, 0, 640, 480), &m_oMain};
+        CRecordingPage m_oPage;
+        std::unique_ptr<CTestableAutomationManager> m_spoClient;
+    };
+}
+
+TEST_F(AutomationEndToEnd, MirrorsTheDemoShowRecallsAndStoresAScene)
+{
+    // Connection: nine subscriptions, the automation state and, with a show loaded, the scene list.
+    ASSERT_TRUE(WaitFor([&] { return m_spoClient->GetConnectionState() == M::ECONNECTION_STATE_CONNECTED; }, 30000));
+    EXPECT_EQ("Demo.show", m_spoClient->GetCurrentShowFile());
+    EXPECT_FALSE(m_spoClient->GetIsDirty());
+    CStatusInfo const oStatus = m_spoClient->GetStatusInfo();
+    std::printf("status bar after connecting: \"%s\" \"%s\" %.0f%%\n", oStatus.m_strStatusRequestText.c_str(), oStatus.m_strProgressText.c_str(),
+                oStatus.m_fProgressPercentDone);
+    EXPECT_EQ("Requested scene list", oStatus.m_strStatusRequestText);
+    EXPECT_EQ("Done", oStatus.m_strProgressText);
+
+    CArray<CAutomationDataBase, CAutomationDataBase> aoRecords = Database();
+    ASSERT_EQ(7, aoRecords.GetSize());
+    ASSERT_EQ(1, aoRecords[0].m_aGlobalEvents.GetSize());
+    EXPECT_EQ("Go", aoRecords[0].m_aGlobalEvents[0].m_strEventName);
+    EXPECT_EQ("On Scene Entry,  Notes - Go", aoRecords[0].m_aGlobalEvents[0].GetEventDescription());
+    ASSERT_NE(nullptr, FindScene(aoRecords, "1"));
+    EXPECT_EQ("Opening", FindScene(aoRecords, "1")->m_strPointSceneName);
+    EXPECT_EQ("House lights down", FindScene(aoRecords, "1")->m_strPointSceneNotes);
+    ASSERT_EQ(2, FindScene(aoRecords, "1")->m_aMidiEvents.GetSize());
+    EXPECT_EQ("Note On C3 Vel = 100 Ch 1  IO ID 1 ", FindScene(aoRecords, "1")->m_aMidiEvents[0].GetEventDescription());
+    ASSERT_NE(nullptr, FindScene(aoRecords, "3"));
+    ASSERT_EQ(1, FindScene(aoRecords, "3")->m_aGlobalEvents.GetSize());
+    EXPECT_EQ("On Scene Entry,  Send Midi, Program Change  Prog = 5 Ch 1  IO ID 1 ",
+              FindScene(aoRecords, "3")->m_aGlobalEvents[0].GetEventDescription());
+    EXPECT_EQ(250u, FindScene(aoRecords, "3")->m_aGlobalEvents[0].m_unDelay);
+    ASSERT_NE(nullptr, FindScene(aoRecords, "3.5"));
+    EXPECT_EQ("Bridge", FindScene(aoRecords, "3.5")->m_strPointSceneName);
+    EXPECT_TRUE(FindScene(aoRecords, "5")->m_bReadOnly);
+    EXPECT_EQ("", FindScene(aoRecords, "4")->m_strPointSceneName);
+    // The console pushes its control area groups to a new subscriber.
+    TControlGroupNames oGroups;
+    ASSERT_TRUE(WaitFor([&] {
+        m_spoClient->GetControlGroupNames(oGroups);
+        return oGroups.size() == 1;
+    }));
+    EXPECT_EQ("Drums", oGroups.begin()->second);
+
+    // Recall the next scene (3): its triggers and the global one fire, and the note is shown.
+    ASSERT_TRUE(m_spoClient->AddRequest(M::RT_RECALL_NEXT_SCENE));
+    CStdStr<char> strNotes;
+    ASSERT_TRUE(WaitFor([&] { return m_spoClient->GetCurrentFiredNotes(strNotes, false); }));
+    EXPECT_EQ("Go", strNotes);
+    ASSERT_TRUE(WaitFor([&] {
+        CArray<CAutomationDataBase, CAutomationDataBase> const aoNow = Database();
+        return aoNow[0].m_aGlobalEvents[0].m_bFired && FindScene(aoNow, "3")->m_aGlobalEvents[0].m_bFired;
+    }));
+    ASSERT_TRUE(WaitFor([&] { return m_spoClient->GetStatusInfo().m_strStatusRequestText == "Requested next scene"; }));
+
+    // Store: the console offers its options; the main screen opens the dialog.
+    ASSERT_TRUE(m_spoClient->AddRequest(M::RT_INITIATE_STORE_REQUEST));
+    // Both the answer and the console's store-initiated notice (for this editor) configure the
+    // dialog and ask for it to open.
+    ASSERT_TRUE(WaitWithGui([&] { return m_oMain.Lines().size() == 2 && m_oDialog.GetOptionCount() == 4; }));
+    EXPECT_EQ((std::vector<std::string>{"notify 4 0 3", "notify 4 0 3"}), m_oMain.Lines());
+    EXPECT_EQ("Overwrite scene", m_oDialog.GetOptionLabel(3));
+    EXPECT_TRUE(m_oDialog.IsOptionEnabled(3));
+    EXPECT_EQ(-1, m_oDialog.GetCurrentSelection());
+    m_oDialog.SetVisible(true);
+    // Keep-alives go out once a second while the dialog is open; none is selected yet.
+    ASSERT_TRUE(WaitFor([&] { return Services().find("(last not valid)") != std::string::npos && Services().find(" 0 store keep-alives") == std::string::npos; },
+                        5000))
+        << Services();
+    // The console's jog wheel moves to the second option, the empty scene, and its OK key stores.
+    EXPECT_EQ("OK", m_oSimulator.Ask("redirect 9 2"));
+    ASSERT_TRUE(WaitWithGui([&] { return m_oDialog.GetSelectedOption() == "Store to empty scene"; })) << m_oDialog.GetSelectedOption();
+    EXPECT_EQ("Scene4", m_oDialog.GetName());
+    ASSERT_TRUE(WaitFor([&] { return Services().find("(last valid)") != std::string::npos; }, 5000)) << Services();
+    EXPECT_EQ("OK", m_oSimulator.Ask("redirect 4 0"));
+    ASSERT_TRUE(WaitWithGui([&] { return !m_oDialog.IsVisible(); }));
+    EXPECT_EQ("closed 11 1", m_oMain.Lines().back());
+    // The main screen issues the store the dialog chose.
+    ASSERT_TRUE(m_spoClient->AddRequest(M::RT_STORE_POINT_SCENE, 0, 0, m_oDialog.GetName(), "", 0, 0, m_oDialog.GetNotes()));
+    ASSERT_TRUE(WaitFor([&] {
+        CAutomationDataBase const* poStored = FindScene(Database(), "4");
+        return poStored != nullptr && poStored->m_strPointSceneName == "Scene4";
+    }));
+    ASSERT_TRUE(WaitFor([&] { return m_spoClient->GetStatusInfo().m_strStatusRequestText == "Requested scene store"; }));
+    EXPECT_TRUE(m_spoClient->GetIsDirty());
+    EXPECT_TRUE(m_spoClient->HadUpdate());
+    EXPECT_EQ(Scene(4, 0), FindScene(Database(), "4")->m_ulPointSceneNumber);
+}
+
+int main(int argc, char** argv)
+{
+    if (!testsupport::InsidePrivateNetwork(g_pszInsideMarker))
+    {
+        std::string const strSelf = testsupport::SelfPath();
+        if (strSelf.empty())
+            return 1;
+        int const iStatus = testsupport::RunSelfInPrivateNetwork(strSelf, std::vector<std::string>(argv + 1, argv + argc), g_pszInsideMarker, false);
+        if (iStatus == testsupport::kPrivateNetworkUnavailable)
+        {
+            std::printf("no private network namespace is available: the automation end-to-end test is skipped\n");
+            return g_nSkipped;
+        }
+        return iStatus < 0 ? 1 : iStatus;
+    }
+    if (!testsupport::OnlyLoopbackInterfaces())
+    {
+        std::fprintf(stderr, "refusing to run: interfaces other than the private loopback are present\n");
+        return 1;
+    }
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
