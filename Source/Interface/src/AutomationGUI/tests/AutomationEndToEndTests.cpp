@@ -181,13 +181,15 @@ TEST_F(AutomationEndToEnd, MirrorsTheDemoShowRecallsAndStoresAScene)
     // The main screen issues the store the dialog chose.
     ASSERT_TRUE(m_spoClient->AddRequest(M::RT_STORE_POINT_SCENE, 0, 0, m_oDialog.GetName(), "", 0, 0, m_oDialog.GetNotes()));
     ASSERT_TRUE(WaitFor([&] {
-        CAutomationDataBase const* poStored = FindScene(Database(), "4");
+        CArray<CAutomationDataBase, CAutomationDataBase> const aoNow = Database();
+        CAutomationDataBase const* poStored = FindScene(aoNow, "4");
         return poStored != nullptr && poStored->m_strPointSceneName == "Scene4";
     }));
     ASSERT_TRUE(WaitFor([&] { return m_spoClient->GetStatusInfo().m_strStatusRequestText == "Requested scene store"; }));
     EXPECT_TRUE(m_spoClient->GetIsDirty());
     EXPECT_TRUE(m_spoClient->HadUpdate());
-    EXPECT_EQ(Scene(4, 0), FindScene(Database(), "4")->m_ulPointSceneNumber);
+    CArray<CAutomationDataBase, CAutomationDataBase> const aoAfter = Database();
+    EXPECT_EQ(Scene(4, 0), FindScene(aoAfter, "4")->m_ulPointSceneNumber);
 }
 
 int main(int argc, char** argv)
