@@ -71,6 +71,8 @@ namespace Messaging
 
     CClientMessagingManager::CClientMessagingManager(CClientSocketBase* poSocket, Logging::ILog& roLog)
         : m_mapInterfaces(),
+          m_mapHeldInterfaces(),
+          m_uiRegistrationHolds(0),
           m_spoSocket(poSocket),
           m_poAlarmManager(CAlarmManager::Create(roLog)),
           m_spcReceiveBuffer(new char[RECEIVE_BUFFER_SIZE]),
@@ -113,12 +115,13 @@ namespace Messaging
         CMutexLocker oLock(m_oMapMutex);
         m_roLog.LogDebug("[CClientMessagingManager::RegisterInterface] registering interface (%hu).", static_cast<unsigned short>(ucInterface));
         bool bResult = true;
-        if (m_mapInterfaces.find(ucInterface) != m_mapInterfaces.end())
+        std::map<uint8_t, CInterfaceProxy*>& rmapTarget = m_uiRegistrationHolds != 0 ? m_mapHeldInterfaces : m_mapInterfaces;
+        if (m_mapInterfaces.find(ucInterface) != m_mapInterfaces.end() || m_mapHeldInterfaces.find(ucInterface) != m_mapHeldInterfaces.end())
         {
             m_roLog.LogInformation("[CClientMessagingManager::RegisterInterface] interface (%hu) is already registered.",
                                    static_cast<unsigned short>(ucInterface));
         }
-        else if (!m_mapInterfaces.insert(std::make_pair(ucInterface, &roProxy)).second)
+        else if (!rmapTarget.insert(std::make_pair(ucInterface, &roProxy)).second)
         {
             m_roLog.LogCritical("[CClientMessagingManager::RegisterInterface] failed to insert interface (%hu) to map.",
                                 static_cast<unsigned short>(ucInterface));
@@ -141,12 +144,40 @@ namespace Messaging
         CMutexLocker oLock(m_oMapMutex);
         m_roLog.LogDebug("[CClientMessagingManager::DeregisterInterface] deregistering interface (%hu).",
                          static_cast<unsigned short>(ucInterface));
-        if (m_mapInterfaces.erase(ucInterface) == 0)
+        if (m_mapInterfaces.erase(ucInterface) + m_mapHeldInterfaces.erase(ucInterface) == 0)
             m_roLog.LogInformation("[CClientMessagingManager::DeregisterInterface] interface (%hu) is not currently registered.",
                                    static_cast<unsigned short>(ucInterface));
         m_roLog.LogDebug("[CClientMessagingManager::DeregisterInterface] deregistering interface (%hu) returning (%s).",
                          static_cast<unsigned short>(ucInterface), BoolText(true));
         return true;
+    }
+
+    CClientMessagingManager::CRegistrationHold::CRegistrationHold(CClientMessagingManager& roManager)
+        : m_roManager(roManager), m_bHeld(t_poRoutingManager != &roManager)
+    {
+        if (!m_bHeld)
+        {
+            m_roManager.m_roLog.LogCritical("[CClientMessagingManager::CRegistrationHold] refused: taken in a message handler.");
+            return;
+        }
+        CMutexLocker oLock(m_roManager.m_oMapMutex);
+        ++m_roManager.m_uiRegistrationHolds;
+    }
+
+    CClientMessagingManager::CRegistrationHold::~CRegistrationHold()
+    {
+        if (!m_bHeld)
+            return;
+        CMutexLocker oLock(m_roManager.m_oMapMutex);
+        if (--m_roManager.m_uiRegistrationHolds != 0)
+            return;
+        for (std::map<uint8_t, CInterfaceProxy*>::value_type const& roEntry : m_roManager.m_mapHeldInterfaces)
+        {
+            m_roManager.m_mapInterfaces.insert(roEntry);
+            m_roManager.m_roLog.LogDebug("[CClientMessagingManager::CRegistrationHold] interface (%hu) now served.",
+                                         static_cast<unsigned short>(roEntry.first));
+        }
+        m_roManager.m_mapHeldInterfaces.clear();
     }
 
     EClientMessagingError CClientMessagingManager::TransmitMessage(CMessage const& roMessage)

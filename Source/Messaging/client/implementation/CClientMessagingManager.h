@@ -51,6 +51,24 @@ namespace Messaging
         bool RegisterInterface(CInterfaceProxy& roProxy);
         bool DeregisterInterface(CInterfaceProxy& roProxy);
 
+        // While a hold exists, proxies that register are routed nothing (no message, server change
+        // or loss) until the last hold ends. A proxy registers from its own base constructor; the
+        // owner of a client derived from a proxy holds registrations around the client's
+        // construction, so that no message reaches the client's handlers before all its
+        // constructors have run. Holds nest; never taken in a handler (such a hold does nothing).
+        class CRegistrationHold
+        {
+        public:
+            explicit CRegistrationHold(CClientMessagingManager& roManager);
+            ~CRegistrationHold();
+            CRegistrationHold(CRegistrationHold const&) = delete;
+            CRegistrationHold& operator=(CRegistrationHold const&) = delete;
+
+        private:
+            CClientMessagingManager& m_roManager;
+            bool m_bHeld;
+        };
+
         EClientMessagingError TransmitMessage(CMessage const& roMessage);
         bool ConnectionEstablished() const;
         CAlarmManager* GetAlarmManager() const { return m_poAlarmManager; }
@@ -99,6 +117,9 @@ namespace Messaging
         void Reset(int eReason, char const* pszOperation);
 
         std::map<uint8_t, CInterfaceProxy*> m_mapInterfaces;
+        // Proxies registered under a hold, and the number of holds (both under the map mutex).
+        std::map<uint8_t, CInterfaceProxy*> m_mapHeldInterfaces;
+        unsigned m_uiRegistrationHolds;
         std::unique_ptr<CClientSocketBase> m_spoSocket;
         CAlarmManager* m_poAlarmManager;
         std::unique_ptr<char[]> m_spcReceiveBuffer;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <stdexcept>
 
 #include "ProxyTestSupport.h"
@@ -140,6 +141,33 @@ TEST_F(MessagingManager, RegistrationKeepsTheFirstProxyAndRemovesByNumber)
     EXPECT_EQ(oFirst.EventCount(), 1u);
 }
 
+TEST_F(MessagingManager, ProxiesRegisteredUnderAHoldAreServedOnlyOnceTheLastHoldEnds)
+{
+    CRecordingProxy oServed(5, m_oManager, m_oLog);
+    std::unique_ptr<CRecordingProxy> spoHeld;
+    {
+        CClientMessagingManager::CRegistrationHold oOuter(m_oManager);
+        {
+            CClientMessagingManager::CRegistrationHold oInner(m_oManager);
+            spoHeld.reset(new CRecordingProxy(4, m_oManager, m_oLog));
+            // A proxy that registers and goes while held leaves nothing behind.
+            CRecordingProxy oGone(6, m_oManager, m_oLog);
+        }
+        // Still held by the outer hold: neither a message nor a server change reaches the proxy.
+        CTestNotification oEarly(4, 255, 1);
+        m_poSocket->Deliver(Bytes(oEarly, 0));
+        ASSERT_TRUE(WaitFor([&] { return m_oLog.Has("D", "target interface   (4)"); }));
+        m_poSocket->OnServerHostChange();
+        ASSERT_TRUE(WaitFor([&] { return oServed.EventCount() == 1; }));
+        EXPECT_EQ(spoHeld->EventCount(), 0u);
+    }
+    CTestNotification oLater(4, 255, 2), oGone(6, 255, 3);
+    m_poSocket->Deliver(Bytes(oLater, 0) + Bytes(oGone, 0));
+    ASSERT_TRUE(WaitFor([&] { return m_oLog.Has("D", "target interface   (6)"); }));
+    EXPECT_EQ(spoHeld->Events(), (std::vector<std::string>{"notification 255/0 v=2"}));
+    EXPECT_TRUE(m_oLog.Has("D", "interface (4) now served."));
+}
+
 TEST_F(MessagingManager, ServerChangeAndDisconnectResetEveryProxy)
 {
     CRecordingProxy oProxy1(1, m_oManager, m_oLog), oProxy5(5, m_oManager, m_oLog);
@@ -209,6 +237,7 @@ namespace
         EClientMessagingError ServiceMessage(CTestNotification const& roMessage) override
         {
             m_bRegistered = m_poManager->RegisterInterface(*m_poOther);
+            CClientMessagingManager::CRegistrationHold oRefused(*m_poManager);
             return CRecordingProxy::ServiceMessage(roMessage);
         }
         CClientMessagingManager* m_poManager = nullptr;
@@ -228,6 +257,7 @@ TEST_F(MessagingManager, RegistrationFromAHandlerIsRefusedInsteadOfHanging)
     ASSERT_TRUE(WaitFor([&] { return oProxy.EventCount() == 1; }));
     EXPECT_FALSE(oProxy.m_bRegistered);
     EXPECT_TRUE(m_oLog.Has("C", "refused: called from a message handler"));
+    EXPECT_TRUE(m_oLog.Has("C", "[CClientMessagingManager::CRegistrationHold] refused: taken in a message handler."));
 }
 
 namespace
