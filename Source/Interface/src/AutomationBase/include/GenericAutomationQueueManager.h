@@ -9,7 +9,9 @@
 // The worker waits on a condition between passes; queueing a request, finishing one and stopping
 // wake it, so nothing spins. A derived client starts the worker at the end of its own constructor
 // (StartWorker) and stops it first thing in its destructor (StopService), so the worker never runs
-// while the client is being built or torn down.
+// while the client is being built or torn down. The owner builds the client under a
+// Messaging::CClientMessagingManager::CRegistrationHold, so that no message reaches its handlers
+// before all its constructors have run.
 #include <time.h>
 
 #include <atomic>

@@ -9,7 +9,10 @@
 // response, NAK and notification (cache work, then a received event for the worker); the alarm
 // thread runs response time-outs; the worker (the queued adapter's thread) runs every completion,
 // the periodic task and the server-change handling. Work on windows that those threads ask for is
-// handed over to the main screen's queue and runs on the GUI thread, in order.
+// handed over to the main screen's queue and runs on the GUI thread, in order. The console sends
+// its notifications to every connected client, so the owner builds the client under a
+// Messaging::CClientMessagingManager::CRegistrationHold: none reaches it before all its
+// constructors have run.
 //
 // Lock order: the connection lock (held by every worker handler) before the state, scene, list and
 // MIDI locks (one at a time) and before the status-bar lock; the view lock guards the pointers to

@@ -43,7 +43,11 @@ namespace
             m_spoManager.reset(new Messaging::CClientMessagingManager(m_poSocket, m_oLog));
             ASSERT_TRUE(WaitFor([&] { return m_spoManager->ConnectionEstablished(); }, 10000));
             AfxSetMainWindow(&m_oMain);
-            m_spoClient.reset(new CTestableAutomationManager(&m_oParent, *m_spoManager, m_oLog, &m_oDialog));
+            {
+                // The console's notifications reach every connected client: none before it is built.
+                Messaging::CClientMessagingManager::CRegistrationHold oHold(*m_spoManager);
+                m_spoClient.reset(new CTestableAutomationManager(&m_oParent, *m_spoManager, m_oLog, &m_oDialog));
+            }
             m_spoClient->SetGeneralView(&m_oPage);
             ASSERT_TRUE(m_spoClient->StartWorker());
         }
