@@ -1,8 +1,9 @@
 #pragma once
-// The configuration singleton, as far as start-up, the resource pool and the render loop need it
-// so far: the byte total of the image cache, the four address octets of the settings file, the
-// start-up flags, mouse and modifier state, the communication state, the pulse values, the
-// screen geometry and where a MIDI mapping update stands; and the GUI's bay number and path type that start-up takes from the settings file.
+// The configuration singleton, as far as start-up, the resource pool, the render loop and the
+// control manager client need it so far: the byte total of the image cache, the four address
+// octets of the settings file, the start-up flags, mouse and modifier state, the communication
+// state, the pulse values, the screen geometry and where a MIDI mapping update stands; and the
+// GUI's bay number and path type that start-up takes from the settings file.
 
 #include "Mutex.h"
 #include "ParameterAddressing.h"
