@@ -11,27 +11,13 @@
 #include "CControlAreaGroup.h"
 #include "CSceneData.h"
 #include "CTriggerRecords.h"
+#include "StoredBytes.h"
 
 using namespace StorageUtilities;
+using namespace StoredBytes;
 
 namespace
 {
-    std::string Blob(CIndexedData const& roRecord)
-    {
-        unsigned long ulLength = 0;
-        char* pcBlob = roRecord.GetOpaqueData(ulLength);
-        std::string const oBytes(pcBlob, ulLength);
-        delete[] pcBlob;
-        return oBytes;
-    }
-
-    std::string Write(PortableTypes::CPortableType& roValue)
-    {
-        std::stringstream oStream(std::ios::in | std::ios::out | std::ios::binary);
-        oStream << roValue;
-        return oStream.str();
-    }
-
     void CheckRoundTrip(CIndexedData const& roRecord)
     {
         std::string const oFirst = Blob(roRecord);

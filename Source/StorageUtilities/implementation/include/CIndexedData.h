@@ -86,6 +86,8 @@ namespace StorageUtilities
         }
 
     protected:
+        // Replaces the whole content with a copy of the other table's, through its blob.
+        void ImportCopyOf(CIndexedData const& roSource);
         static std::string Encode(PortableTypes::CPortableType& roValue);
         static void Decode(char const* pcBytes, unsigned long ulLength, PortableTypes::CPortableType& roValue);
 

@@ -1,6 +1,7 @@
 #include "CIndexedData.h"
 
 #include <cstring>
+#include <memory>
 
 namespace StorageUtilities
 {
@@ -14,25 +15,10 @@ namespace StorageUtilities
     {
         try
         {
-            unsigned long ulLength = 0;
-            char* pcBlob = roRHS.GetOpaqueData(ulLength);
-            if (pcBlob != nullptr)
-            {
-                try
-                {
-                    ImportData(pcBlob, ulLength);
-                }
-                catch (...)
-                {
-                    delete[] pcBlob;
-                    throw;
-                }
-                delete[] pcBlob;
-            }
+            ImportCopyOf(roRHS);
         }
         catch (CPortableTypeException& roException)
         {
-            FreeBlocks();
             roException.PushContext("[CIndexedData::CIndexedData]");
             throw;
         }
@@ -54,21 +40,15 @@ namespace StorageUtilities
     CIndexedData& CIndexedData::operator=(CIndexedData const& roRHS)
     {
         if (this != &roRHS)
-        {
-            unsigned long ulLength = 0;
-            char* pcBlob = roRHS.GetOpaqueData(ulLength);
-            try
-            {
-                ImportData(pcBlob, ulLength);
-            }
-            catch (...)
-            {
-                delete[] pcBlob;
-                throw;
-            }
-            delete[] pcBlob;
-        }
+            ImportCopyOf(roRHS);
         return *this;
+    }
+
+    void CIndexedData::ImportCopyOf(CIndexedData const& roSource)
+    {
+        unsigned long ulLength = 0;
+        std::unique_ptr<char[]> const spcBlob(roSource.GetOpaqueData(ulLength));
+        ImportData(spcBlob.get(), ulLength);
     }
 
     CIndexedData::~CIndexedData()

@@ -15,19 +15,7 @@ namespace StorageUtilities
     {
         try
         {
-            unsigned long ulLength = 0;
-            char* pcBlob = roRHS.GetOpaqueData(ulLength);
-            try
-            {
-                if (ulLength != 0)
-                    ImportData(pcBlob, ulLength);
-            }
-            catch (...)
-            {
-                delete[] pcBlob;
-                throw;
-            }
-            delete[] pcBlob;
+            ImportCopyOf(roRHS);
         }
         catch (PortableTypes::CPortableTypeException& roException)
         {

@@ -3,42 +3,20 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "CIndexedData.h"
 #include "CSceneData.h"
+#include "StoredBytes.h"
+
+using namespace StoredBytes;
 
 namespace
 {
     using StorageUtilities::CIndexedData;
     using StorageUtilities::CMixedValueTypeMap;
     using StorageUtilities::CSceneData;
-
-    std::string B(std::vector<int> const& roBytes)
-    {
-        std::string oText;
-        for (int iByte : roBytes)
-            oText.push_back(static_cast<char>(iByte));
-        return oText;
-    }
-
-    std::string Blob(CIndexedData const& roRecord)
-    {
-        unsigned long ulLength = 0;
-        char* pcBlob = roRecord.GetOpaqueData(ulLength);
-        std::string const oBytes(pcBlob, ulLength);
-        delete[] pcBlob;
-        return oBytes;
-    }
-
-    std::string Block(CIndexedData const& roRecord, unsigned long ulKey)
-    {
-        unsigned long ulLength = 0;
-        char const* pcBytes = roRecord.GetData(ulKey, ulLength);
-        return pcBytes == nullptr ? std::string("<absent>") : std::string(pcBytes, ulLength);
-    }
 
     void Import(CIndexedData& roRecord, std::string const& roBlob) { roRecord.ImportData(roBlob.data(), static_cast<unsigned long>(roBlob.size())); }
 }

@@ -1,36 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "CControlAreaGroup.h"
 #include "CTriggerRecords.h"
+#include "StoredBytes.h"
 
-namespace
-{
-    std::string Bytes(PortableTypes::CPortableType& roValue)
-    {
-        std::stringstream oStream(std::ios::in | std::ios::out | std::ios::binary);
-        oStream << roValue;
-        return oStream.str();
-    }
-
-    std::string Hex(std::vector<int> const& roBytes)
-    {
-        std::string oText;
-        for (int iByte : roBytes)
-            oText.push_back(static_cast<char>(iByte));
-        return oText;
-    }
-
-    template <typename T>
-    void ReadFrom(std::string const& roBytes, T& roValue)
-    {
-        std::istringstream oStream(roBytes, std::ios::in | std::ios::binary);
-        oStream >> roValue;
-    }
-}
+using namespace StoredBytes;
 
 TEST(StorageRecords, TriggerAttributesTravelInTheMapUnderTypedKeys)
 {
@@ -57,8 +34,8 @@ TEST(StorageRecords, TriggerAttributesTravelInTheMapUnderTypedKeys)
     EXPECT_NE(nullptr, oTrigger.GetAttributes().GetData(0x01000003UL, ulLength));
 
     StorageUtilities::CSceneTrigger oRead;
-    ReadFrom(Bytes(oTrigger), oRead);
-    EXPECT_EQ(Bytes(oTrigger), Bytes(oRead));
+    ReadFrom(Write(oTrigger), oRead);
+    EXPECT_EQ(Write(oTrigger), Write(oRead));
     unsigned long ulEvent = 0;
     EXPECT_TRUE(oRead.GetTriggerEvent().Recall(5UL, ulEvent));
     EXPECT_EQ(77UL, ulEvent);
@@ -68,7 +45,7 @@ TEST(StorageRecords, DefaultTriggerIsThreeEmptyMaps)
 {
     StorageUtilities::CGlobalTrigger oTrigger;
     // Record length 24, then three maps of length 0 and count 0.
-    EXPECT_EQ(Hex({0, 0, 0, 24, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}), Bytes(oTrigger));
+    EXPECT_EQ(B({0, 0, 0, 24, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}), Write(oTrigger));
     unsigned long ulID = 99;
     EXPECT_FALSE(oTrigger.GetID(ulID));
     EXPECT_EQ(99UL, ulID);
@@ -82,13 +59,13 @@ TEST(StorageRecords, TriggerCopiesOwnTheirBlocks)
     StorageUtilities::CGlobalTrigger oAssigned;
     oAssigned = *poSource;
     oAssigned = oAssigned;
-    std::string const oBytes = Bytes(*poSource);
+    std::string const oBytes = Write(*poSource);
     delete poSource;
     std::string oName;
     EXPECT_TRUE(oCopy.GetName(oName));
     EXPECT_EQ("B", oName);
-    EXPECT_EQ(oBytes, Bytes(oCopy));
-    EXPECT_EQ(oBytes, Bytes(oAssigned));
+    EXPECT_EQ(oBytes, Write(oCopy));
+    EXPECT_EQ(oBytes, Write(oAssigned));
 }
 
 TEST(StorageRecords, MapValueOfWrongShapeIsRefused)
@@ -116,7 +93,7 @@ TEST(StorageRecords, ControlAreaGroupBitsAndWireForm)
     EXPECT_FALSE(oGroup.GetInclusion(StorageUtilities::CControlAreaGroup::ECONTROL_AREA_MASTERS, 17));
     EXPECT_FALSE(oGroup.GetInclusion(StorageUtilities::CControlAreaGroup::ECONTROL_AREA_MAIN_OUTS, 1));
     // id, name "G", map: length 2 + 1 + 4 + 2, count 1, key 3, present block of 2 bytes 01 02.
-    EXPECT_EQ(Hex({0, 0, 0, 26, 0, 0, 0, 99, 0, 0, 0, 1, 'G', 0, 0, 0, 9, 0, 0, 0, 1, 0, 3, 0, 0, 0, 0, 2, 0x01, 0x02}), Bytes(oGroup));
+    EXPECT_EQ(B({0, 0, 0, 26, 0, 0, 0, 99, 0, 0, 0, 1, 'G', 0, 0, 0, 9, 0, 0, 0, 1, 0, 3, 0, 0, 0, 0, 2, 0x01, 0x02}), Write(oGroup));
 
     StorageUtilities::CControlAreaGroup oCopy(oGroup);
     StorageUtilities::CControlAreaGroup oAssigned;
@@ -125,11 +102,11 @@ TEST(StorageRecords, ControlAreaGroupBitsAndWireForm)
     oGroup.SetInclusion(StorageUtilities::CControlAreaGroup::ECONTROL_AREA_MASTERS, 10, false);
     EXPECT_TRUE(oCopy.GetInclusion(StorageUtilities::CControlAreaGroup::ECONTROL_AREA_MASTERS, 10));
     EXPECT_FALSE(oAssigned.GetInclusion(StorageUtilities::CControlAreaGroup::ECONTROL_AREA_VCA_GROUPS, 3));
-    EXPECT_EQ(Bytes(oCopy), Bytes(oAssigned));
+    EXPECT_EQ(Write(oCopy), Write(oAssigned));
 
     StorageUtilities::CControlAreaGroup oRead;
-    ReadFrom(Bytes(oCopy), oRead);
-    EXPECT_EQ(Bytes(oCopy), Bytes(oRead));
+    ReadFrom(Write(oCopy), oRead);
+    EXPECT_EQ(Write(oCopy), Write(oRead));
     EXPECT_EQ(99UL, oRead.GetID());
     EXPECT_EQ("G", oRead.GetName());
 }
@@ -138,7 +115,7 @@ TEST(StorageRecords, TruncatedGroupFailsWithoutLeaking)
 {
     StorageUtilities::CControlAreaGroup oGroup;
     oGroup.SetInclusion(StorageUtilities::CControlAreaGroup::ECONTROL_AREA_INPUT_CHANNEL, 40, true);
-    std::string const oBytes = Bytes(oGroup);
+    std::string const oBytes = Write(oGroup);
     for (size_t uiLength = 0; uiLength < oBytes.size(); ++uiLength)
     {
         StorageUtilities::CControlAreaGroup oRead;

@@ -2,39 +2,15 @@
 // and the byte forms the console's automation service shares.
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "CControlAreaGroup.h"
 #include "CTriggerRecords.h"
+#include "StoredBytes.h"
 
-namespace
-{
-    using namespace StorageUtilities;
-
-    std::string B(std::vector<int> const& roBytes)
-    {
-        std::string oText;
-        for (int iByte : roBytes)
-            oText.push_back(static_cast<char>(iByte));
-        return oText;
-    }
-
-    std::string Write(PortableTypes::CPortableType& roValue)
-    {
-        std::stringstream oStream(std::ios::in | std::ios::out | std::ios::binary);
-        oStream << roValue;
-        return oStream.str();
-    }
-
-    std::string Block(CIndexedData const& roRecord, unsigned long ulKey)
-    {
-        unsigned long ulLength = 0;
-        char const* pcBytes = roRecord.GetData(ulKey, ulLength);
-        return pcBytes == nullptr ? std::string("<absent>") : std::string(pcBytes, ulLength);
-    }
-}
+using namespace StorageUtilities;
+using namespace StoredBytes;
 
 TEST(TriggerEvents, ViewsAreValidOnlyForTheirOwnKind)
 {

@@ -10,6 +10,7 @@
 #include <mutex>
 #include <vector>
 
+#include "AutomationLog.h"
 #include "GlobalData.h"
 
 extern char** environ;
@@ -25,20 +26,6 @@ namespace
     std::string g_strFirstHost = "192.168.1.1";
     std::string g_strSecondHost = "192.168.1.2";
     std::string g_strSshProgram = "ssh";
-
-    void LogCI(int nSeverity, char const* pszFormat, ...) PELTOSET_LOG_FORMAT(2, 3);
-    void LogCI(int nSeverity, char const* pszFormat, ...)
-    {
-        CDeferredLogger* poLogger = GetLogger();
-        if (poLogger == nullptr)
-            return;
-        char acText[512];
-        va_list oArguments;
-        va_start(oArguments, pszFormat);
-        std::vsnprintf(acText, sizeof(acText), pszFormat, oArguments);
-        va_end(oArguments);
-        poLogger->LogMessage(nSeverity, CDeferredLogger::enCI, "%s", acText);
-    }
 
     void SetUpdateState(int nState)
     {
@@ -76,7 +63,7 @@ void CAutomationControlManager::ApplyPPCs(tAutomationPPCArray const& roRecords)
     do
     {
         int const nCount = std::min(nChunk, nRecords - nStart);
-        LogCI(1, "making request for %d ppcs\n", nCount);
+        AutomationLog::Log(1, CDeferredLogger::enCI, "making request for %d ppcs\n", nCount);
         auto* poRequest = new ControlManagerInterface::CApplyPPCsRequest();
         poRequest->SetDescriptiveText("unknown");
         poRequest->SetNumberOfPPCs(static_cast<unsigned long>(nCount));
@@ -90,7 +77,7 @@ void CAutomationControlManager::ApplyPPCs(tAutomationPPCArray const& roRecords)
 
 bool CAutomationControlManager::SendMidi(unsigned long ulBox, PortableTypes::CData const& roStream)
 {
-    LogCI(1, "making request midi TX box %d \n", static_cast<int>(ulBox));
+    AutomationLog::Log(1, CDeferredLogger::enCI, "making request midi TX box %d \n", static_cast<int>(ulBox));
     auto* poRequest = new ControlManagerInterface::CTransmitMIDIRequest();
     poRequest->SetLineIOBox(ulBox);
     poRequest->SetMIDIStream(roStream);
@@ -100,7 +87,7 @@ bool CAutomationControlManager::SendMidi(unsigned long ulBox, PortableTypes::CDa
 
 void CAutomationControlManager::DoRequestProcessing(Messaging::CRequest* poRequest, tAutomationPPCArray* poData)
 {
-    LogCI(1, "in DoRequestProcessing\n");
+    AutomationLog::Log(1, CDeferredLogger::enCI, "in DoRequestProcessing\n");
     auto* poApply = dynamic_cast<ControlManagerInterface::CApplyPPCsRequest*>(poRequest);
     if (poApply == nullptr || poData == nullptr)
         return;
@@ -114,35 +101,35 @@ void CAutomationControlManager::DoRequestProcessing(Messaging::CRequest* poReque
 
 Messaging::EClientMessagingError CAutomationControlManager::ServiceMessage(ControlManagerInterface::CApplyPPCsResponse const&)
 {
-    LogCI(1, "RESPONSE [CApplyPPCsResponse]");
+    AutomationLog::Log(1, CDeferredLogger::enCI, "RESPONSE [CApplyPPCsResponse]");
     HandleResponses();
     return Messaging::ECLIENT_ERR_NO_ERROR;
 }
 
 Messaging::EClientMessagingError CAutomationControlManager::ServiceMessage(ControlManagerInterface::CTransmitMIDIResponse const&)
 {
-    LogCI(1, "RESPONSE [CTransmitMIDIResponse]");
+    AutomationLog::Log(1, CDeferredLogger::enCI, "RESPONSE [CTransmitMIDIResponse]");
     HandleResponses();
     return Messaging::ECLIENT_ERR_NO_ERROR;
 }
 
 Messaging::EClientMessagingError CAutomationControlManager::ServiceMessage(ControlManagerInterface::CApplyPPCsNAK const& roMessage)
 {
-    LogCI(1, "NAK [CApplyPPCsNAK]%x", static_cast<unsigned>(roMessage.GetErrorCode()));
+    AutomationLog::Log(1, CDeferredLogger::enCI, "NAK [CApplyPPCsNAK]%x", static_cast<unsigned>(roMessage.GetErrorCode()));
     HandleResponses();
     return Messaging::ECLIENT_ERR_NO_ERROR;
 }
 
 Messaging::EClientMessagingError CAutomationControlManager::ServiceMessage(ControlManagerInterface::CTransmitMIDINAK const& roMessage)
 {
-    LogCI(1, "NAK [CTransmitMIDINAK]  %x ", static_cast<unsigned>(roMessage.GetErrorCode()));
+    AutomationLog::Log(1, CDeferredLogger::enCI, "NAK [CTransmitMIDINAK]  %x ", static_cast<unsigned>(roMessage.GetErrorCode()));
     HandleResponses();
     return Messaging::ECLIENT_ERR_NO_ERROR;
 }
 
 Messaging::EClientMessagingError CAutomationControlManager::ServiceMessage(ControlManagerInterface::CClearMIDIMappingNAK const&)
 {
-    LogCI(2, "Received CClearMIDIMappingNAK");
+    AutomationLog::Log(2, CDeferredLogger::enCI, "Received CClearMIDIMappingNAK");
     SetUpdateState(7);
     HandleResponses();
     return Messaging::ECLIENT_ERR_NO_ERROR;
@@ -158,7 +145,7 @@ Messaging::EClientMessagingError CAutomationControlManager::ServiceMessage(Contr
     });
     if (!bOutstanding)
     {
-        LogCI(2, "CClearMIDIMappingResponse handler: no MIDI mapping clear is outstanding; ignored\n");
+        AutomationLog::Log(2, CDeferredLogger::enCI, "CClearMIDIMappingResponse handler: no MIDI mapping clear is outstanding; ignored\n");
         HandleResponses();
         return Messaging::ECLIENT_ERR_NO_ERROR;
     }
@@ -169,7 +156,7 @@ Messaging::EClientMessagingError CAutomationControlManager::ServiceMessage(Contr
 
 Messaging::EClientMessagingError CAutomationControlManager::ServiceTimeout(Messaging::CInterfaceProxy::ETimeoutType)
 {
-    LogCI(1, "TIMEOUT - no response received for last message.");
+    AutomationLog::Log(1, CDeferredLogger::enCI, "TIMEOUT - no response received for last message.");
     {
         CMutexLocker oLock(g_mutCurrentUpdateSync);
         int& rnState = CGlobalDataSingleton::Instance().m_nCurrentUpdateState;
@@ -201,8 +188,8 @@ void CAutomationControlManager::MoveMidiMapping()
     {
         int const nResult = RunMappingMove(*poHost);
         bool const bHostMoved = nResult == 0;
-        LogCI(bHostMoved ? 1 : 2, "CClearMIDIMappingResponse handler %s %s to %s on %s\n", bHostMoved ? "successfully moved" : "failed to move",
-              g_pszMappingFrom, g_pszMappingTo, poHost->c_str());
+        AutomationLog::Log(bHostMoved ? 1 : 2, CDeferredLogger::enCI, "CClearMIDIMappingResponse handler %s %s to %s on %s\n",
+                           bHostMoved ? "successfully moved" : "failed to move", g_pszMappingFrom, g_pszMappingTo, poHost->c_str());
         if (!bHostMoved)
         {
             bMoved = false;
@@ -215,9 +202,9 @@ void CAutomationControlManager::MoveMidiMapping()
     else
     {
         SetUpdateState(7);
-        LogCI(2, "Failed with error:%d", nFailure);
+        AutomationLog::Log(2, CDeferredLogger::enCI, "Failed with error:%d", nFailure);
         char const* pszText = nFailure > 0 ? std::strerror(nFailure) : nullptr;
-        LogCI(2, "%s", pszText != nullptr ? pszText : "Unknown error message");
+        AutomationLog::Log(2, CDeferredLogger::enCI, "%s", pszText != nullptr ? pszText : "Unknown error message");
     }
     HandleResponses();
 }

@@ -17,6 +17,7 @@
 #include "ConsoleInterfaceMessages.h"
 #include "GlobalData.h"
 #include "MessagingTestSupport.h"
+#include "RecordedLines.h"
 
 namespace
 {
@@ -246,28 +247,13 @@ TEST_F(ControlManagerFixture, MidiMappingMoveRunsWithoutAShellOnlyForAnOutstandi
 
 namespace
 {
-    class CRecordingView : public MConsoleInterfaceView
+    class CRecordingView : public MConsoleInterfaceView, public testsupport::CRecordedLines
     {
     public:
         void ProcessCommandResponse(CStdStr<char> const& roResult) override { Add("response " + roResult); }
         void ProcessCommandNAK(CStdStr<char> const& roText) override { Add("nak " + roText); }
         void ProcessOutput(CStdStr<char> const& roOutput) override { Add("output " + roOutput); }
         void ProcessTimeout() override { Add("timeout"); }
-
-        std::vector<std::string> Lines()
-        {
-            std::lock_guard<std::mutex> oLock(m_oMutex);
-            return m_oLines;
-        }
-
-    private:
-        void Add(std::string const& roLine)
-        {
-            std::lock_guard<std::mutex> oLock(m_oMutex);
-            m_oLines.push_back(roLine);
-        }
-        std::mutex m_oMutex;
-        std::vector<std::string> m_oLines;
     };
 }
 

@@ -354,11 +354,21 @@ private:
     Messaging::EClientMessagingError NotificationReceived(TNotification const& roMessage, unsigned long ulData = 0);
     void ReceiveSceneList(std::list<AutomationSystemInterface::CPointSceneIndexNode> const& roList, unsigned char ucMode, bool bTriggers,
                           bool bNotification);
+    // A scene's notes or MIDI, as a response or a notification gives them: into the caches and the
+    // show database.
+    void ReceiveSceneNotes(unsigned long ulScene, std::string const& roNotes);
+    void ReceiveSceneMidi(unsigned long ulScene, PortableTypes::CData const& roMidi);
     void ReceiveControlGroups(std::list<PortableTypes::CPointer<StorageUtilities::CControlAreaGroup>> const& roList);
     void ReceiveGlobalTriggers(std::list<PortableTypes::CPointer<StorageUtilities::CGlobalTrigger>> const& roList);
     template <typename TOptions>
     void StoreOptionsReceived(TOptions const& roOptions, bool bOpenDialog);
     void IndexEvent(CGlobalEvent const& roEvent, unsigned long ulScene);
+    // Under the state lock: the event indexes keep the global triggers' events only.
+    void IndexGlobalEventsOnly();
+    // Under the state lock: the scene's record drops its trigger events (with bUnindex their ids
+    // leave the index too) and takes the list's.
+    void ReplaceSceneTriggers(unsigned long ulScene, std::list<PortableTypes::CPointer<StorageUtilities::CSceneTrigger>> const& roList,
+                              bool bUnindex);
     void ClearGlobalEvents();
     void ForceNotesUpdate(bool& rbFlag);
     void SetSceneSlot(_SCENE_NOTES& roSlot, bool& rbForceFlag, CStdStr<char> const& strScene, bool bNow);

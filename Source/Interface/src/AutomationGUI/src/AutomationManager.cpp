@@ -146,13 +146,13 @@ unsigned long CAutomationManager::PackSceneNumber(CStdStr<char> const& roText)
 
 void CAutomationManager::SetGeneralView(MAutomationResponseNotify* poView)
 {
-    AutomationManagerInternal::CWriteLock oLock(m_oViewLock);
+    CWriteLocker oLock(m_oViewLock);
     m_pGeneralView = poView;
 }
 
 void CAutomationManager::SetStoreSceneDialog(CAutoStoreSceneDialog* poDialog)
 {
-    AutomationManagerInternal::CWriteLock oLock(m_oViewLock);
+    CWriteLocker oLock(m_oViewLock);
     m_pStoreSceneDialog = poDialog;
 }
 
@@ -174,7 +174,7 @@ void CAutomationManager::TellSaveComplete()
     // The page's pointer is set once at start-up; the page clears its flag under its own lock.
     MAutomationResponseNotify* poView = nullptr;
     {
-        AutomationManagerInternal::CReadLock oLock(m_oViewLock);
+        CReadLocker oLock(m_oViewLock);
         poView = m_pGeneralView;
     }
     if (poView != nullptr)

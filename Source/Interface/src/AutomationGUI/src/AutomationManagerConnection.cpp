@@ -201,7 +201,7 @@ void CAutomationManager::HandlePeriodicTasks()
     }
     bool bDialogVisible;
     {
-        AutomationManagerInternal::CReadLock oLock(m_oViewLock);
+        CReadLocker oLock(m_oViewLock);
         bDialogVisible = m_pStoreSceneDialog != nullptr && m_pStoreSceneDialog->IsVisible();
     }
 
@@ -304,7 +304,7 @@ void CAutomationManager::HandlePeriodicTasks()
         return;
     AutomationSystemInterface::CStoreKeepAliveIndication oIndication(false);
     {
-        AutomationManagerInternal::CReadLock oLock(m_oViewLock);
+        CReadLocker oLock(m_oViewLock);
         if (m_pParentWnd != nullptr && m_pStoreSceneDialog != nullptr)
             oIndication.SetValidStoreOptionSelected(m_pStoreSceneDialog->IsValidStoreOptionSelected());
     }

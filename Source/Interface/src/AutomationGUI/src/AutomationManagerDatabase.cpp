@@ -6,6 +6,7 @@
 #include "AutomationManagerInternal.h"
 #include "MIDIStorage.h"
 
+using AutomationManagerInternal::g_nAutomation;
 using AutomationManagerInternal::g_nGeneral;
 using AutomationManagerInternal::Log;
 
@@ -29,14 +30,39 @@ void CAutomationManager::ClearGlobalEvents()
     m_oGlobalDataBase.m_bHasGlobalEvents = false;
 }
 
-void CAutomationManager::UpdateAutomationDataBase(std::list<AutomationSystemInterface::CPointSceneIndexNode> const& roList)
+void CAutomationManager::IndexGlobalEventsOnly()
 {
-    Log(1, g_nGeneral, "CListPointSceneIndex - Response or update\n");
-    CMutexLocker oLock(m_oStateLock);
     m_mEventsPerIDSceneNames.clear();
     m_mEventsPerSceneNumber.clear();
     for (CGlobalEvent const& roEvent : m_oGlobalDataBase.m_aGlobalEvents)
         IndexEvent(roEvent, 0);
+}
+
+void CAutomationManager::ReplaceSceneTriggers(unsigned long ulScene,
+                                              std::list<PortableTypes::CPointer<StorageUtilities::CSceneTrigger>> const& roList, bool bUnindex)
+{
+    CStdStr<char> const strPosition = GetStringPosition(static_cast<unsigned short>(ulScene >> 16), static_cast<unsigned short>(ulScene & 0xFFFF));
+    for (CAutomationDataBase& roRecord : m_aoSceneDataBase)
+        if (roRecord.m_strScenePosition == strPosition)
+        {
+            Log(1, g_nAutomation, "remove all events for scene %s\n", strPosition.c_str());
+            if (bUnindex)
+                for (CGlobalEvent const& roEvent : roRecord.m_aGlobalEvents)
+                    m_mEventsPerIDSceneNames.erase(static_cast<unsigned long>(static_cast<uint32_t>(roEvent.m_nGlobalEventID)));
+            roRecord.m_aGlobalEvents.clear();
+            roRecord.m_bHasGlobalEvents = false;
+            break;
+        }
+    for (auto const& roTrigger : roList)
+        if (!roTrigger.IsNull())
+            UpdateAutomationDataBase(*roTrigger, ulScene);
+}
+
+void CAutomationManager::UpdateAutomationDataBase(std::list<AutomationSystemInterface::CPointSceneIndexNode> const& roList)
+{
+    Log(1, g_nGeneral, "CListPointSceneIndex - Response or update\n");
+    CMutexLocker oLock(m_oStateLock);
+    IndexGlobalEventsOnly();
     m_aoSceneDataBase.clear();
     for (AutomationSystemInterface::CPointSceneIndexNode const& roNode : roList)
     {

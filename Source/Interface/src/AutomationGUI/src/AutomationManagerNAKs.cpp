@@ -55,7 +55,7 @@ Messaging::EClientMessagingError CAutomationManager::NAKReceived(Messaging::CNAK
     }
     else
     {
-        AutomationManagerInternal::CReadLock oLock(m_oViewLock);
+        CReadLocker oLock(m_oViewLock);
         if (m_pParentWnd != nullptr && (eKind == AutomationManagerTexts::ENAK_WINDOW || eKind == AutomationManagerTexts::ENAK_WINDOW_SUFFIX))
         {
             CStdStr<char> strText;

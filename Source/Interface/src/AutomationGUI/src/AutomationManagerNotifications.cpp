@@ -117,18 +117,13 @@ Messaging::EClientMessagingError CAutomationManager::ServiceMessage(AS::CMidiNav
 Messaging::EClientMessagingError CAutomationManager::ServiceMessage(AS::CSceneNotesUpdateNotification const& roMessage)
 {
     Log(1, g_nAutomation, "CAutomationManager::ServiceMessage - notes notification\n");
-    Log(1, g_nAutomation, "CAutomationManager::ServiceMessage - scene %d notes %s\n", static_cast<int>(roMessage.GetSceneNumber()),
-        roMessage.GetSceneNotes().c_str());
-    UpdateCache(roMessage.GetSceneNumber(), roMessage.GetSceneNotes());
-    UpdateAutomationDataBase(roMessage.GetSceneNumber(), CStdStr<char>(""), CStdStr<char>(roMessage.GetSceneNotes()));
+    ReceiveSceneNotes(roMessage.GetSceneNumber(), roMessage.GetSceneNotes());
     return NotificationReceived(roMessage);
 }
 
 Messaging::EClientMessagingError CAutomationManager::ServiceMessage(AS::CSceneMidiUpdateNotification const& roMessage)
 {
-    PortableTypes::CData oMidi(roMessage.GetSceneMidi());
-    UpdateAutomationDataBase(roMessage.GetSceneNumber(), CStdStr<char>("Not Set"), oMidi);
-    AddMidiToCache(roMessage.GetSceneNumber(), "Not Set", oMidi);
+    ReceiveSceneMidi(roMessage.GetSceneNumber(), roMessage.GetSceneMidi());
     StatusBarUpdateComplete(Text(4050));
     Log(1, g_nAutomation, "CSceneMidiUpdateNotification leave \n");
     return NotificationReceived(roMessage);
@@ -146,7 +141,7 @@ Messaging::EClientMessagingError CAutomationManager::ServiceMessage(AS::CStoreIn
     Log(1, g_nAutomation, "CAutomationManager::ServiceMessage - CStoreInitiatedNotification received!\n");
     bool bOtherClient = false;
     {
-        AutomationManagerInternal::CReadLock oLock(m_oViewLock);
+        CReadLocker oLock(m_oViewLock);
         if (m_pStoreSceneDialog == nullptr)
             Log(1, g_nAutomation, "CAutomationManager::ServiceMessage - CStoreInitiatedNotification NULL view\n");
         else
@@ -197,22 +192,8 @@ Messaging::EClientMessagingError CAutomationManager::ServiceMessage(AS::CSceneTr
     Log(1, g_nAutomation, "CAutomationManager::ServiceMessage - CSceneTriggersUpdateNotification!\n");
     {
         CMutexLocker oLock(m_oStateLock);
-        unsigned long const ulScene = roMessage.GetSceneNumber();
-        CStdStr<char> const strPosition = GetStringPosition(static_cast<unsigned short>(ulScene >> 16), static_cast<unsigned short>(ulScene & 0xFFFF));
-        m_mEventsPerSceneNumber.erase(ulScene);
-        for (CAutomationDataBase& roRecord : m_aoSceneDataBase)
-            if (roRecord.m_strScenePosition == strPosition)
-            {
-                Log(1, g_nAutomation, "remove all events for scene %s\n", strPosition.c_str());
-                for (CGlobalEvent const& roEvent : roRecord.m_aGlobalEvents)
-                    m_mEventsPerIDSceneNames.erase(static_cast<unsigned long>(static_cast<uint32_t>(roEvent.m_nGlobalEventID)));
-                roRecord.m_aGlobalEvents.clear();
-                roRecord.m_bHasGlobalEvents = false;
-                break;
-            }
-        for (auto const& roTrigger : roMessage.GetSceneTriggerList())
-            if (!roTrigger.IsNull())
-                UpdateAutomationDataBase(*roTrigger, ulScene);
+        m_mEventsPerSceneNumber.erase(roMessage.GetSceneNumber());
+        ReplaceSceneTriggers(roMessage.GetSceneNumber(), roMessage.GetSceneTriggerList(), true);
     }
     return NotificationReceived(roMessage);
 }
@@ -335,7 +316,7 @@ Messaging::EClientMessagingError CAutomationManager::ServiceMessage(AS::CAccessA
         std::printf("\tsubject           (%d - <<UNKNOWN>>)\n\n\n", ucEvent);
     std::fflush(stdout);
     {
-        AutomationManagerInternal::CReadLock oLock(m_oViewLock);
+        CReadLocker oLock(m_oViewLock);
         if (MulticastStream::CIPString(roMessage.GetTargetVirtualIPAddress()) == k_ipLocal)
             PostToMainWindow(g_lMainScreenNotifyMenuOption, g_lMenuOptionShowAutomation, 0);
     }
@@ -380,7 +361,7 @@ void CAutomationManager::HandleNotification(unsigned char ucMessageID, unsigned 
     }
     case 245:
     {
-        AutomationManagerInternal::CReadLock oViewLock(m_oViewLock);
+        CReadLocker oViewLock(m_oViewLock);
         CAutoStoreSceneDialog* poDialog = m_pStoreSceneDialog;
         if (poDialog == nullptr)
             break;

@@ -149,7 +149,7 @@ Messaging::EClientMessagingError CAutomationManager::ServiceMessage(AS::CInitiat
 {
     Log(1, g_nAutomation, "CAutomationManager::ServiceMessage - CInitiateStorePointSceneResponse\n");
     {
-        AutomationManagerInternal::CReadLock oLock(m_oViewLock);
+        CReadLocker oLock(m_oViewLock);
         if (m_pStoreSceneDialog != nullptr)
             StoreOptionsReceived(roMessage, true);
         else
@@ -161,21 +161,30 @@ Messaging::EClientMessagingError CAutomationManager::ServiceMessage(AS::CInitiat
 Messaging::EClientMessagingError CAutomationManager::ServiceMessage(AS::CGetSceneNotesResponse const& roMessage)
 {
     Log(1, g_nAutomation, "CAutomationManager::ServiceMessage - CGetSceneNotesResponse\n");
-    Log(1, g_nAutomation, "CAutomationManager::ServiceMessage - scene %d notes %s\n", static_cast<int>(roMessage.GetSceneNumber()),
-        roMessage.GetSceneNotes().c_str());
-    UpdateCache(roMessage.GetSceneNumber(), roMessage.GetSceneNotes());
-    UpdateAutomationDataBase(roMessage.GetSceneNumber(), CStdStr<char>(""), CStdStr<char>(roMessage.GetSceneNotes()));
+    ReceiveSceneNotes(roMessage.GetSceneNumber(), roMessage.GetSceneNotes());
     return ResponseReceived(roMessage, nullptr);
 }
 
 Messaging::EClientMessagingError CAutomationManager::ServiceMessage(AS::CGetSceneMidiResponse const& roMessage)
 {
     Log(1, g_nAutomation, "CAutomationManager::ServiceMessage - CGetSceneMidiResponse\n");
-    PortableTypes::CData oMidi(roMessage.GetSceneMidi());
-    UpdateAutomationDataBase(roMessage.GetSceneNumber(), CStdStr<char>("Not Set"), oMidi);
-    AddMidiToCache(roMessage.GetSceneNumber(), "Not Set", oMidi);
+    ReceiveSceneMidi(roMessage.GetSceneNumber(), roMessage.GetSceneMidi());
     Log(1, g_nAutomation, "leave get Scene Midi Response\n");
     return ResponseReceived(roMessage, nullptr);
+}
+
+void CAutomationManager::ReceiveSceneNotes(unsigned long ulScene, std::string const& roNotes)
+{
+    Log(1, g_nAutomation, "CAutomationManager::ServiceMessage - scene %d notes %s\n", static_cast<int>(ulScene), roNotes.c_str());
+    UpdateCache(ulScene, roNotes);
+    UpdateAutomationDataBase(ulScene, CStdStr<char>(""), CStdStr<char>(roNotes));
+}
+
+void CAutomationManager::ReceiveSceneMidi(unsigned long ulScene, PortableTypes::CData const& roMidi)
+{
+    PortableTypes::CData oMidi(roMidi);
+    UpdateAutomationDataBase(ulScene, CStdStr<char>("Not Set"), oMidi);
+    AddMidiToCache(ulScene, "Not Set", oMidi);
 }
 
 void CAutomationManager::ReceiveControlGroups(std::list<PortableTypes::CPointer<StorageUtilities::CControlAreaGroup>> const& roList)
@@ -232,23 +241,8 @@ Messaging::EClientMessagingError CAutomationManager::ServiceMessage(AS::CListSce
     Log(1, g_nAutomation, "Scene TRIGGERS CListSceneTriggersResponse\n");
     {
         CMutexLocker oLock(m_oStateLock);
-        m_mEventsPerIDSceneNames.clear();
-        m_mEventsPerSceneNumber.clear();
-        for (CGlobalEvent const& roEvent : m_oGlobalDataBase.m_aGlobalEvents)
-            IndexEvent(roEvent, 0);
-        unsigned long const ulScene = roMessage.GetSceneNumber();
-        CStdStr<char> const strPosition = GetStringPosition(static_cast<unsigned short>(ulScene >> 16), static_cast<unsigned short>(ulScene & 0xFFFF));
-        for (CAutomationDataBase& roRecord : m_aoSceneDataBase)
-            if (roRecord.m_strScenePosition == strPosition)
-            {
-                Log(1, g_nAutomation, "remove all events for scene %s\n", strPosition.c_str());
-                roRecord.m_aGlobalEvents.clear();
-                roRecord.m_bHasGlobalEvents = false;
-                break;
-            }
-        for (auto const& roTrigger : roMessage.GetSceneTriggerList())
-            if (!roTrigger.IsNull())
-                UpdateAutomationDataBase(*roTrigger, ulScene);
+        IndexGlobalEventsOnly();
+        ReplaceSceneTriggers(roMessage.GetSceneNumber(), roMessage.GetSceneTriggerList(), false);
     }
     return ResponseReceived(roMessage, nullptr);
 }

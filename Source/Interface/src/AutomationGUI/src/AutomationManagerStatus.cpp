@@ -159,7 +159,7 @@ void CAutomationManager::HandleFailedToSend(unsigned char ucMessageID, Messaging
         if (bNoLink)
             ServiceConnectionEvent(1);
     }
-    AutomationManagerInternal::CReadLock oLock(m_oViewLock);
+    CReadLocker oLock(m_oViewLock);
     if (m_pParentWnd != nullptr && !strMessage.empty())
     {
         Messaging::ConstructClientErrorMessage(strMessage, eError, false);

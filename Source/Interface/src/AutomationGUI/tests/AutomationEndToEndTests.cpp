@@ -54,13 +54,7 @@ namespace
 
         void TearDown() override
         {
-            if (HasFailure())
-                for (std::string const& roLine : m_oLog.Lines())
-                    if (roLine.compare(0, 2, "D ") != 0)
-                        std::printf("log %s\n", roLine.c_str());
-            m_spoClient.reset();
-            GetMainScreenHandOver().Drain();
-            AfxSetMainWindow(nullptr);
+            EndClient(HasFailure(), m_oLog, m_spoClient);
             m_spoManager.reset();
             MulticastStream::CMulticastStreamLog::Deregister();
             m_oSimulator.Stop();

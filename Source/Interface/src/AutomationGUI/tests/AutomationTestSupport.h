@@ -8,6 +8,7 @@
 #include <sys/time.h>
 
 #include <atomic>
+#include <cstdio>
 #include <functional>
 #include <map>
 #include <memory>
@@ -23,6 +24,7 @@
 #include "MainScreenHandOver.h"
 #include "MainScreenLinks.h"
 #include "MessagingTestSupport.h"
+#include "RecordedLines.h"
 #include "UTF8StringTable.h"
 #include "Wnd.h"
 
@@ -51,7 +53,7 @@ namespace AutomationTest
 
     // A window that keeps what it was told, as text: "notify 1 error=1 Failed: ...", "notify 4 0 3",
     // "closed 1".
-    class CRecordingWindow : public CWnd
+    class CRecordingWindow : public CWnd, public testsupport::CRecordedLines
     {
     public:
         CRecordingWindow() : CWnd(CRect(0, 0, 1024, 768), nullptr) {}
@@ -71,20 +73,6 @@ namespace AutomationTest
             Add("closed " + std::to_string(uiCode) + " " + std::to_string(lFirst));
             return true;
         }
-        std::vector<std::string> Lines()
-        {
-            std::lock_guard<std::mutex> oLock(m_oMutex);
-            return m_oLines;
-        }
-
-    private:
-        void Add(std::string const& roLine)
-        {
-            std::lock_guard<std::mutex> oLock(m_oMutex);
-            m_oLines.push_back(roLine);
-        }
-        std::mutex m_oMutex;
-        std::vector<std::string> m_oLines;
     };
 
     class CRecordingPage : public MAutomationResponseNotify
@@ -136,6 +124,19 @@ namespace AutomationTest
         return PortableTypes::CData(oPointer);
     }
 
+    // The end of a test with a client: after a failure the log's lines above debug level are
+    // printed; the client goes, then the hand-over queue is run and the main window forgotten.
+    inline void EndClient(bool bFailed, MessagingTest::CRecordingLog const& roLog, std::unique_ptr<CTestableAutomationManager>& rspoClient)
+    {
+        if (bFailed)
+            for (std::string const& roLine : roLog.Lines())
+                if (roLine.compare(0, 2, "D ") != 0)
+                    std::printf("log %s\n", roLine.c_str());
+        rspoClient.reset();
+        GetMainScreenHandOver().Drain();
+        AfxSetMainWindow(nullptr);
+    }
+
     struct AutomationFixture : public ::testing::Test
     {
         AutomationFixture() : m_poSocket(new CScriptedSocket(m_oLog)), m_oManager(m_poSocket, m_oLog), m_oDialog(CRect(0, 0, 640, 480), &m_oParent)
@@ -148,16 +149,7 @@ namespace AutomationTest
             m_spoClient->SetGeneralView(&m_oPage);
         }
 
-        ~AutomationFixture() override
-        {
-            if (HasFailure())
-                for (std::string const& roLine : m_oLog.Lines())
-                    if (roLine.compare(0, 2, "D ") != 0)
-                        std::printf("log %s\n", roLine.c_str());
-            m_spoClient.reset();
-            GetMainScreenHandOver().Drain();
-            AfxSetMainWindow(nullptr);
-        }
+        ~AutomationFixture() override { EndClient(HasFailure(), m_oLog, m_spoClient); }
 
         // Walks the connection sequence's events to the connected state before the worker runs, so
         // that the tests start from a quiet, connected client.
