@@ -6,6 +6,8 @@ find_package(Freetype REQUIRED)
 find_package(Boost 1.74 REQUIRED)
 find_package(OpenGL REQUIRED COMPONENTS OpenGL EGL)
 find_package(GTest REQUIRED)
+# Validating UTF-8 iteration (header only): the multi-line text box steps over characters with it.
+find_package(utf8cpp REQUIRED)
 find_package(benchmark QUIET)
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(FTGL REQUIRED IMPORTED_TARGET ftgl)

@@ -10,7 +10,7 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   # libraries
   zlib1g-dev libpng-dev libfreetype-dev libftgl-dev libagg-dev libloki-dev
-  libboost-dev liblo-dev liblo-tools libpugixml-dev libsdl2-dev libx11-dev
+  libboost-dev liblo-dev liblo-tools libpugixml-dev libsdl2-dev libx11-dev libutfcpp-dev
   libgl1-mesa-dev libglu1-mesa-dev libegl-dev libgl1-mesa-dri libegl-mesa0
   # headless display, fonts (xfonts-base: the X fonts of SDL's alert panels)
   xvfb xauth xfonts-base ttf-bitstream-vera fonts-unifont

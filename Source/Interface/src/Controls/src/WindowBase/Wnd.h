@@ -232,6 +232,11 @@ protected:
     long m_lParentID = -1;
     bool m_bDirty = false;
 
+public:
+    // A general-purpose switch that the window base never reads; each window class gives it its
+    // own meaning (a menu: no icon column).
+    bool m_bCompact = false;
+
 private:
     template <typename Fn>
     bool OfferToChildren(Fn fn);
