@@ -3,8 +3,10 @@
 // display), a window that records what reaches it, and removal of the test's shared-memory
 // objects (the parameter store attaches them under the test's own prefix).
 
+#include "DirectFBFont.h"
 #include "GlobalResourceDescriptor.h"
 #include "GlobalResourcePool.h"
+#include "RenderGlobals.h"
 #include "SharedMemoryComms.h"
 #include "Wnd.h"
 
@@ -59,6 +61,24 @@ inline void FakeImage(int id, int w, int h)
     images.files[path] = {w, h};
     CStdStr<char> p(path.c_str());
     GetGlobalResourcePool()->AddImage(false, p, id);
+}
+
+// A font of the data folder's Vera face that measures text without a GL context (pixmap glyphs);
+// null when the font file is missing. One per size, kept for the whole program.
+inline IDirectFBFont* MeasuringFont(int size = 12)
+{
+    static std::map<int, CFont*> fonts;
+    CFont*& font = fonts[size];
+    if (font == nullptr)
+    {
+        font = new CFont();
+        const uint8_t pixmap = g_DebugFlags.bUseFontPixMap;
+        g_DebugFlags.bUseFontPixMap = 1;
+        std::string path = std::string(PELTOSET_DATA_DIR) + "/Fonts/ttf-bitstream-vera-1.10/Vera.ttf";
+        font->GetFont()->Create(&path[0], size);
+        g_DebugFlags.bUseFontPixMap = pixmap;
+    }
+    return font->GetFont()->m_pFont ? font->GetFont() : nullptr;
 }
 
 struct Notification
