@@ -5,12 +5,21 @@ set(_lists_dir ${CMAKE_CURRENT_LIST_DIR})
 peltoset_library(Lists
   SOURCES
     ${_lists_dir}/src/Lists/Menu.cpp
+    ${_lists_dir}/src/Lists/ListBox.cpp
+    ${_lists_dir}/src/Lists/GridControl.cpp
     ${_lists_dir}/src/Lists/TextEntryShared.cpp
     ${_lists_dir}/src/Lists/TextBox.cpp
     ${_lists_dir}/src/Lists/MultiLineTextBox.cpp
     ${_lists_dir}/src/Lists/KeyMaps.cpp
   PUBLIC_INCLUDE ${_lists_dir}/src/Lists
   DEPS Controls utf8cpp)
+
+peltoset_test(ControlsListGridTests LABEL Controls
+  SOURCES ${_lists_dir}/tests/ListGridTests.cpp
+  DEPS Lists
+  ENVIRONMENT PELTOSET_SHM_PREFIX=peltotest_ctllistgrid_
+  NO_DISCOVERY)
+target_include_directories(ControlsListGridTests PRIVATE ${_lists_dir}/tests)
 
 peltoset_test(ControlsTextEntryTests LABEL Controls
   SOURCES ${_lists_dir}/tests/TextEntryTests.cpp
