@@ -4,7 +4,7 @@
 peltoset_library(ControlFactories
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/src/ControlFactory.cpp
   PUBLIC_INCLUDE ${CMAKE_CURRENT_LIST_DIR}/include
-  DEPS Controls ResourcePool Peltoset::loki)
+  DEPS Controls Lists ResourcePool Peltoset::loki)
 # The mini effects container (control type 28) is created here and builds its controls here.
 target_link_libraries(ControlFactories PUBLIC MiniEffectsContainer)
 

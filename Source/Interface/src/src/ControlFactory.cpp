@@ -7,10 +7,15 @@
 #include "ImageListDisplays.h"
 #include "Meters.h"
 #include "GlobalResourceDescriptor.h"
+#include "GridControl.h"
+#include "ListBox.h"
+#include "Menu.h"
+#include "MultiLineTextBox.h"
 #include "RotaryPot.h"
 #include "SpecialControls.h"
 #include "SuperBitmapButton.h"
 #include "TextAndPictureControls.h"
+#include "TextBox.h"
 #include "ValueControls.h"
 
 #include <cstdio>
@@ -88,6 +93,21 @@ void RegisterGraphAndSpecialControls()
     ControlFactoryCreator::RegisterControl<SpectrumAmplitudeScrollerCreator>();
     ControlFactoryCreator::RegisterControl<GenericMiniEffectsContainerControlCreator>();
 }
+
+// Lists, grids, pop-up menus and text entry.
+void RegisterListControls()
+{
+    ControlFactoryCreator::RegisterControl<DropDownListControlCreator>();
+    ControlFactoryCreator::RegisterControl<EditBoxControlCreator>();
+    ControlFactoryCreator::RegisterControl<DropDownListControlEx1Creator>();
+    ControlFactoryCreator::RegisterControl<RegularListControlCreator>();
+    ControlFactoryCreator::RegisterControl<EditBoxPathForcedControlCreator>();
+    ControlFactoryCreator::RegisterControl<DropDownListControlInsertCreator>();
+    ControlFactoryCreator::RegisterControl<GridControlCreator>();
+    ControlFactoryCreator::RegisterControl<MultiLineEditBoxControlCreator>();
+    ControlFactoryCreator::RegisterControl<DropDownListControlOutCreator>();
+    ControlFactoryCreator::RegisterControl<CMenuCreator>();
+}
 }  // namespace
 
 bool ControlFactoryCreator::RegisterControl(int type, ControlCreatorFn creator)
@@ -112,6 +132,7 @@ void ControlFactoryCreator::Register()
     RegisterCoreControls();
     RegisterDisplayControls();
     RegisterGraphAndSpecialControls();
+    RegisterListControls();
     for (Registrar registrar : Registrars())
         registrar();
     g_bRegistered = true;

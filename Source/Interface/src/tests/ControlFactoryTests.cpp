@@ -7,13 +7,19 @@
 #include "ControlsTestSupport.h"
 #include "Fader.h"
 #include "GlobalResourceDescriptor.h"
+#include "GridControl.h"
+#include "ListBox.h"
+#include "Menu.h"
+#include "MultiLineTextBox.h"
 #include "RotaryPot.h"
 #include "SuperBitmapButton.h"
+#include "TextBox.h"
 #include "View.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <stdexcept>
 #include <vector>
 
@@ -153,6 +159,42 @@ TEST_F(Factories, EachCoreControlTypeBuildsItsClassWithItsBinding)
         }
         EXPECT_EQ(messageType, c.messageType) << c.type;
     }
+}
+
+TEST_F(Factories, ListGridMenuAndTextControlTypesBuildTheirClasses)
+{
+    const std::pair<int, const char*> cases[] = {{3, "CListBox"},   {5, "CTextBox"},          {6, "CListBox"},
+                                                 {13, "CListBox"},  {15, "CTextBox"},         {21, "CListBox"},
+                                                 {27, "CGridControl"}, {31, "CMultiLineTextBox"}, {44, "CListBox"}};
+    CGlobalResourceList& list = *GetGlobalResourceList();
+    for (const auto& c : cases)
+    {
+        CGlobalResourceDescriptor r = Record(4005, c.first, 100 + c.first, CPoint(10, 20));
+        r.SetRightBottom(CPoint(110, 60));
+        list.Add(r);
+    }
+    list.Add(Record(4005, 47, 147, CPoint(0, 0)));  // menus never come from a layout
+    RecordingWnd page(&log, "page", false, CRect(100, 100, 900, 700));
+    page.AddWndDynamicResources(4005);
+    EXPECT_EQ(page.GetOwnedCount(), int(sizeof cases / sizeof cases[0]));
+    for (const auto& c : cases)
+    {
+        CWnd* w = page.GetDynamicResource(100 + c.first);
+        ASSERT_NE(w, nullptr) << c.first;
+        EXPECT_EQ(w->GetObjectName(), c.second) << c.first;
+        EXPECT_EQ(w->GetWindowRect(), CRect(110, 120, 210, 160)) << c.first;
+        EXPECT_EQ(w->GetParentID(), 4005) << c.first;
+    }
+    EXPECT_EQ(page.GetDynamicResource(147), nullptr);
+
+    // The menu's creator makes a bare menu and attaches it nowhere.
+    CGlobalResourceDescriptor r = Record(4005, 47, 148, CPoint(0, 0));
+    std::unique_ptr<CWnd> menu(ControlFactoryCreator::CreateControl(47, &page, 4005, r));
+    ASSERT_NE(dynamic_cast<CMenu*>(menu.get()), nullptr);
+    EXPECT_FALSE(menu->IsVisible());
+    EXPECT_EQ(menu->GetUnsafeParentWnd(), nullptr);
+    EXPECT_EQ(page.GetOwnedCount(), int(sizeof cases / sizeof cases[0]));
+    g_apFocusedObjectMap.clear();
 }
 
 CWnd* ThrowingCreator(CWnd*, int, CGlobalResourceDescriptor&) { throw std::runtime_error("creator failed"); }
