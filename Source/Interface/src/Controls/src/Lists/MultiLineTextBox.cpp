@@ -21,25 +21,68 @@ bool CMultiLineTextBox::m_bFlashCaret = true;
 
 namespace MultiLineLayout
 {
+std::vector<size_t> CharacterEnds(const std::string& text, bool stopAtReturn)
+{
+    std::vector<size_t> ends;
+    for (size_t at = 0; at < text.size();)
+    {
+        at += static_cast<size_t>(TextEntry::CharacterLength(text, at));
+        ends.push_back(at);
+        if (stopAtReturn && at < text.size() && text[at] == '\r')
+            break;
+    }
+    return ends;
+}
+
+// Found by doubling, then halving, instead of testing every end (a prefix measure costs its length).
+size_t FirstReached(const std::vector<size_t>& ends, const std::function<bool(size_t)>& reached)
+{
+    size_t below = 0, probe = 0;
+    while (probe < ends.size() && !reached(ends[probe]))
+    {
+        below = probe + 1;
+        probe = probe * 2 + 1;
+    }
+    if (probe >= ends.size())
+    {
+        if (below >= ends.size() || !reached(ends.back()))
+            return ends.size();
+        probe = ends.size() - 1;
+    }
+    while (below < probe)
+    {
+        const size_t mid = below + (probe - below) / 2;
+        if (reached(ends[mid]))
+            probe = mid;
+        else
+            below = mid + 1;
+    }
+    return probe;
+}
+
 int BreakLine(std::string& work, int limit, const WidthFn& width, bool carriageReturns)
 {
-    size_t k = 0;
-    while (k < work.size())
+    // Walking one character at a time, a line ends at the first character end that a carriage
+    // return follows, or whose prefix reaches the limit (the return is tested first). A prefix
+    // never gets narrower as it grows, so the first end that reaches the limit is searched for.
+    const std::vector<size_t> ends = CharacterEnds(work, carriageReturns);
+    if (ends.empty())
+        return 0;
+    const size_t first =
+        FirstReached(ends, [&](size_t end) { return width(work.substr(0, end)) >= limit; });
+    const size_t last = ends.size() - 1;
+    if (carriageReturns && ends[last] < work.size() && work[ends[last]] == '\r' && first >= last)
     {
-        k += static_cast<size_t>(TextEntry::CharacterLength(work, k));
-        if (carriageReturns && k < work.size() && work[k] == '\r')
-        {
-            work[k] = ' ';
-            return static_cast<int>(k);
-        }
-        if (width(work.substr(0, k)) < limit)
-            continue;
-        for (int offset = static_cast<int>(k); offset > 0; offset = TextEntry::PreviousCharacter(work, offset))
-            if (static_cast<size_t>(offset) < work.size() && work[static_cast<size_t>(offset)] == ' ')
-                return offset;
-        return static_cast<int>(k);
+        work[ends[last]] = ' ';
+        return static_cast<int>(ends[last]);
     }
-    return static_cast<int>(work.size());
+    if (first == ends.size())
+        return static_cast<int>(work.size());
+    const size_t k = ends[first];
+    for (int offset = static_cast<int>(k); offset > 0; offset = TextEntry::PreviousCharacter(work, offset))
+        if (static_cast<size_t>(offset) < work.size() && work[static_cast<size_t>(offset)] == ' ')
+            return offset;
+    return static_cast<int>(k);
 }
 
 namespace
@@ -232,7 +275,8 @@ void CMultiLineTextBox::InsertText(CStdStr<char> text)
 {
     CStdStr<char> candidate = m_strText;
     const int at = std::clamp(m_nAnchorPos, 0, candidate.GetLength());
-    candidate.Insert(at, text.c_str());
+    // Every byte of the text goes in (a zero byte too), so that the caret lands right after it.
+    candidate.insert(static_cast<size_t>(at), text);
     SetWindowText(candidate);
     m_nAnchorPos = m_nCaretPos = at + text.GetLength();
 }
@@ -684,19 +728,11 @@ int CMultiLineTextBox::GetSubStringEditPositionFromPoint(CStdStr<char> const& li
     const int B = MultiLineLayout::BreakLine(copy, WidthLimit(), width, false);
     const int x = point.x - m_rcWindow.left;
     const int length = line.GetLength();
-    int n = 0;
-    bool found = false;
-    while (n < length)
-    {
-        n = TextEntry::StepOn(line, n);
-        if (TextWidth(line.substr(0, static_cast<size_t>(n))) > x)
-        {
-            found = true;
-            break;
-        }
-    }
-    if (!found)
-        n = length;
+    // The first character end whose prefix is wider than the point (the end of the line if none).
+    const std::vector<size_t> ends = MultiLineLayout::CharacterEnds(line, false);
+    const size_t first =
+        MultiLineLayout::FirstReached(ends, [&](size_t end) { return TextWidth(line.substr(0, end)) > x; });
+    const int n = first < ends.size() ? static_cast<int>(ends[first]) : length;
     if (n == 0)
         return 0;
     if (n == length)

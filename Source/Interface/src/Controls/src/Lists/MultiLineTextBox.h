@@ -21,6 +21,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 class CDC;
 class IDirectFBFont;
@@ -41,6 +42,13 @@ int BreakLine(std::string& work, int limit, const WidthFn& width, bool carriageR
 // fixed character-type locale of its own, so its transliterations do not depend on the process's
 // locale, and it leaves the numeric locale alone.
 std::string ConvertToLatin1(const std::string& utf8);
+
+// The ends of the characters of the text, up to the first end that a carriage return follows
+// (when asked) or the end of the text.
+std::vector<size_t> CharacterEnds(const std::string& text, bool stopAtReturn);
+// The index of the first end for which `reached` holds (ends.size() when none does); `reached`
+// must never turn false again once it held (prefix widths never shrink as a prefix grows).
+size_t FirstReached(const std::vector<size_t>& ends, const std::function<bool(size_t)>& reached);
 
 // The text as the renderer is given it: every byte that does not start a valid UTF-8 character
 // becomes "?", characters outside ISO-8859-1 become their transliteration, all in UTF-8.

@@ -48,12 +48,13 @@ void CTextBox::SetChannelNumber(int channel)
 void CTextBox::InsertText(CStdStr<char> text)
 {
     CStdStr<char> candidate = GetWindowText();
-    candidate.Insert(m_nAnchorPos, text.c_str());
+    const int at = Clamp(m_nAnchorPos, candidate);
+    // Every byte of the text goes in (a zero byte too), so that the caret lands right after it.
+    candidate.insert(static_cast<size_t>(at), text);
     if (m_pFont && TextWidth(candidate) > m_rcWindow.Width() - 2)
         return;
     if (candidate.GetLength() > m_nMaxChars)
         return;
-    const int at = std::min(std::max(m_nAnchorPos, 0), GetWindowText().GetLength());
     SetWindowText(candidate);
     m_nAnchorPos = m_nCaretPos = at + text.GetLength();
 }

@@ -39,16 +39,13 @@ int CharacterLength(const std::string& text, size_t at)
 {
     if (at >= text.size())
         return 0;
+    // The checking step of utfcpp, without an exception for every bad byte (painting and
+    // hit-testing measure the text many times a frame).
     std::string::const_iterator it = text.begin() + static_cast<std::ptrdiff_t>(at);
-    try
-    {
-        utf8::next(it, text.end());
-        return static_cast<int>(it - (text.begin() + static_cast<std::ptrdiff_t>(at)));
-    }
-    catch (const utf8::exception&)
-    {
+    const std::string::const_iterator start = it;
+    if (utf8::internal::validate_next(it, text.end()) != utf8::internal::UTF8_OK)
         return 1;
-    }
+    return static_cast<int>(it - start);
 }
 
 int PreviousCharacter(const std::string& text, int at)
@@ -56,19 +53,14 @@ int PreviousCharacter(const std::string& text, int at)
     at = std::clamp(at, 0, static_cast<int>(text.size()));
     if (at == 0)
         return 0;
-    std::string::const_iterator it = text.begin() + at;
-    try
-    {
-        utf8::prior(it, text.begin());
-        const int candidate = static_cast<int>(it - text.begin());
-        // The sequence found backwards must be the character that the forward walk ends at `at`;
-        // otherwise the byte before `at` is a character of its own.
-        if (CharacterLength(text, static_cast<size_t>(candidate)) == at - candidate)
-            return candidate;
-    }
-    catch (const utf8::exception&)
-    {
-    }
+    // Back over the trail bytes of at most one sequence to its lead byte.
+    int candidate = at - 1;
+    while (candidate > 0 && at - candidate < 4 && utf8::internal::is_trail(text[static_cast<size_t>(candidate)]))
+        --candidate;
+    // The sequence found backwards must be the character that the forward walk ends at `at`;
+    // otherwise the byte before `at` is a character of its own.
+    if (CharacterLength(text, static_cast<size_t>(candidate)) == at - candidate)
+        return candidate;
     return at - 1;
 }
 
