@@ -28,3 +28,8 @@ peltoset_test(ControlsTextEntryTests LABEL Controls
   NO_DISCOVERY)
 target_include_directories(ControlsTextEntryTests PRIVATE ${_lists_dir}/tests)
 add_dependencies(ControlsTextEntryTests ImageData)
+
+# Text typed or received, as a layout and a series of keys and presses.
+peltoset_fuzzer(MultiLineTextFuzzer LABEL Controls
+  SOURCES ${_lists_dir}/fuzz/MultiLineTextFuzzer.cpp
+  DEPS Lists)
