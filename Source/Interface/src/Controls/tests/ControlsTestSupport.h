@@ -63,6 +63,7 @@ inline void FakeImage(int id, int w, int h)
     GetGlobalResourcePool()->AddImage(false, p, id);
 }
 
+#ifdef PELTOSET_DATA_DIR
 // A font of the data folder's Vera face that measures text without a GL context (pixmap glyphs);
 // null when the font file is missing. One per size, kept for the whole program.
 inline IDirectFBFont* MeasuringFont(int size = 12)
@@ -80,6 +81,7 @@ inline IDirectFBFont* MeasuringFont(int size = 12)
     }
     return font->GetFont()->m_pFont ? font->GetFont() : nullptr;
 }
+#endif
 
 struct Notification
 {

@@ -10,6 +10,7 @@
 #include "ControlsTestSupport.h"
 #include "DC.h"
 #include "Menu.h"
+#include "Meters.h"
 #include "UTF8StringTable.h"
 
 #include <gtest/gtest.h>
@@ -451,6 +452,28 @@ TEST(AdvancedMenu, ExtraInformationCreatesItsBindingsOnce)
     info.SetPath(6);
     EXPECT_EQ(mute->m_nPath, 6);
     EXPECT_EQ(info.m_nMuteParameter, 13);
+
+    // The cell's level meter: small, no stride, no peak line or decay, full scale at 244.
+    info.SetMeterParameter(30);
+    CTavikMeter* meter = info.m_pMeter;
+    ASSERT_NE(meter, nullptr);
+    EXPECT_EQ(meter->m_nMessageType, enPPCMeterMessage);
+    EXPECT_EQ(meter->m_nPathType, enVirtualMicInputs);
+    EXPECT_EQ(meter->m_nPath, 6);
+    EXPECT_EQ(meter->m_nParameter, 30);
+    EXPECT_TRUE(meter->m_bMeterSize);
+    EXPECT_FALSE(meter->m_bMeterStride);
+    EXPECT_FALSE(meter->m_bPeakDisplay);
+    EXPECT_EQ(meter->m_byPeakDecay, 0);
+    EXPECT_EQ(meter->m_nUpperRange, 244);
+    info.SetMeterParameter(31);
+    EXPECT_EQ(info.m_pMeter, meter);
+    EXPECT_EQ(meter->m_nParameter, 31);
+    info.SetPath(7);
+    EXPECT_EQ(meter->m_nPath, 7);
+    info.SetMeterPosition(CPoint(50, 60));
+    EXPECT_EQ(meter->GetWindowRect().top, 60 + meter->GetMeterHeight());
+    EXPECT_EQ(meter->GetWindowRect().left, 50);
 }
 
 TEST(AdvancedMenu, CellsShareTheirRowByTheWidthMode)

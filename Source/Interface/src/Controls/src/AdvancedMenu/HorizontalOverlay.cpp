@@ -2,29 +2,19 @@
 
 #include "BitmapButton.h"
 #include "DC.h"
-
-// The level meter of a cell is the bar meter of the display controls, which arrive in the tree
-// beside this menu; until they are there a cell has no meter.
-#if __has_include("Meters.h")
 #include "Meters.h"
-#define PELTOSET_CELL_METER 1
-#endif
 
-#ifdef PELTOSET_CELL_METER
 namespace
 {
 // The menu-item meter: small, without stride, peak line or peak decay, full scale at 244.
 constexpr int kMeterUpperRange = 244;
 }  // namespace
-#endif
 
 // ---- extra information of a cell -------------------------------------------------------------
 
 CExtraItemInfo::~CExtraItemInfo()
 {
-#ifdef PELTOSET_CELL_METER
     delete m_pMeter;
-#endif
     delete m_pButton1;
     delete m_pButton2;
     delete m_pMuteButton;
@@ -33,10 +23,8 @@ CExtraItemInfo::~CExtraItemInfo()
 void CExtraItemInfo::SetPathType(tagenVirtualPathType type)
 {
     m_nPathType = type;
-#ifdef PELTOSET_CELL_METER
     if (m_pMeter)
         m_pMeter->m_nPathType = type;
-#endif
     for (CButton* button : {m_pButton1, m_pButton2, m_pMuteButton})
         if (button)
             button->m_nPathType = type;
@@ -45,10 +33,8 @@ void CExtraItemInfo::SetPathType(tagenVirtualPathType type)
 void CExtraItemInfo::SetPath(int path)
 {
     m_nPath = path;
-#ifdef PELTOSET_CELL_METER
     if (m_pMeter)
         m_pMeter->m_nPath = path;
-#endif
     for (CButton* button : {m_pButton1, m_pButton2, m_pMuteButton})
         if (button)
             button->SetPath(path);
@@ -75,7 +61,6 @@ void CExtraItemInfo::SetMuteParameter(int parameter)
 void CExtraItemInfo::SetMeterParameter(int parameter)
 {
     m_nMeterParameter = parameter;
-#ifdef PELTOSET_CELL_METER
     if (parameter == -1)
         return;
     if (m_pMeter)
@@ -91,17 +76,12 @@ void CExtraItemInfo::SetMeterParameter(int parameter)
     meter->SetPeakDecay(false);
     meter->m_nUpperRange = kMeterUpperRange;
     m_pMeter = meter;
-#endif
 }
 
 void CExtraItemInfo::SetMeterPosition(CPoint const& point)
 {
-#ifdef PELTOSET_CELL_METER
     if (m_pMeter)
         m_pMeter->SetWindowPos(point.x, point.y + m_pMeter->GetMeterHeight());
-#else
-    (void)point;
-#endif
 }
 
 bool CExtraItemInfo::IsSwitchedOn() const
@@ -111,10 +91,8 @@ bool CExtraItemInfo::IsSwitchedOn() const
 
 bool CExtraItemInfo::OnPaint(CDC* dc)
 {
-#ifdef PELTOSET_CELL_METER
     if (m_pMeter)
         m_pMeter->OnPaint(dc);
-#endif
     if (m_pButton1)
         m_pButton1->OnPaint(dc);
     if (m_pButton2)
@@ -124,10 +102,8 @@ bool CExtraItemInfo::OnPaint(CDC* dc)
 
 bool CExtraItemInfo::OnUpdateControlWithGlobalData()
 {
-#ifdef PELTOSET_CELL_METER
     if (m_pMeter)
         m_pMeter->OnUpdateControlWithGlobalData();
-#endif
     for (CButton* button : {m_pButton1, m_pButton2, m_pMuteButton})
         if (button)
             button->OnUpdateControlWithGlobalData();
