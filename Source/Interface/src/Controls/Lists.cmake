@@ -33,3 +33,12 @@ add_dependencies(ControlsTextEntryTests ImageData)
 peltoset_fuzzer(MultiLineTextFuzzer LABEL Controls
   SOURCES ${_lists_dir}/fuzz/MultiLineTextFuzzer.cpp
   DEPS Lists)
+
+# Paint probes through the headless harness with the data folder's pictures and fonts.
+peltoset_test(ControlsListsPaintTests LABEL Controls
+  SOURCES ${_lists_dir}/tests/ListsPaintTests.cpp
+  DEPS AdvancedMenu PoolRenderResources RenderTestHarness
+  ENVIRONMENT PELTOSET_SHM_PREFIX=peltotest_ctllistspaint_
+  NO_DISCOVERY)
+target_include_directories(ControlsListsPaintTests PRIVATE ${_lists_dir}/tests)
+add_dependencies(ControlsListsPaintTests ImageData)
