@@ -42,3 +42,15 @@ peltoset_test(ControlsListsPaintTests LABEL Controls
   NO_DISCOVERY)
 target_include_directories(ControlsListsPaintTests PRIVATE ${_lists_dir}/tests)
 add_dependencies(ControlsListsPaintTests ImageData)
+
+# The gallery pages of lists, grids, menus and text entry, written as PNGs.
+peltoset_program(controls_showcase_lists
+  SOURCES ${_lists_dir}/tools/ControlsShowcaseLists.cpp
+  DEPS ControlFactories AdvancedMenu PoolRenderResources RenderTestHarness)
+target_include_directories(controls_showcase_lists PRIVATE ${_lists_dir}/tests ${_lists_dir}/tools)
+add_dependencies(controls_showcase_lists ImageData)
+add_test(NAME ControlsShowcaseLists
+  COMMAND controls_showcase_lists ${PELTOSET_DATA_DIR} ${CMAKE_BINARY_DIR}/tests/controls_showcase_lists.png
+          ${CMAKE_BINARY_DIR}/tests/controls_showcase_menus.png)
+set_tests_properties(ControlsShowcaseLists PROPERTIES LABELS Controls TIMEOUT 120
+  ENVIRONMENT PELTOSET_SHM_PREFIX=peltotest_ctlshowlists_)

@@ -4,6 +4,7 @@
 // plausible value through the parameter store.
 
 #include "ControlFactory.h"
+#include "GalleryPage.h"
 #include "DC.h"
 #include "GenericMiniEffectsContainer.h"
 #include "GlobalData.h"
@@ -25,48 +26,20 @@
 
 namespace
 {
+using gallery::Build;
+using gallery::CGalleryPage;
+using gallery::Find;
+using gallery::Record;
+
 const int kValuesPage = 9710;
 const int kGraphsPage = 9720;
 const int kMiniEffectsPage = 9730;
-
-CGlobalResourceDescriptor Record(int page, int type, int id, int x, int y, int pathType = enVirtualMicInputs,
-                                 int path = 0, int parameter = 0)
-{
-    CGlobalResourceDescriptor r;
-    r.SetParentID(page);
-    r.SetResourceType(type);
-    r.SetResourceID(id);
-    r.SetTopLeft(CPoint(x, y));
-    r.SetPathType(pathType);
-    r.SetPath(path);
-    r.SetParameter(parameter);
-    return r;
-}
 
 void AddImages(CGlobalResourceDescriptor& r, int first, int count)
 {
     for (int i = 0; i < count; ++i)
         r.AddImageToList(first + i);
 }
-
-class CGalleryPage : public CView
-{
-public:
-    explicit CGalleryPage(int layout) : m_nLayout(layout) {}
-    void OnPostCreate() override { AddWndDynamicResources(m_nLayout); }
-    bool OnPaint(CDC* dc) override
-    {
-        dc->FillSolidRect(m_rcWindow, 40, 44, 52, 255);
-        const bool result = CWnd::OnPaint(dc);
-        if (m_fnAfterPaint)
-            m_fnAfterPaint(dc);
-        return result;
-    }
-    std::function<void(CDC*)> m_fnAfterPaint;
-
-private:
-    int m_nLayout;
-};
 
 CBMAContainer& Store() { return *m_cbaConsoleData; }
 
@@ -382,22 +355,6 @@ void MiniEffectsLayout(CGlobalResourceList& list)
     }
 }
 
-// Creates the page on the whole screen; its layout records become its controls.
-void Build(CGalleryPage& page)
-{
-    CRect screen(0, 0, 1024, 768);
-    page.CreateWindow(nullptr, screen, CStdStr<char>("Gallery"), 0);
-    page.InitialiseFonts();
-    page.OnInitDynamicResources();
-    page.OnPostCreate();
-    page.OnInit();
-}
-
-template <class T>
-T* Find(CWnd& page, long id)
-{
-    return dynamic_cast<T*>(page.GetDynamicResource(id));
-}
 }  // namespace
 
 int main(int argc, char** argv)
