@@ -43,6 +43,11 @@ TEST(StdStr, MidInsertRemoveTrim)
     EXPECT_EQ(s.Mid(6, 3), "wor");
     EXPECT_EQ(s.Mid(6, 50), "world");
     EXPECT_EQ(s.Mid(11, 2), "");
+    // A first position past the end, or before the start, never reads outside the text.
+    EXPECT_EQ(s.Mid(40, 2), "");
+    EXPECT_EQ(s.Mid(40), "");
+    EXPECT_EQ(s.Mid(-3, 2), "he");
+    EXPECT_EQ(s.Mid(3, -1), "");
     EXPECT_EQ(s.Mid(3), "lo world");
     EXPECT_EQ(s.Insert(5, ","), 12);
     EXPECT_EQ(s, "hello, world");
