@@ -5,6 +5,7 @@ set(_lists_dir ${CMAKE_CURRENT_LIST_DIR})
 peltoset_library(Lists
   SOURCES
     ${_lists_dir}/src/Lists/Menu.cpp
+    ${_lists_dir}/src/Lists/ListsShared.cpp
     ${_lists_dir}/src/Lists/ListBox.cpp
     ${_lists_dir}/src/Lists/GridControl.cpp
     ${_lists_dir}/src/Lists/TextEntryShared.cpp

@@ -17,14 +17,8 @@ namespace
 {
 ::testing::Environment* const g_shm = ::testing::AddGlobalTestEnvironment(new ctltest::ShmCleanup);
 
-timeval g_now{7000, 0};
-void TestClock(timeval* tv) { *tv = g_now; }
-void Advance(long microseconds)
-{
-    long long us = (long long)g_now.tv_sec * 1000000 + g_now.tv_usec + microseconds;
-    g_now.tv_sec = time_t(us / 1000000);
-    g_now.tv_usec = suseconds_t(us % 1000000);
-}
+// Moves the windows' clock on by the given microseconds.
+void Advance(long microseconds) { ctltest::ManualClock::Advance(double(microseconds) / 1e6); }
 
 const unsigned long kBlack150 = 0x96000000ul;
 
@@ -36,7 +30,7 @@ protected:
 
     void SetUp() override
     {
-        SetWndClock(&TestClock);
+        SetWndClock(&ctltest::ManualClock::Read);
         m_cbaConsoleData->SetWriteLocally(true);
     }
     void TearDown() override

@@ -21,8 +21,6 @@ namespace
 {
 ::testing::Environment* const g_shm = ::testing::AddGlobalTestEnvironment(new ctltest::ShmCleanup);
 
-timeval g_now{9000, 0};
-void TestClock(timeval* tv) { *tv = g_now; }
 
 const int kShift = DIMM_SHIFT, kControl = DIMM_CONTROL;
 
@@ -58,7 +56,7 @@ protected:
 
     void SetUp() override
     {
-        SetWndClock(&TestClock);
+        SetWndClock(&ctltest::ManualClock::Read);
         m_cbaConsoleData->SetWriteLocally(true);
         CStdStr<char> name("box");
         CRect rect(100, 100, 400, 124);

@@ -66,19 +66,9 @@ int CheckBoxImage(bool ticked, bool reorder, int rowHeight)
 }
 }  // namespace
 
-CGridControl::CGridControl() : CWnd(nullptr), m_tvLastPress(WndNow())
-{
-    SetObjectName("CGridControl");
-    m_ScrollBar.SetVisible(false);
-    m_RollUpButton.SetVisible(false);
-}
+CGridControl::CGridControl() : CRollUpList("CGridControl"), m_tvLastPress(WndNow()) {}
 
-CGridControl::~CGridControl()
-{
-    m_EditBox.SetFocus(false);
-    m_RollUpButton.SetFocus(false);
-    m_ScrollBar.SetFocus(false);
-}
+CGridControl::~CGridControl() { m_EditBox.SetFocus(false); }
 
 // ---- the row model ---------------------------------------------------------------------------
 
@@ -340,38 +330,12 @@ bool CGridControl::OnMouseWheel(int delta)
 
 // ---- children and the drop-down form ---------------------------------------------------------
 
-void CGridControl::EnableDropDownList(bool on)
-{
-    m_bDropDownList = on;
-    m_bRolledUp = true;
-    m_RollUpButton.SetVisible(true);
-}
-
 void CGridControl::OnPostCreate()
 {
-    const int up = m_bDropArrow ? Lists::kDropButtonUp : Lists::kNameListButtonUp;
-    const int down = m_bDropArrow ? Lists::kDropButtonDown : Lists::kNameListButtonDown;
-    m_RollUpButton.AddButtonWithImagesAbsolute(this, m_ptRollUpOrigin.x, m_ptRollUpOrigin.y, up, down, up, up, 0);
-
     const int w = WndImageBounds(Lists::kScrollBarTopButton).Width();
     const CRect& W = m_rcWindow;
-    CRect bar;
-    if (m_bDropDownList)
-    {
-        const int x = W.left + m_ptScrollBarOrigin.x;
-        bar = CRect(x, W.top + m_ptScrollBarOrigin.y, x + w, W.top + m_ptScrollBarOrigin.y + m_nDropDownHeight);
-    }
-    else
-    {
-        bar = CRect(W.right - w, W.top, W.right, W.bottom);
-    }
-    m_ScrollBar.CreateWindow(this, bar, CStdStr<char>("notherview"), 0);
-    AddToMap(&m_ScrollBar);
-    m_ScrollBar.InitialiseFonts();
-    m_ScrollBar.OnInitDynamicResources();
-    m_ScrollBar.OnPostCreate();
-    m_ScrollBar.OnInit();
-
+    CreateRollUpButtonAndScrollBar(m_bDropDownList ? DropDownScrollBarRect(false)
+                                                   : CRect(W.right - w, W.top, W.right, W.bottom));
     m_EditBox.CreateWindow(this, CRect(W.left, W.top, W.right - 20, W.top + m_nRowHeight + 2), CStdStr<char>("name"), 0);
     AddToMap(&m_EditBox);
     m_EditBox.InitialiseFonts();
@@ -398,13 +362,6 @@ void CGridControl::SetFocus(bool focus)
 {
     m_bRolledUp = !focus;
     CWnd::SetFocus(focus);
-}
-
-void CGridControl::OnClickedRollUpButton(const CPoint&)
-{
-    const bool wasClosed = m_bRolledUp;
-    m_bRolledUp = !m_bRolledUp;
-    SetFocus(wasClosed);
 }
 
 void CGridControl::Notify(unsigned code, long a, long b)
@@ -438,8 +395,6 @@ void CGridControl::RoundPointToRow(CPoint& p) const
     p.y = m_rcWindow.top + h + (d - d % h) - h / 2;
 }
 
-CRect CGridControl::DropDownArea() const { return Lists::DropDownArea(m_rcWindow, m_nDropDownHeight, m_rcWindow.right); }
-
 void CGridControl::ReSizeScrollBar()
 {
     const int w = WndImageBounds(Lists::kScrollBarTopButton).Width();
@@ -449,11 +404,7 @@ void CGridControl::ReSizeScrollBar()
         m_ScrollBar.SetWindowPosResize(CRect(W.right + 1 - w, W.top + m_nRowHeight + 1, W.right + 1, W.bottom));
         return;
     }
-    const int x = W.left + m_ptScrollBarOrigin.x;
-    CRect bar(x, W.top + m_ptScrollBarOrigin.y, x + w, W.top + m_ptScrollBarOrigin.y + m_nDropDownHeight);
-    if (Lists::ReachesBelowScreen(bar.bottom))
-        bar = CRect(x, W.top - m_nDropDownHeight, x + w, W.top);
-    m_ScrollBar.SetWindowPos(bar);
+    m_ScrollBar.SetWindowPos(DropDownScrollBarRect(true));
 }
 
 // ---- painting --------------------------------------------------------------------------------

@@ -9,18 +9,15 @@
 // changes nothing (setters) or gives the neutral value (getters: 0, false, -1 for icons).
 
 #include "Array.h"
-#include "BitmapButton.h"
-#include "GenericPPCInterface.h"
-#include "ScrollBar.h"
+#include "ListsShared.h"
 #include "TextBox.h"
-#include "Wnd.h"
 
 #include <sys/time.h>
 
 class CDC;
 class CGlobalResourceDescriptor;
 
-class CGridControl : public CWnd, public CGenericPPCInterface<float>
+class CGridControl : public CRollUpList
 {
 public:
     static constexpr int kMaxColumns = 8;
@@ -28,7 +25,6 @@ public:
     CGridControl();
     ~CGridControl() override;
 
-    void forwardshimSetPath(int path) override { m_nPath = path; }
     void SetFocus(bool focus) override;
     void OnPostCreate() override;
     void OnInit() override;
@@ -108,36 +104,22 @@ public:
 
     // Selection and scrolling.
     void SetSel(int r) { m_nCurrentSel = r; }
-    int GetCurrentSel() const { return m_nCurrentSel; }
     void SetMultiSel(bool on) { m_bMultiSel = on; }
-    void SetSuppressCurrentSelection(bool on) { m_bSuppressCurrentSelection = on; }
     void SetReduceHeightToMaxLength(bool on) { m_bReduceHeight = on; }
     void IncrementListView();
     void DecrementListView();
     void ScrollSelToView();
     void ScrollRowToView(int r);
-    void OnVScrollabar(int pos) { m_nTopIndex = pos; }
-    int GetTopIndex() const { return m_nTopIndex; }
-    int GetVisibleRows() const { return m_nVisibleRows; }
 
     // Drop-down form.
-    void EnableDropDownList(bool on);
-    void EnableDropArrow(bool on) { m_bDropArrow = on; }
-    void SetRollupOrigin(const CPoint& p) { m_ptRollUpOrigin = p; }
-    void SetScrollBarOrigin(const CPoint& p) { m_ptScrollBarOrigin = p; }
-    void SetDropDownListHeight(int h) { m_nDropDownHeight = h; }
-    void InitList(const CPoint&, const CPoint&) {}
-    bool IsRolledUp() const { return m_bRolledUp; }
 
     // Drawing and input helpers.
     void DrawList(CDC* dc, const CRect& area);
     void ReSizeScrollBar();
-    void OnClickedRollUpButton(const CPoint& point);
     void OnLoseFocus();
     void RoundPointToRow(CPoint& p) const;
     // The list rectangle of the drop-down form (below the box, or above it near the screen's bottom).
-    CRect DropDownArea() const;
-    CBitmapScrollBar& GetScrollBar() { return m_ScrollBar; }
+    CRect DropDownArea() const { return CRollUpList::DropDownArea(m_rcWindow.right); }
     CTextBox& GetEditBox() { return m_EditBox; }
 
     timeval m_tvLastPress{};
@@ -163,11 +145,7 @@ public:
     bool m_bDividerHover = false;
     int m_nDividerColumn = 0;
     bool m_bPressed = false;
-    int m_nRowHeight = 19;
     int m_nTextMargin = 15;
-    int m_nCurrentSel = -1;
-    int m_nTopIndex = 0;
-    int m_nVisibleRows = 0;
     bool m_bMultiSel = false;
     bool m_bHighlightSelection = false;
     bool m_bFixedColumns = false;
@@ -199,16 +177,7 @@ public:
     CArray<int, int> m_aEditDisplayed;
     CArray<int, int> m_aLineTextColourOverride;
     CArray<unsigned long, unsigned long> m_aOverrideRowTextColours;
-    CBitmapScrollBar m_ScrollBar;
-    CBitmapButton m_RollUpButton;
-    bool m_bDropArrow = false;
-    bool m_bDropDownList = false;
-    bool m_bRolledUp = true;
-    bool m_bSuppressCurrentSelection = false;
     bool m_bIgnorePresses = false;
-    CPoint m_ptRollUpOrigin{97, 0};
-    CPoint m_ptScrollBarOrigin{92, 17};
-    int m_nDropDownHeight = 200;
     int m_nBarFontSize = 10;
     int m_nCellFontSize = 11;
 
@@ -233,7 +202,6 @@ protected:
         return neutral;
     }
     bool IsRow(int r) const { return r >= 0 && r < GetCount(); }
-    int RowHeight() const { return m_nRowHeight > 0 ? m_nRowHeight : 1; }
     // The rows-to-draw remainder base: the drop-down height, or the window height less the header.
     int ListHeight() const;
     void UpdateVisibleRows();

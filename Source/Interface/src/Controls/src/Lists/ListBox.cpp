@@ -19,19 +19,7 @@ void SetTextColourWord(CDC* dc, unsigned long c)
 }
 }  // namespace
 
-CListBox::CListBox() : CWnd(nullptr)
-{
-    SetObjectName("CListBox");
-    m_ScrollBar.SetVisible(false);
-    m_RollUpButton.SetVisible(false);
-}
-
-CListBox::~CListBox()
-{
-    // The children leave the global lists before the members are destroyed.
-    m_RollUpButton.SetFocus(false);
-    m_ScrollBar.SetFocus(false);
-}
+CListBox::CListBox() : CRollUpList("CListBox") {}
 
 // ---- rows ------------------------------------------------------------------------------------
 
@@ -162,23 +150,9 @@ int CListBox::GetVisibleWidth() const { return m_rcWindow.Width() - (m_ScrollBar
 
 // ---- form ------------------------------------------------------------------------------------
 
-void CListBox::EnableDropDownList(bool on)
-{
-    m_bDropDownList = on;
-    m_bRolledUp = true;
-    m_RollUpButton.SetVisible(true);
-}
-
 void CListBox::setRollUpButtonImages(int up, int down) { m_RollUpButton.LoadButtonImages(up, down, up, down); }
 
 void CListBox::setRollUpButtonPosition(CPoint const& point) { m_RollUpButton.SetWindowPos(point.x, point.y); }
-
-void CListBox::OnClickedRollUpButton(CPoint const&)
-{
-    const bool wasClosed = m_bRolledUp;
-    m_bRolledUp = !m_bRolledUp;
-    SetFocus(wasClosed);
-}
 
 void CListBox::SetFocus(bool focus)
 {
@@ -214,28 +188,13 @@ void CListBox::FillFromNameLists()
 
 CRect CListBox::ScrollBarRect(bool flipUp) const
 {
+    if (m_bDropDownList)
+        return DropDownScrollBarRect(flipUp);
     const int w = WndImageBounds(Lists::kScrollBarTopButton).Width();
-    if (!m_bDropDownList)
-        return CRect(m_rcWindow.right - w, m_rcWindow.top, m_rcWindow.right, m_rcWindow.bottom);
-    const int x = m_rcWindow.left + m_ptScrollBarOrigin.x, y = m_rcWindow.top + m_ptScrollBarOrigin.y;
-    const CRect below(x, y, x + w, m_rcWindow.top + m_ptScrollBarOrigin.y + m_nDropDownHeight);
-    if (flipUp && Lists::ReachesBelowScreen(below.bottom))
-        return CRect(x, m_rcWindow.top - m_nDropDownHeight, x + w, m_rcWindow.top);
-    return below;
+    return CRect(m_rcWindow.right - w, m_rcWindow.top, m_rcWindow.right, m_rcWindow.bottom);
 }
 
-void CListBox::OnPostCreate()
-{
-    const int up = m_bDropArrow ? Lists::kDropButtonUp : Lists::kNameListButtonUp;
-    const int down = m_bDropArrow ? Lists::kDropButtonDown : Lists::kNameListButtonDown;
-    m_RollUpButton.AddButtonWithImagesAbsolute(this, m_ptRollUpOrigin.x, m_ptRollUpOrigin.y, up, down, up, up, 0);
-    m_ScrollBar.CreateWindow(this, ScrollBarRect(false), CStdStr<char>("notherview"), 0);
-    AddToMap(&m_ScrollBar);
-    m_ScrollBar.InitialiseFonts();
-    m_ScrollBar.OnInitDynamicResources();
-    m_ScrollBar.OnPostCreate();
-    m_ScrollBar.OnInit();
-}
+void CListBox::OnPostCreate() { CreateRollUpButtonAndScrollBar(ScrollBarRect(false)); }
 
 void CListBox::SetWindowPos(CRect const& rect)
 {
@@ -255,12 +214,10 @@ void CListBox::SetWindowPos(int x, int y)
 
 // ---- painting --------------------------------------------------------------------------------
 
-CRect CListBox::DropDownArea() const { return Lists::DropDownArea(m_rcWindow, m_nDropDownHeight, m_rcWindow.right); }
-
 CRect CListBox::ListArea() const
 {
     if (m_bDropDownList)
-        return DropDownArea();
+        return DropDownArea(m_rcWindow.right);
     CRect area = m_rcWindow;
     if (m_ScrollBar.IsVisible())
         area.right -= WndImageBounds(Lists::kScrollBarTopButton).Width();
@@ -313,7 +270,7 @@ bool CListBox::OnPaint(CDC* dc)
         {
             if (GetCount() > m_nVisibleRows)
                 m_ScrollBar.SetVisible(true);
-            DrawList(dc, Lists::DropDownArea(m_rcWindow, m_nDropDownHeight, m_rcWindow.right + 1));
+            DrawList(dc, DropDownArea(m_rcWindow.right + 1));
         }
         result = CWnd::OnPaint(dc);
         if (!m_bSuppressCurrentSelection)

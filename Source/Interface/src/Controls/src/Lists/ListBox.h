@@ -7,22 +7,17 @@
 // parent (code 8 with the row).
 
 #include "Array.h"
-#include "BitmapButton.h"
-#include "GenericPPCInterface.h"
-#include "ScrollBar.h"
-#include "Wnd.h"
+#include "ListsShared.h"
 
 class CDC;
 class IDirectFBFont;
 class CGlobalResourceDescriptor;
 
-class CListBox : public CWnd, public CGenericPPCInterface<float>
+class CListBox : public CRollUpList
 {
 public:
     CListBox();
-    ~CListBox() override;
 
-    void forwardshimSetPath(int path) override { m_nPath = path; }
     void SetFocus(bool focus) override;
     void OnPostCreate() override;
     void SetWindowPos(CRect const& rect) override;
@@ -57,36 +52,19 @@ public:
     bool GetMultiSelAt(int row) const;
     int GetMultiSelSize() const { return m_aMultiSel.GetSize(); }
     void SetSel(int row);
-    int GetCurrentSel() const { return m_nCurrentSel; }
     CStdStr<char> GetListSelString(int row) const;
     CRect GetListSelRect(int row) const;
     void ScrollSelToView();
     void IncrementListView();
     void DecrementListView();
-    void OnVScrollabar(int position) { m_nTopIndex = position; }
-    void InitList(CPoint const&, CPoint const&) {}
     int GetVisibleWidth() const;
-    int GetTopIndex() const { return m_nTopIndex; }
-    int GetVisibleRows() const { return m_nVisibleRows; }
-    int GetRowHeight() const { return m_nRowHeight; }
 
     // Look and form.
     void SetFont(IDirectFBFont* font) { m_pFont = font; }
-    void EnableDropDownList(bool on);
-    void EnableDropArrow(bool on) { m_bDropArrow = on; }
-    void SetSuppressCurrentSelection(bool on) { m_bSuppressCurrentSelection = on; }
     void SetReduceHeightToMaxLength(bool on) { m_bReduceHeight = on; }
     void FillCurrentSelection(bool on) { m_bFillSelectionBox = on; }
-    void SetRollupOrigin(CPoint const& point) { m_ptRollUpOrigin = point; }
-    void SetScrollBarOrigin(CPoint const& point) { m_ptScrollBarOrigin = point; }
-    void SetDropDownListHeight(int height) { m_nDropDownHeight = height; }
     void setRollUpButtonImages(int up, int down);
     void setRollUpButtonPosition(CPoint const& point);
-    void OnClickedRollUpButton(CPoint const& point);
-    bool IsRolledUp() const { return m_bRolledUp; }
-    bool IsDropDownList() const { return m_bDropDownList; }
-    CBitmapScrollBar& GetScrollBar() { return m_ScrollBar; }
-    CBitmapButton& GetRollUpButton() { return m_RollUpButton; }
     // The list area: the window less the scroll bar (plain), or the area below or above the box.
     CRect ListArea() const;
 
@@ -95,38 +73,23 @@ public:
     unsigned long m_ulSelectionTextColour = 0x96000000ul;
     int m_nAlpha = 150;
     bool m_bPressed = false;
-    int m_nRowHeight = 19;
-    int m_nCurrentSel = -1;
-    int m_nTopIndex = 0;
-    int m_nVisibleRows = 0;
     bool m_bMultiSel = false;
     bool m_bReduceHeight = false;
     bool m_bFillSelectionBox = false;
     CArray<int, int> m_aDisabled;
     CArray<int, int> m_aMultiSel;
     CArray<int, int> m_aItemData;
-    CBitmapScrollBar m_ScrollBar;
-    CBitmapButton m_RollUpButton;
-    bool m_bDropArrow = false;
-    bool m_bDropDownList = false;
-    bool m_bRolledUp = true;
-    bool m_bSuppressCurrentSelection = false;
     bool m_bAlphaText = false;
     bool m_bFocusFrame = true;
-    CPoint m_ptRollUpOrigin{97, 0};
-    CPoint m_ptScrollBarOrigin{92, 17};
-    int m_nDropDownHeight = 200;
     bool m_bFillFromNameLists = false;
     bool m_bOutputNameLists = false;
     IDirectFBFont* m_pFont = nullptr;
 
 protected:
     bool InRange(int row) const { return row >= 0 && row < m_aItems.GetSize(); }
-    int RowHeight() const { return m_nRowHeight > 0 ? m_nRowHeight : 1; }
     int ListHeight() const { return m_bDropDownList ? m_nDropDownHeight : m_rcWindow.Height(); }
     void UpdateScrollBar();
     CRect ScrollBarRect(bool flipUp) const;
-    CRect DropDownArea() const;
     void DrawList(CDC* dc, CRect const& area);
     void FillFromNameLists();
     void SelectWithShift(int row);

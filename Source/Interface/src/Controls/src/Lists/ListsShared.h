@@ -1,9 +1,14 @@
 #pragma once
-// What the list box and the grid share: the list area of the drop-down form, the marks of a
-// multiple selection, the alternating row colours and the roll-up button's pictures.
+// What the list box and the grid share: the scrolling state with its scroll bar, the drop-down
+// form with its roll-up button and the list area that opens below (or above) the box, the marks of
+// a multiple selection and the alternating row colours.
 
 #include "Array.h"
+#include "BitmapButton.h"
+#include "GenericPPCInterface.h"
 #include "Rect.h"
+#include "ScrollBar.h"
+#include "Wnd.h"
 
 namespace Lists
 {
@@ -62,3 +67,60 @@ inline void PressMark(CArray<int, int>& marks, int row, bool shift)
         marks[i] = (i >= lo && i <= hi) ? 1 : 0;
 }
 }  // namespace Lists
+
+// The common part of CListBox and CGridControl: rows scrolled by a bitmap scroll bar, and the
+// drop-down form, in which a roll-up button opens and closes a list area of fixed height below the
+// box (above it near the screen's bottom). The list is open exactly while it has the focus.
+class CRollUpList : public CWnd, public CGenericPPCInterface<float>
+{
+public:
+    void forwardshimSetPath(int path) override { m_nPath = path; }
+
+    // Sets the form, closes the list and shows the roll-up button (for either value).
+    void EnableDropDownList(bool on);
+    void EnableDropArrow(bool on) { m_bDropArrow = on; }
+    void SetSuppressCurrentSelection(bool on) { m_bSuppressCurrentSelection = on; }
+    void SetRollupOrigin(CPoint const& point) { m_ptRollUpOrigin = point; }
+    void SetScrollBarOrigin(CPoint const& point) { m_ptScrollBarOrigin = point; }
+    void SetDropDownListHeight(int height) { m_nDropDownHeight = height; }
+    void InitList(CPoint const&, CPoint const&) {}
+    void OnVScrollabar(int position) { m_nTopIndex = position; }
+    // Opens a closed list (taking the focus) and closes an open one.
+    void OnClickedRollUpButton(CPoint const& point);
+
+    int GetCurrentSel() const { return m_nCurrentSel; }
+    int GetTopIndex() const { return m_nTopIndex; }
+    int GetVisibleRows() const { return m_nVisibleRows; }
+    int GetRowHeight() const { return m_nRowHeight; }
+    bool IsRolledUp() const { return m_bRolledUp; }
+    bool IsDropDownList() const { return m_bDropDownList; }
+    CBitmapScrollBar& GetScrollBar() { return m_ScrollBar; }
+    CBitmapButton& GetRollUpButton() { return m_RollUpButton; }
+
+    int m_nRowHeight = 19;
+    int m_nCurrentSel = -1;
+    int m_nTopIndex = 0;
+    int m_nVisibleRows = 0;
+    CBitmapScrollBar m_ScrollBar;
+    CBitmapButton m_RollUpButton;
+    bool m_bDropArrow = false;
+    bool m_bDropDownList = false;
+    bool m_bRolledUp = true;
+    bool m_bSuppressCurrentSelection = false;
+    CPoint m_ptRollUpOrigin{97, 0};
+    CPoint m_ptScrollBarOrigin{92, 17};
+    int m_nDropDownHeight = 200;
+
+protected:
+    explicit CRollUpList(const char* objectName);
+    ~CRollUpList() override;
+
+    int RowHeight() const { return m_nRowHeight > 0 ? m_nRowHeight : 1; }
+    // The list area of the drop-down form, with the given right edge.
+    CRect DropDownArea(int right) const { return Lists::DropDownArea(m_rcWindow, m_nDropDownHeight, right); }
+    // The scroll bar of the drop-down form: beside the list area at the scroll-bar origin.
+    CRect DropDownScrollBarRect(bool flipUp) const;
+    // Creates the roll-up button (drop-arrow or name-list pictures) at its origin and the scroll
+    // bar in the rectangle, as children.
+    void CreateRollUpButtonAndScrollBar(CRect const& scrollBar);
+};

@@ -199,145 +199,18 @@ std::string DisplayForm(const std::string& utf8)
 
 // ---- construction, binding, focus ------------------------------------------------------------
 
-CMultiLineTextBox::CMultiLineTextBox() : CWnd(nullptr)
+CMultiLineTextBox::CMultiLineTextBox() : CTextEntryBox("CMultiLineTextBox", 1000, false)
 {
     CreateEnglishMap();
     CreateRussianMap();
     CreateJapaneseMap();
     m_tvLastKey = WndNow();
-    SetObjectName("CMultiLineTextBox");
-}
-
-CMultiLineTextBox::~CMultiLineTextBox() { m_ContextMenu.SetFocus(false); }
-
-void CMultiLineTextBox::Notify(unsigned code, long a)
-{
-    if (m_pParentWnd)
-        m_pParentWnd->OnNotifyParent(this, code, a, 0, 0, 0);
 }
 
 void CMultiLineTextBox::SetWindowText(CStdStr<char> const& text)
 {
     m_strText = text;
     CWnd::SetWindowText(text);
-}
-
-bool CMultiLineTextBox::ReInitialiseFonts()
-{
-    if (CGlobalResourcePool* pool = GetGlobalResourcePool())
-        m_pFont = pool->GetDorvTextBoxFont();
-    return true;
-}
-
-void CMultiLineTextBox::SetChannelNumber(int channel)
-{
-    if (IsBoundToParameter())
-        m_nPath = channel;
-}
-
-void CMultiLineTextBox::SetFocus(bool focus)
-{
-    if (focus && m_bReadOnly)
-        return;
-    if (!focus)
-    {
-        if (m_ContextMenu.IsVisible())
-            m_ContextMenu.SetVisible(false);
-        if (GotFocus() && IsBoundToParameter())
-            SetObjectValue(TextEntry::ConsoleStringFromText(m_strText));
-        Notify(enNotifyFocusLost, 3);
-    }
-    CWnd::SetFocus(focus);
-}
-
-bool CMultiLineTextBox::OnUpdateControlWithGlobalData()
-{
-    ZevGConsoleString value{};
-    if (IsBoundToParameter() && GetObjectValue(value) && !GotFocus())
-        SetWindowText(ConsoleStringText(value));
-    return CWnd::OnUpdateControlWithGlobalData();
-}
-
-void CMultiLineTextBox::OnPostCreate() { TextEntry::CreateContextMenu(this, m_ContextMenu); }
-
-void CMultiLineTextBox::OnInit() { TextEntry::FillContextMenu(m_ContextMenu); }
-
-bool CMultiLineTextBox::OnNotifyParent(CWnd* sender, unsigned code, long a, long, long, long)
-{
-    if (code == enNotifyChosen && sender == &m_ContextMenu)
-        OnSelectedMenuOption(static_cast<int>(a));
-    return true;
-}
-
-// ---- editing ---------------------------------------------------------------------------------
-
-void CMultiLineTextBox::InsertText(CStdStr<char> text)
-{
-    CStdStr<char> candidate = m_strText;
-    const int at = std::clamp(m_nAnchorPos, 0, candidate.GetLength());
-    // Every byte of the text goes in (a zero byte too), so that the caret lands right after it.
-    candidate.insert(static_cast<size_t>(at), text);
-    SetWindowText(candidate);
-    m_nAnchorPos = m_nCaretPos = at + text.GetLength();
-}
-
-void CMultiLineTextBox::DeleteRange(int first, int last)
-{
-    CStdStr<char> text = m_strText;
-    text.erase(static_cast<size_t>(first), static_cast<size_t>(last - first));
-    SetWindowText(text);
-    m_nAnchorPos = m_nCaretPos = first;
-}
-
-bool CMultiLineTextBox::DeleteHighlightedText()
-{
-    if (m_nAnchorPos == m_nCaretPos)
-        return false;
-    const TextEntry::Range sel = TextEntry::Selection(m_nAnchorPos, m_nCaretPos, m_strText.size());
-    DeleteRange(sel.first, sel.last);
-    return true;
-}
-
-void CMultiLineTextBox::CopySelToClipBoard()
-{
-    if (m_nAnchorPos == m_nCaretPos)
-        return;
-    const TextEntry::Range sel = TextEntry::Selection(m_nAnchorPos, m_nCaretPos, m_strText.size());
-    g_strClipBoard = m_strText.Mid(sel.first, sel.Length());
-}
-
-void CMultiLineTextBox::CutSelToClipBoard()
-{
-    if (m_nAnchorPos == m_nCaretPos)
-        return;
-    CopySelToClipBoard();
-    DeleteHighlightedText();
-}
-
-void CMultiLineTextBox::ReplaceSelection(CStdStr<char> const& text)
-{
-    DeleteHighlightedText();
-    InsertText(text);
-    Notify(enNotifyTextChanged);
-}
-
-void CMultiLineTextBox::OnSelectedMenuOption(int item)
-{
-    switch (item)
-    {
-    case TextEntry::kCut:
-        CutSelToClipBoard();
-        Notify(enNotifyTextChanged);
-        break;
-    case TextEntry::kCopy:
-        CopySelToClipBoard();
-        break;
-    case TextEntry::kPaste:
-        ReplaceSelection(g_strClipBoard);
-        break;
-    default:
-        break;
-    }
 }
 
 // ---- keys ------------------------------------------------------------------------------------
@@ -371,25 +244,6 @@ bool CMultiLineTextBox::OnKeyDown(DFBInputDeviceKeySymbol key, int modifiers)
     case DIKS_DELETE:
         if (!DeleteHighlightedText() && length > 0 && caret < length)
             DeleteRange(caret, TextEntry::StepOn(m_strText, caret));
-        Notify(enNotifyTextChanged);
-        return false;
-    case 'C':
-    case 'c':
-        if (!control)
-            break;
-        CopySelToClipBoard();
-        return key == 'c';
-    case 'V':
-    case 'v':
-        if (!control)
-            break;
-        ReplaceSelection(g_strClipBoard);
-        return false;
-    case 'X':
-    case 'x':
-        if (!control)
-            break;
-        CutSelToClipBoard();
         Notify(enNotifyTextChanged);
         return false;
     case DIKS_CURSOR_LEFT:
@@ -433,6 +287,9 @@ bool CMultiLineTextBox::OnKeyDown(DFBInputDeviceKeySymbol key, int modifiers)
     default:
         break;
     }
+    bool result = false;
+    if (ClipboardKey(key, control, result))
+        return result;
     CUTF8StringTable* table = GetUTFTable();
     ReplaceSelection(LookupMapping(table ? table->m_nKeyboardLanguage : 0, key));
     return false;
@@ -468,22 +325,9 @@ bool CMultiLineTextBox::LocateCaret(CPoint const& point, bool usePoint, int keep
 bool CMultiLineTextBox::OnLButtonDown(CPoint const& point)
 {
     m_ptLastPress = point;
-    if (m_bReadOnly)
-        return true;
-    if (m_ContextMenu.IsVisible() && m_ContextMenu.GetWindowRect().PtInRect(point))
-    {
-        CWnd::OnLButtonDown(point);
-        return false;
-    }
-    if (!m_rcWindow.PtInRect(point))
-    {
-        SetFocus(false);
-        m_ContextMenu.SetVisible(false);
-        return true;
-    }
-    m_bMouseSelecting = true;
-    g_apLastWndMouseDown.Add(this);
-    SetFocus(true);
+    bool result = false;
+    if (!BeginPress(point, result))
+        return result;
     if (m_pFont)
     {
         m_nCaretLine = m_nPressLine = (point.y - m_rcWindow.top) / HitTestLineHeight();
@@ -494,8 +338,7 @@ bool CMultiLineTextBox::OnLButtonDown(CPoint const& point)
             m_nAnchorPos = m_nCaretPos;
         }
     }
-    if (m_ContextMenu.IsVisible() && !m_ContextMenu.GetWindowRect().PtInRect(point))
-        m_ContextMenu.SetVisible(false);
+    EndPress(point);
     return false;
 }
 
@@ -514,32 +357,6 @@ bool CMultiLineTextBox::OnMouseMove(CPoint const& point)
         }
     }
     return CWnd::OnMouseMove(point);
-}
-
-bool CMultiLineTextBox::OnLButtonUp(CPoint const& point)
-{
-    if (!m_bReadOnly)
-        m_bMouseSelecting = false;
-    return CWnd::OnLButtonUp(point);
-}
-
-bool CMultiLineTextBox::OnRButtonDown(CPoint const& point)
-{
-    if (!m_bReadOnly)
-    {
-        if (m_rcWindow.PtInRect(point))
-        {
-            m_ContextMenu.SetVisible(true);
-            m_ContextMenu.InitMenu(point, point);
-            SetFocus(true);
-        }
-        else if (m_ContextMenu.IsVisible() && !m_ContextMenu.GetWindowRect().PtInRect(point))
-        {
-            SetFocus(false);
-            m_ContextMenu.SetVisible(false);
-        }
-    }
-    return CWnd::OnRButtonDown(point);
 }
 
 // ---- layout and painting ---------------------------------------------------------------------

@@ -11,10 +11,7 @@
 // the text as it is drawn: a byte that does not start a valid UTF-8 character counts as "?", and
 // characters outside ISO-8859-1 as their transliteration.
 
-#include "GenericPPCInterface.h"
-#include "Menu.h"
 #include "TextEntryShared.h"
-#include "Wnd.h"
 
 #include <sys/time.h>
 
@@ -24,7 +21,6 @@
 #include <vector>
 
 class CDC;
-class IDirectFBFont;
 class CGlobalResourceDescriptor;
 
 namespace MultiLineLayout
@@ -55,49 +51,24 @@ size_t FirstReached(const std::vector<size_t>& ends, const std::function<bool(si
 std::string DisplayForm(const std::string& utf8);
 }  // namespace MultiLineLayout
 
-class CMultiLineTextBox : public CWnd, public CGenericPPCInterface<ZevGConsoleString>
+class CMultiLineTextBox : public CTextEntryBox
 {
 public:
     static constexpr int kKeyMaps = 8;
 
     CMultiLineTextBox();
-    ~CMultiLineTextBox() override;
 
-    void forwardshimSetPath(int path) override { m_nPath = path; }
-    void SetFocus(bool focus) override;
-    void OnPostCreate() override;
-    void OnInit() override;
+    // The text is kept in m_strText too, always equal to the window text.
     void SetWindowText(CStdStr<char> const& text) override;
     bool OnPaint(CDC* dc) override;
     bool OnLButtonDown(CPoint const& point) override;
     bool OnMouseMove(CPoint const& point) override;
-    bool OnLButtonUp(CPoint const& point) override;
-    bool OnRButtonDown(CPoint const& point) override;
-    bool OnRButtonUp(CPoint const& point) override { return CWnd::OnRButtonUp(point); }
     bool OnKeyDown(DFBInputDeviceKeySymbol key, int modifiers) override;
-    bool OnNotifyParent(CWnd* sender, unsigned code, long a, long b, long c, long d) override;
-    bool OnUpdateControlWithGlobalData() override;
-    bool ReInitialiseFonts() override;
-    void SetChannelNumber(int channel) override;
-
-    void SetFont(IDirectFBFont* font) { m_pFont = font; }
-    void SetBackGroundColour(unsigned long const& colour) { m_ulBackGroundColour = colour; }
-    void SetReadOnly(bool on) { m_bReadOnly = on; }
-    void SetTextCentred(bool on) { m_bTextCentred = on; }
-    void SetObscured(bool on) { m_bObscured = on; }
-    void SetTransparent(bool on) { m_bTransparent = on; }
-    bool IsBoundToParameter() const { return m_nParameter != -1 && m_nPathType != -1; }
 
     void CreateEnglishMap();
     void CreateRussianMap();
     void CreateJapaneseMap();
     CStdStr<char> LookupMapping(int map, int key) const;
-
-    void InsertText(CStdStr<char> text);
-    bool DeleteHighlightedText();
-    void CutSelToClipBoard();
-    void CopySelToClipBoard();
-    void OnSelectedMenuOption(int item);
 
     // Layout (one line per call; see the class comment).
     void RenderText(CStdStr<char>& work, CRect& rect, int h, int caret, int& lineStart, int lineIndex, CDC* dc,
@@ -112,43 +83,24 @@ public:
     int HitTestLineHeight() const;
     // The width of the text as drawn in the box's font (0 without a font).
     int TextWidth(const std::string& utf8) const;
-    // Lines of the text as painted, for a box of the given width (each as its start and length).
+    // Lines of the text as painted (each as its start and length).
     std::vector<std::pair<int, int>> Lines() const;
     const CStdStr<char>& GetText() const { return m_strText; }
-    CMenu& GetContextMenu() { return m_ContextMenu; }
 
-    IDirectFBFont* m_pFont = nullptr;
     std::map<int, CStdStr<char>> m_KeyMaps[kKeyMaps];
     CStdStr<char> m_strText;
-    int m_nAnchorPos = 0;
-    int m_nCaretPos = 0;
     bool m_bCaretDrawn = false;
-    bool m_bObscured = false;
-    bool m_bTransparent = true;
-    bool m_bMouseSelecting = false;
-    bool m_bAutoContrastText = true;
-    bool m_bDrawBackGround = true;
-    bool m_bTextCentred = false;
-    bool m_bReadOnly = false;
     CPoint m_ptLastPress{0, 0};
     int m_nPressLine = 0;
-    unsigned long m_ulBackGroundColour = 0xFF000000ul;
-    unsigned long m_ulTextColour = 0xFF000000ul;
-    bool m_bUseTextColour = false;
-    int m_nMaxChars = 1000;
     int m_nCaretLine = 0;
     int m_nCaretX = 0;
     bool m_bSingleLine = false;
     timeval m_tvLastKey{};
-    CMenu m_ContextMenu;
 
     // The caret blink phase of every multi-line box (the frame loop inverts it).
     static bool m_bFlashCaret;
 
 protected:
-    void Notify(unsigned code, long a = 0);
-    void ReplaceSelection(CStdStr<char> const& text);
-    void DeleteRange(int first, int last);
     int WidthLimit() const { return m_rcWindow.Width() - 6; }
     bool CaretShows() const;
     unsigned long TextColour() const;

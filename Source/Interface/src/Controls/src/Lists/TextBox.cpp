@@ -18,101 +18,11 @@ void SetColour(CDC* dc, unsigned long c)
 int Clamp(int position, const std::string& text) { return std::clamp(position, 0, static_cast<int>(text.size())); }
 }  // namespace
 
-CTextBox::CTextBox() : CWnd(nullptr) { SetObjectName("CTextBox"); }
-
-CTextBox::~CTextBox() { m_ContextMenu.SetFocus(false); }
-
-void CTextBox::Notify(unsigned code, long a, long b)
-{
-    if (m_pParentWnd)
-        m_pParentWnd->OnNotifyParent(this, code, a, b, 0, 0);
-}
+CTextBox::CTextBox() : CTextEntryBox("CTextBox", 6, true) {}
 
 int CTextBox::TextWidth(const std::string& text) const { return m_pFont ? m_pFont->GetStringWidth(text.c_str(), -1) : 0; }
 
-bool CTextBox::ReInitialiseFonts()
-{
-    if (CGlobalResourcePool* pool = GetGlobalResourcePool())
-        m_pFont = pool->GetDorvTextBoxFont();
-    return true;
-}
-
-void CTextBox::SetChannelNumber(int channel)
-{
-    if (IsBoundToParameter())
-        m_nPath = channel;
-}
-
 // ---- editing ---------------------------------------------------------------------------------
-
-void CTextBox::InsertText(CStdStr<char> text)
-{
-    CStdStr<char> candidate = GetWindowText();
-    const int at = Clamp(m_nAnchorPos, candidate);
-    // Every byte of the text goes in (a zero byte too), so that the caret lands right after it.
-    candidate.insert(static_cast<size_t>(at), text);
-    if (m_pFont && TextWidth(candidate) > m_rcWindow.Width() - 2)
-        return;
-    if (candidate.GetLength() > m_nMaxChars)
-        return;
-    SetWindowText(candidate);
-    m_nAnchorPos = m_nCaretPos = at + text.GetLength();
-}
-
-bool CTextBox::DeleteHighlightedText()
-{
-    if (m_nAnchorPos == m_nCaretPos)
-        return false;
-    CStdStr<char> text = GetWindowText();
-    const TextEntry::Range sel = TextEntry::Selection(m_nAnchorPos, m_nCaretPos, text.size());
-    text.erase(static_cast<size_t>(sel.first), static_cast<size_t>(sel.Length()));
-    SetWindowText(text);
-    m_nAnchorPos = m_nCaretPos = sel.first;
-    return true;
-}
-
-void CTextBox::CopySelToClipBoard()
-{
-    if (m_nAnchorPos == m_nCaretPos)
-        return;
-    const CStdStr<char>& text = GetWindowText();
-    const TextEntry::Range sel = TextEntry::Selection(m_nAnchorPos, m_nCaretPos, text.size());
-    g_strClipBoard = text.Mid(sel.first, sel.Length());
-}
-
-void CTextBox::CutSelToClipBoard()
-{
-    if (m_nAnchorPos == m_nCaretPos)
-        return;
-    CopySelToClipBoard();
-    DeleteHighlightedText();
-}
-
-void CTextBox::ReplaceSelection(CStdStr<char> const& text)
-{
-    DeleteHighlightedText();
-    InsertText(text);
-    Notify(enNotifyTextChanged);
-}
-
-void CTextBox::OnSelectedMenuOption(int item)
-{
-    switch (item)
-    {
-    case TextEntry::kCut:
-        CutSelToClipBoard();
-        Notify(enNotifyTextChanged);
-        break;
-    case TextEntry::kCopy:
-        CopySelToClipBoard();
-        break;
-    case TextEntry::kPaste:
-        ReplaceSelection(g_strClipBoard);
-        break;
-    default:
-        break;
-    }
-}
 
 int CTextBox::GetEditPositionFromPoint(CPoint const& point) const
 {
@@ -201,34 +111,12 @@ bool CTextBox::OnKeyDown(DFBInputDeviceKeySymbol key, int modifiers)
     case DIKS_CURSOR_UP:
     case DIKS_CURSOR_DOWN:
         return true;
-    case 'C':
-    case 'c':
-        if (control)
-        {
-            CopySelToClipBoard();
-            return key == 'c';
-        }
-        break;
-    case 'V':
-    case 'v':
-        if (control)
-        {
-            ReplaceSelection(g_strClipBoard);
-            return false;
-        }
-        break;
-    case 'X':
-    case 'x':
-        if (control)
-        {
-            CutSelToClipBoard();
-            Notify(enNotifyTextChanged);
-            return false;
-        }
-        break;
     default:
         break;
     }
+    bool result = false;
+    if (ClipboardKey(key, control, result))
+        return result;
     if (key >= 32 && key <= 126)
         ReplaceSelection(CStdStr<char>(1, static_cast<char>(key)));
     else
@@ -238,29 +126,13 @@ bool CTextBox::OnKeyDown(DFBInputDeviceKeySymbol key, int modifiers)
 
 bool CTextBox::OnLButtonDown(CPoint const& point)
 {
-    const bool inside = m_rcWindow.PtInRect(point);
-    if (inside && m_bNotifyOnPress)
+    if (m_rcWindow.PtInRect(point) && m_bNotifyOnPress)
         Notify(enNotifyPress, point.x, point.y);
-    if (m_bReadOnly)
-        return true;
-    const bool menuShown = m_ContextMenu.IsVisible();
-    if (menuShown && m_ContextMenu.GetWindowRect().PtInRect(point))
-    {
-        CWnd::OnLButtonDown(point);
-        return false;
-    }
-    if (!inside)
-    {
-        SetFocus(false);
-        m_ContextMenu.SetVisible(false);
-        return true;
-    }
-    m_bMouseSelecting = true;
-    g_apLastWndMouseDown.Add(this);
-    SetFocus(true);
+    bool result = false;
+    if (!BeginPress(point, result))
+        return result;
     m_nAnchorPos = m_nCaretPos = GetEditPositionFromPoint(point);
-    if (m_ContextMenu.IsVisible() && !m_ContextMenu.GetWindowRect().PtInRect(point))
-        m_ContextMenu.SetVisible(false);
+    EndPress(point);
     return false;
 }
 
@@ -270,68 +142,6 @@ bool CTextBox::OnMouseMove(CPoint const& point)
         m_nCaretPos = GetEditPositionFromPoint(point);
     return CWnd::OnMouseMove(point);
 }
-
-bool CTextBox::OnLButtonUp(CPoint const& point)
-{
-    if (!m_bReadOnly)
-        m_bMouseSelecting = false;
-    return CWnd::OnLButtonUp(point);
-}
-
-bool CTextBox::OnRButtonDown(CPoint const& point)
-{
-    if (!m_bReadOnly)
-    {
-        if (m_rcWindow.PtInRect(point))
-        {
-            m_ContextMenu.SetVisible(true);
-            m_ContextMenu.InitMenu(point, point);
-            SetFocus(true);
-        }
-        else if (m_ContextMenu.IsVisible() && !m_ContextMenu.GetWindowRect().PtInRect(point))
-        {
-            SetFocus(false);
-            m_ContextMenu.SetVisible(false);
-        }
-    }
-    return CWnd::OnRButtonDown(point);
-}
-
-bool CTextBox::OnNotifyParent(CWnd* sender, unsigned code, long a, long, long, long)
-{
-    if (code == enNotifyChosen && sender == &m_ContextMenu)
-        OnSelectedMenuOption(static_cast<int>(a));
-    return true;
-}
-
-// ---- focus and the bound parameter -----------------------------------------------------------
-
-void CTextBox::SetFocus(bool focus)
-{
-    if (focus && m_bReadOnly)
-        return;
-    if (!focus)
-    {
-        if (m_ContextMenu.IsVisible())
-            m_ContextMenu.SetVisible(false);
-        if (GotFocus() && IsBoundToParameter())
-            SetObjectValue(TextEntry::ConsoleStringFromText(GetWindowText()));
-        Notify(enNotifyFocusLost, 3);
-    }
-    CWnd::SetFocus(focus);
-}
-
-bool CTextBox::OnUpdateControlWithGlobalData()
-{
-    ZevGConsoleString value{};
-    if (IsBoundToParameter() && GetObjectValue(value) && !GotFocus())
-        SetWindowText(ConsoleStringText(value));
-    return CWnd::OnUpdateControlWithGlobalData();
-}
-
-void CTextBox::OnPostCreate() { TextEntry::CreateContextMenu(this, m_ContextMenu); }
-
-void CTextBox::OnInit() { TextEntry::FillContextMenu(m_ContextMenu); }
 
 // ---- painting --------------------------------------------------------------------------------
 

@@ -1,5 +1,8 @@
 #include "TextEntryShared.h"
 
+#include "DirectFBFont.h"
+#include "GlobalResourcePool.h"
+
 #include <utf8.h>
 
 #include <algorithm>
@@ -9,25 +12,6 @@ CStdStr<char> g_strClipBoard;
 
 namespace TextEntry
 {
-void CreateContextMenu(CWnd* box, CMenu& menu)
-{
-    menu.CreateWindow(box, CRect(20, 200, 210, 210), CStdStr<char>("menu"), 0);
-    box->AddToMap(&menu);
-    menu.InitialiseFonts();
-    menu.OnInitDynamicResources();
-    menu.OnPostCreate();
-    menu.OnInit();
-}
-
-void FillContextMenu(CMenu& menu)
-{
-    const CStdStr<char> none;
-    menu.AddItem("Cut", kCut, nullptr, -1, false, none, -1);
-    menu.AddItem("Copy", kCopy, nullptr, -1, false, none, -1);
-    menu.AddItem("Paste", kPaste, nullptr, -1, false, none, -1);
-    menu.SetVisible(false);
-}
-
 Range Selection(int anchor, int caret, size_t length)
 {
     const int end = static_cast<int>(std::min<size_t>(length, 0x7FFFFFFF));
@@ -92,3 +76,243 @@ ZevGConsoleString ConsoleStringFromText(const CStdStr<char>& text)
     return value;
 }
 }  // namespace TextEntry
+
+// ---- the common part of the text boxes -------------------------------------------------------
+
+CTextEntryBox::CTextEntryBox(const char* objectName, int maxChars, bool limitInsertion)
+    : CWnd(nullptr), m_nMaxChars(maxChars), m_bLimitInsertion(limitInsertion)
+{
+    SetObjectName(objectName);
+}
+
+CTextEntryBox::~CTextEntryBox() { m_ContextMenu.SetFocus(false); }
+
+void CTextEntryBox::Notify(unsigned code, long a, long b)
+{
+    if (m_pParentWnd)
+        m_pParentWnd->OnNotifyParent(this, code, a, b, 0, 0);
+}
+
+bool CTextEntryBox::ReInitialiseFonts()
+{
+    if (CGlobalResourcePool* pool = GetGlobalResourcePool())
+        m_pFont = pool->GetDorvTextBoxFont();
+    return true;
+}
+
+void CTextEntryBox::SetChannelNumber(int channel)
+{
+    if (IsBoundToParameter())
+        m_nPath = channel;
+}
+
+void CTextEntryBox::OnPostCreate()
+{
+    m_ContextMenu.CreateWindow(this, CRect(20, 200, 210, 210), CStdStr<char>("menu"), 0);
+    AddToMap(&m_ContextMenu);
+    m_ContextMenu.InitialiseFonts();
+    m_ContextMenu.OnInitDynamicResources();
+    m_ContextMenu.OnPostCreate();
+    m_ContextMenu.OnInit();
+}
+
+void CTextEntryBox::OnInit()
+{
+    const CStdStr<char> none;
+    m_ContextMenu.AddItem("Cut", TextEntry::kCut, nullptr, -1, false, none, -1);
+    m_ContextMenu.AddItem("Copy", TextEntry::kCopy, nullptr, -1, false, none, -1);
+    m_ContextMenu.AddItem("Paste", TextEntry::kPaste, nullptr, -1, false, none, -1);
+    m_ContextMenu.SetVisible(false);
+}
+
+void CTextEntryBox::SetFocus(bool focus)
+{
+    if (focus && m_bReadOnly)
+        return;
+    if (!focus)
+    {
+        if (m_ContextMenu.IsVisible())
+            m_ContextMenu.SetVisible(false);
+        if (GotFocus() && IsBoundToParameter())
+            SetObjectValue(TextEntry::ConsoleStringFromText(GetWindowText()));
+        Notify(enNotifyFocusLost, 3);
+    }
+    CWnd::SetFocus(focus);
+}
+
+bool CTextEntryBox::OnUpdateControlWithGlobalData()
+{
+    ZevGConsoleString value{};
+    if (IsBoundToParameter() && GetObjectValue(value) && !GotFocus())
+        SetWindowText(ConsoleStringText(value));
+    return CWnd::OnUpdateControlWithGlobalData();
+}
+
+bool CTextEntryBox::OnNotifyParent(CWnd* sender, unsigned code, long a, long, long, long)
+{
+    if (code == enNotifyChosen && sender == &m_ContextMenu)
+        OnSelectedMenuOption(static_cast<int>(a));
+    return true;
+}
+
+bool CTextEntryBox::OnLButtonUp(CPoint const& point)
+{
+    if (!m_bReadOnly)
+        m_bMouseSelecting = false;
+    return CWnd::OnLButtonUp(point);
+}
+
+bool CTextEntryBox::OnRButtonDown(CPoint const& point)
+{
+    if (!m_bReadOnly)
+    {
+        if (m_rcWindow.PtInRect(point))
+        {
+            m_ContextMenu.SetVisible(true);
+            m_ContextMenu.InitMenu(point, point);
+            SetFocus(true);
+        }
+        else if (m_ContextMenu.IsVisible() && !m_ContextMenu.GetWindowRect().PtInRect(point))
+        {
+            SetFocus(false);
+            m_ContextMenu.SetVisible(false);
+        }
+    }
+    return CWnd::OnRButtonDown(point);
+}
+
+bool CTextEntryBox::BeginPress(CPoint const& point, bool& result)
+{
+    if (m_bReadOnly)
+    {
+        result = true;
+        return false;
+    }
+    if (m_ContextMenu.IsVisible() && m_ContextMenu.GetWindowRect().PtInRect(point))
+    {
+        CWnd::OnLButtonDown(point);
+        result = false;
+        return false;
+    }
+    if (!m_rcWindow.PtInRect(point))
+    {
+        SetFocus(false);
+        m_ContextMenu.SetVisible(false);
+        result = true;
+        return false;
+    }
+    m_bMouseSelecting = true;
+    g_apLastWndMouseDown.Add(this);
+    SetFocus(true);
+    return true;
+}
+
+void CTextEntryBox::EndPress(CPoint const& point)
+{
+    if (m_ContextMenu.IsVisible() && !m_ContextMenu.GetWindowRect().PtInRect(point))
+        m_ContextMenu.SetVisible(false);
+}
+
+void CTextEntryBox::InsertText(CStdStr<char> text)
+{
+    CStdStr<char> candidate = GetWindowText();
+    const int at = std::clamp(m_nAnchorPos, 0, candidate.GetLength());
+    // Every byte of the text goes in (a zero byte too), so that the caret lands right after it.
+    candidate.insert(static_cast<size_t>(at), text);
+    if (m_bLimitInsertion)
+    {
+        if (m_pFont && m_pFont->GetStringWidth(candidate.c_str(), -1) > m_rcWindow.Width() - 2)
+            return;
+        if (candidate.GetLength() > m_nMaxChars)
+            return;
+    }
+    SetWindowText(candidate);
+    m_nAnchorPos = m_nCaretPos = at + text.GetLength();
+}
+
+void CTextEntryBox::DeleteRange(int first, int last)
+{
+    CStdStr<char> text = GetWindowText();
+    text.erase(static_cast<size_t>(first), static_cast<size_t>(last - first));
+    SetWindowText(text);
+    m_nAnchorPos = m_nCaretPos = first;
+}
+
+bool CTextEntryBox::DeleteHighlightedText()
+{
+    if (m_nAnchorPos == m_nCaretPos)
+        return false;
+    const TextEntry::Range sel = TextEntry::Selection(m_nAnchorPos, m_nCaretPos, GetWindowText().size());
+    DeleteRange(sel.first, sel.last);
+    return true;
+}
+
+void CTextEntryBox::CopySelToClipBoard()
+{
+    if (m_nAnchorPos == m_nCaretPos)
+        return;
+    const CStdStr<char>& text = GetWindowText();
+    const TextEntry::Range sel = TextEntry::Selection(m_nAnchorPos, m_nCaretPos, text.size());
+    g_strClipBoard = text.Mid(sel.first, sel.Length());
+}
+
+void CTextEntryBox::CutSelToClipBoard()
+{
+    if (m_nAnchorPos == m_nCaretPos)
+        return;
+    CopySelToClipBoard();
+    DeleteHighlightedText();
+}
+
+void CTextEntryBox::ReplaceSelection(CStdStr<char> const& text)
+{
+    DeleteHighlightedText();
+    InsertText(text);
+    Notify(enNotifyTextChanged);
+}
+
+void CTextEntryBox::OnSelectedMenuOption(int item)
+{
+    switch (item)
+    {
+    case TextEntry::kCut:
+        CutSelToClipBoard();
+        Notify(enNotifyTextChanged);
+        break;
+    case TextEntry::kCopy:
+        CopySelToClipBoard();
+        break;
+    case TextEntry::kPaste:
+        ReplaceSelection(g_strClipBoard);
+        break;
+    default:
+        break;
+    }
+}
+
+bool CTextEntryBox::ClipboardKey(int key, bool control, bool& result)
+{
+    if (!control)
+        return false;
+    switch (key)
+    {
+    case 'C':
+    case 'c':
+        CopySelToClipBoard();
+        result = key == 'c';
+        return true;
+    case 'V':
+    case 'v':
+        ReplaceSelection(g_strClipBoard);
+        result = false;
+        return true;
+    case 'X':
+    case 'x':
+        CutSelToClipBoard();
+        Notify(enNotifyTextChanged);
+        result = false;
+        return true;
+    default:
+        return false;
+    }
+}
