@@ -1,11 +1,10 @@
-# The advanced menu of the routing and scope pages, with its horizontal overlay rows and their
-# cells' pictures, level meters and switch bindings.
+# The advanced menu of the routing and scope pages, whose rows carry horizontal overlays (the
+# overlay rows themselves live with the plain menu, which owns them too).
 set(_advmenu_dir ${CMAKE_CURRENT_LIST_DIR})
 
 peltoset_library(AdvancedMenu
   SOURCES
     ${_advmenu_dir}/src/AdvancedMenu/AdvancedMenu.cpp
-    ${_advmenu_dir}/src/AdvancedMenu/HorizontalOverlay.cpp
   PUBLIC_INCLUDE ${_advmenu_dir}/src/AdvancedMenu
   DEPS Lists Controls)
 

@@ -1,10 +1,12 @@
-# Lists, grids, pop-up menus and text entry: the pop-up menu, the list box, the grid control, the
-# single-line and multi-line text boxes with their keyboard character maps and the clipboard.
+# Lists, grids, pop-up menus and text entry: the pop-up menu with its overlay rows, the list box,
+# the grid control, the single-line and multi-line text boxes with their keyboard character maps
+# and the clipboard.
 set(_lists_dir ${CMAKE_CURRENT_LIST_DIR})
 
 peltoset_library(Lists
   SOURCES
     ${_lists_dir}/src/Lists/Menu.cpp
+    ${_lists_dir}/src/Lists/HorizontalOverlay.cpp
     ${_lists_dir}/src/Lists/ListsShared.cpp
     ${_lists_dir}/src/Lists/ListBox.cpp
     ${_lists_dir}/src/Lists/GridControl.cpp

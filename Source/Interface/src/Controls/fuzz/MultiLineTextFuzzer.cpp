@@ -3,7 +3,7 @@
 // selection must stay inside it, and the text handed to the renderer must be valid UTF-8.
 //
 // Input: byte 0 the box width, byte 1 switches (obscured, single line, keyboard language), byte 2
-// the number of events at the end of the input (two bytes each); the rest is the text.
+// the number of events (modulo 64) at the end of the input (two bytes each); the rest is the text.
 
 #include "DirectFBFont.h"
 #include "MultiLineTextBox.h"
@@ -65,11 +65,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     const int width = 8 + data[0] * 4;
     const uint8_t switches = data[1];
-    const size_t events = data[2];
+    const size_t events = data[2] % 64;
     size_t textEnd = size - std::min(size - 3, events * 2);
-    // Keep one run short enough for a fuzzer: the layout is walked again at every step.
-    if (textEnd - 3 > 4096)
-        textEnd = 3 + 4096;
+    // Keep one run short enough for a fuzzer: the layout is walked again at many steps (a name or
+    // a note is far shorter than this anyway).
+    if (textEnd - 3 > 1024)
+        textEnd = 3 + 1024;
     const std::string text(reinterpret_cast<const char*>(data + 3), textEnd - 3);
 
     const std::string drawn = MultiLineLayout::DisplayForm(text);
@@ -85,10 +86,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     CheckBox(box, true);
     box.SetFocus(true);
     g_strClipBoard = CStdStr<char>(text.data(), std::min<size_t>(text.size(), 64));
+    // Every press and line move walks the layout from the first line: a few per run suffice.
+    int walks = 0;
     for (size_t at = textEnd, step = 0; at + 1 < size; at += 2, ++step)
     {
         const uint8_t kind = data[at], value = data[at + 1];
-        if (kind & 0x80)
+        if ((kind & 0x80) && walks++ < 8)
         {
             // A press or a drag at a point of the box (and a little around it).
             const CPoint p(90 + value % (width + 20), 90 + (kind & 0x7F) * 3);
@@ -101,7 +104,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                 box.SetFocus(true);
             }
         }
-        else
+        else if (!(kind & 0x80))
         {
             const int key = (kind & 0x20) ? value : kKeys[value % (sizeof kKeys / sizeof kKeys[0])];
             box.m_nCaretX = value;

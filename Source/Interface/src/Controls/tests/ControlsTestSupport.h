@@ -15,6 +15,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -68,11 +69,11 @@ inline void FakeImage(int id, int w, int h)
 // null when the font file is missing. One per size, kept for the whole program.
 inline IDirectFBFont* MeasuringFont(int size = 12)
 {
-    static std::map<int, CFont*> fonts;
-    CFont*& font = fonts[size];
-    if (font == nullptr)
+    static std::map<int, std::unique_ptr<CFont>> fonts;
+    std::unique_ptr<CFont>& font = fonts[size];
+    if (!font)
     {
-        font = new CFont();
+        font = std::make_unique<CFont>();
         const uint8_t pixmap = g_DebugFlags.bUseFontPixMap;
         g_DebugFlags.bUseFontPixMap = 1;
         std::string path = std::string(PELTOSET_DATA_DIR) + "/Fonts/ttf-bitstream-vera-1.10/Vera.ttf";
