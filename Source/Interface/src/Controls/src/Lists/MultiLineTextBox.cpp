@@ -181,6 +181,9 @@ std::string DisplayForm(const std::string& utf8)
             auto it = transliterations.find(character);
             if (it == transliterations.end())
             {
+                // Received texts may hold any characters: the cache stays small.
+                if (transliterations.size() >= 4096)
+                    transliterations.clear();
                 std::string latin1, drawn;
                 if (TryConvertToLatin1(character, latin1))
                     for (char c : latin1)
