@@ -12,11 +12,13 @@
 #include "GlobalResourcePool.h"
 #include "InternalRoutingTable.h"
 #include "MainScreenInterface.h"
+#include "MultiLineTextBox.h"
 #include "PoolRenderResources.h"
 #include "PostRenderParameters.h"
 #include "RenderGlobals.h"
 #include "RenderLoopGlobals.h"
 #include "Shaders.h"
+#include "TextBox.h"
 #include "Wnd.h"
 
 #include <sys/sysinfo.h>
@@ -388,6 +390,8 @@ void RenderLoop::init(int width, int height, bool editor, bool localMC)
     InstallPoolRenderResources();
 
     ControlFactoryCreator::Register();
+    // The text boxes' caret blink phases are the ones the frame inverts.
+    SetTextCaretFlags(&CTextBox::m_bFlashCaret, &CMultiLineTextBox::m_bFlashCaret);
 
     CreateMainScreen();
     if (CWnd* main = MainScreen())

@@ -13,6 +13,7 @@
 #include "InternalRoutingTable.h"
 #include "Log.h"
 #include "MainScreenInterface.h"
+#include "MultiLineTextBox.h"
 #include "PostRenderParameters.h"
 #include "RenderGlobals.h"
 #include "RenderLoop.h"
@@ -21,6 +22,7 @@
 #include "Shaders.h"
 #include "SharedMemoryComms.h"
 #include "TestSupport.h"
+#include "TextBox.h"
 #include "Wnd.h"
 
 #include <gtest/gtest.h>
@@ -328,6 +330,9 @@ TEST_F(RenderLoopFrame, StartUpRunsItsStepsInOrderWithItsExactLines)
     EXPECT_EQ(s.stdoutText.find("[RenderLoop::init]"), std::string::npos);
     EXPECT_GT(GetInternalRoutingTable()->GetSize(), 0);
     EXPECT_TRUE(m_cbaConsoleData->CommsStarted());
+    // The frame flashes the text boxes' own carets.
+    EXPECT_EQ(GetSingleLineCaretFlag(), &CTextBox::m_bFlashCaret);
+    EXPECT_EQ(GetMultiLineCaretFlag(), &CMultiLineTextBox::m_bFlashCaret);
 }
 TEST_F(RenderLoopFrame, AFrameRunsItsDutiesInOrder)
 {
