@@ -6,6 +6,7 @@
 #include "RecordingWindow.h"
 #include "RenderLoop.h"
 #include "RenderLoopGlobals.h"
+#include "TextBox.h"
 #include "Wnd.h"
 
 #include <gtest/gtest.h>
@@ -219,6 +220,48 @@ TEST_F(RenderLoopInput, KeysBecomeKeySymbolsWithTheModifierBits)
         EXPECT_FALSE(multi);
     }
     SetTextCaretFlags(nullptr, nullptr);
+}
+
+// Typed characters, as the shell hands them over, reach a focused text box as the keys it edits by.
+TEST_F(RenderLoopInput, TypedCharactersEditAFocusedTextBox)
+{
+    const unsigned kShift = 1u << 17, kControl = 1u << 18;
+    struct Case
+    {
+        const char* what;
+        unsigned char character;
+        unsigned flags;
+        const char* textAfter;
+        int caretAfter;
+        const char* clipboardAfter;
+        bool mainGetsIt;
+    } cases[] = {
+        {"the backspace key (127) deletes before the caret", 127, 0, "abd", 2, "", false},
+        {"character 8 deletes at the caret", 8, 0, "abc", 3, "", false},
+        {"a letter is typed", 'x', 0, "abcxd", 4, "", false},
+        {"control c copies and is passed on", 'c', kControl, "abcd", 3, "bc", true},
+        {"control shift C copies and is taken", 'C', kControl | kShift, "abcd", 3, "bc", false},
+        {"a character above ASCII types a question mark", 200, 0, "abc?d", 4, "", false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        CTextBox box;
+        box.SetWindowPos(CRect(0, 0, 300, 20));
+        box.m_nMaxChars = 12;
+        box.SetWindowText("abcd");
+        box.m_nAnchorPos = c.clipboardAfter[0] ? 1 : 3;
+        box.m_nCaretPos = 3;
+        box.SetFocus(true);
+        g_strClipBoard = "";
+        g_calls.clear();
+        loop.processKeyDown(c.character, c.flags);
+        EXPECT_EQ(box.GetWindowText(), c.textAfter);
+        EXPECT_EQ(box.m_nCaretPos, c.caretAfter);
+        EXPECT_EQ(g_strClipBoard, c.clipboardAfter);
+        EXPECT_EQ(!g_calls.empty(), c.mainGetsIt);
+        box.SetFocus(false);
+    }
 }
 
 TEST_F(RenderLoopInput, SpecialKeysRecordTheModifierState)
