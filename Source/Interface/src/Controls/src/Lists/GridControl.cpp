@@ -259,18 +259,6 @@ void CGridControl::InitViewableItems()
 
 // ---- selection and scrolling -----------------------------------------------------------------
 
-void CGridControl::IncrementListView()
-{
-    if (m_nTopIndex < GetCount() - 1)
-        ++m_nTopIndex;
-}
-
-void CGridControl::DecrementListView()
-{
-    if (m_nTopIndex > 0)
-        --m_nTopIndex;
-}
-
 void CGridControl::ScrollSelToView()
 {
     const int s = m_nCurrentSel, v = m_nVisibleRows;

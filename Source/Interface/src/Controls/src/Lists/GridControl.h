@@ -48,7 +48,7 @@ public:
                  unsigned long overrideColour, int secondIcon);
     void RemoveItem(int r);
     void Clear();
-    int GetCount() const { return m_aColumnTexts[0].GetSize(); }
+    int GetCount() const override { return m_aColumnTexts[0].GetSize(); }
     void SetItemColour(int r, const unsigned long& c) { Set(m_aItemColours, r, c); }
     unsigned long GetItemColour(int r) const { return Get(m_aItemColours, r, 0ul); }
     void SetItemData(int r, int v) { Set(m_aItemData, r, v); }
@@ -106,8 +106,6 @@ public:
     void SetSel(int r) { m_nCurrentSel = r; }
     void SetMultiSel(bool on) { m_bMultiSel = on; }
     void SetReduceHeightToMaxLength(bool on) { m_bReduceHeight = on; }
-    void IncrementListView();
-    void DecrementListView();
     void ScrollSelToView();
     void ScrollRowToView(int r);
 

@@ -134,18 +134,6 @@ void CListBox::ScrollSelToView()
     m_ScrollBar.SetPosition(m_nTopIndex);
 }
 
-void CListBox::IncrementListView()
-{
-    if (m_nTopIndex < GetCount() - 1)
-        ++m_nTopIndex;
-}
-
-void CListBox::DecrementListView()
-{
-    if (m_nTopIndex > 0)
-        --m_nTopIndex;
-}
-
 int CListBox::GetVisibleWidth() const { return m_rcWindow.Width() - (m_ScrollBar.IsVisible() ? 30 : 15); }
 
 // ---- form ------------------------------------------------------------------------------------

@@ -40,7 +40,7 @@ public:
     void AddItem(CStdStr<char> const& text, int data, unsigned long colour);
     void RemoveItem(int row);
     void Clear();
-    int GetCount() const { return m_aItems.GetSize(); }
+    int GetCount() const override { return m_aItems.GetSize(); }
     void SetItemString(int row, CStdStr<char> const& text);
     void SetItemData(int row, int data);
     int GetItemData(int row) const;
@@ -55,8 +55,6 @@ public:
     CStdStr<char> GetListSelString(int row) const;
     CRect GetListSelRect(int row) const;
     void ScrollSelToView();
-    void IncrementListView();
-    void DecrementListView();
     int GetVisibleWidth() const;
 
     // Look and form.

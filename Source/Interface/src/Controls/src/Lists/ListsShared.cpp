@@ -21,6 +21,18 @@ void CRollUpList::EnableDropDownList(bool on)
     m_RollUpButton.SetVisible(true);
 }
 
+void CRollUpList::IncrementListView()
+{
+    if (m_nTopIndex < GetCount() - 1)
+        ++m_nTopIndex;
+}
+
+void CRollUpList::DecrementListView()
+{
+    if (m_nTopIndex > 0)
+        --m_nTopIndex;
+}
+
 void CRollUpList::OnClickedRollUpButton(CPoint const&)
 {
     const bool wasClosed = m_bRolledUp;

@@ -85,6 +85,11 @@ public:
     void SetDropDownListHeight(int height) { m_nDropDownHeight = height; }
     void InitList(CPoint const&, CPoint const&) {}
     void OnVScrollabar(int position) { m_nTopIndex = position; }
+    // One row down (while the top row is above the last) or up (while above the first); the scroll
+    // bar follows at the next paint.
+    void IncrementListView();
+    void DecrementListView();
+    virtual int GetCount() const = 0;
     // Opens a closed list (taking the focus) and closes an open one.
     void OnClickedRollUpButton(CPoint const& point);
 
