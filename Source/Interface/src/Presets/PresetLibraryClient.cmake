@@ -1,0 +1,16 @@
+# The preset library client: keeps the editor's preset library on the console's preset library
+# service as one compressed preset.
+peltoset_library(PresetLibraryClient
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/src/AutomationPresetManager.cpp
+  PUBLIC_INCLUDE ${CMAKE_CURRENT_LIST_DIR}/include ${CMAKE_SOURCE_DIR}/Source/Interface/src/AutomationBase/include
+  DEPS PresetModel PresetLibrarySystemInterfaceClient MessagingClient ZevSocketIO StringTable Controls DeferredLogger)
+
+# The client's logic with its worker stopped; one process, so that the global store's
+# shared-memory objects stay under a prefix of the test's own.
+peltoset_test(PresetLibraryClientTests LABEL Presets NO_DISCOVERY
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/tests/PresetLibraryClientTests.cpp
+  DEPS PresetLibraryClient DeferredLogTestSupport
+  ENVIRONMENT PELTOSET_SHM_PREFIX=peltotest_presetclient_)
+target_include_directories(PresetLibraryClientTests PRIVATE
+  ${CMAKE_SOURCE_DIR}/Source/Messaging/client/implementation/tests
+  ${CMAKE_SOURCE_DIR}/Tools/TestSupport/include)
