@@ -95,7 +95,6 @@ private:
     // Answers: the status record's texts and the retirement of the outstanding request.
     void Answered(const char* className, const char* requestText, const char* progressText, bool setPercent = true);
     void Refused(const char* className, const char* requestText, const CStdStr<char>& progressText);
-    static CStdStr<char> Localised(int stringID);
     static void NotifyMainScreen(unsigned type, const void* data);
     bool CompressLibrary(CPPCPresetLibrary& library, PortableTypes::CData& value);
 

@@ -205,7 +205,7 @@ bool CAutomationPresetManager::CreateNewPresetFile(const CStdStr<char>& name, bo
     request->SetOverwrite(overwrite);
     QueueRequest(request, kCreateTimeout, nullptr);
     GetLogger()->LogMessage(1, kPreset, "Sending create Library Request *************\n");
-    SetStatusRequestText(Localised(kPresetOperationText));
+    SetStatusRequestText(LookupInCurrentLanguage(kPresetOperationText));
     return true;
 }
 
@@ -229,7 +229,7 @@ bool CAutomationPresetManager::ImportPresetFile(const CStdStr<char>& fileName)
     request->SetOverwrite(true);
     QueueRequest(request, kRequestTimeout, nullptr);
     GetLogger()->LogMessage(1, kPreset, "Requesting Import PRESET \n");
-    SetStatusRequestText(Localised(kPresetOperationText));
+    SetStatusRequestText(LookupInCurrentLanguage(kPresetOperationText));
     return true;
 }
 
@@ -245,7 +245,7 @@ bool CAutomationPresetManager::LoadPresetFile(const CStdStr<char>& name)
     request->SetName(name);
     QueueRequest(request, kRequestTimeout, nullptr);
     GetLogger()->LogMessage(1, kPreset, "Requesting LOAD PRESET \n");
-    SetStatusRequestText(Localised(kPresetOperationText));
+    SetStatusRequestText(LookupInCurrentLanguage(kPresetOperationText));
     return true;
 }
 
@@ -284,7 +284,7 @@ void CAutomationPresetManager::UnloadPresetFile()
         return;
     QueueRequest(request, kRequestTimeout, nullptr);
     GetLogger()->LogMessage(1, kPreset, "Requesting UNLOAD PRESET \n");
-    SetStatusRequestText(Localised(kPresetOperationText));
+    SetStatusRequestText(LookupInCurrentLanguage(kPresetOperationText));
 }
 
 void CAutomationPresetManager::StateRequest(bool forceReload)
@@ -530,12 +530,6 @@ void CAutomationPresetManager::Refused(const char* className, const char* reques
     SetProgressText(progressText);
     SetProgressPercentDone(100.0f);
     HandleResponses();
-}
-
-CStdStr<char> CAutomationPresetManager::Localised(int stringID)
-{
-    const CUTF8StringTable* table = GetUTFTable();
-    return table->LookupMapping(table->m_nLanguage, stringID);
 }
 
 void CAutomationPresetManager::NotifyMainScreen(unsigned type, const void* data)

@@ -84,3 +84,10 @@ extern CUTF8StringTable g_utf8StringTable;
 
 // The program's string table.
 CUTF8StringTable* GetUTFTable();
+
+// The text of a string ID in the program's current language (with the table's fall-backs).
+inline CStdStr<char> LookupInCurrentLanguage(int nStringID)
+{
+    const CUTF8StringTable* table = GetUTFTable();
+    return table->LookupMapping(table->m_nLanguage, nStringID);
+}
