@@ -13,6 +13,8 @@
 #include <deque>
 #include <dirent.h>
 #include <fstream>
+#include <functional>
+#include <iterator>
 #include <map>
 #include <mutex>
 #include <set>
@@ -94,6 +96,18 @@ namespace
 
     CStreamLog g_oStreamLog;
 
+    // A file name from a client names one file of its folder and nothing else: not empty, not "."
+    // or "..", no path separator and no control character.
+    bool SafeFileName(std::string const& roName)
+    {
+        if (roName.empty() || roName.size() > 255 || roName == "." || roName == "..")
+            return false;
+        for (unsigned char c : roName)
+            if (c == '/' || c == '\\' || c < 0x20 || c == 0x7F)
+                return false;
+        return true;
+    }
+
     // Where the services' notifications go: to every subscriber, or to one.
     class INotifier
     {
@@ -170,21 +184,22 @@ namespace
         TAnswer Handle(AS::CCreateShowRequest const& roRequest) override
         {
             std::string const oName = roRequest.GetName();
-            if (oName.empty())
+            if (!SafeFileName(oName))
                 return std::make_unique<AS::CCreateShowNAK>(g_ulNoSuchShow);
-            if (m_oShows.count(oName) != 0 && !roRequest.GetOverwrite())
+            if (ShowKnown(oName) && !roRequest.GetOverwrite())
                 return std::make_unique<AS::CCreateShowNAK>(g_ulShowExists);
             m_oShows.insert(oName);
             Clear();
             m_bLoaded = true;
             m_oShowName = oName;
             m_bSaved = false;
+            WriteShowFile();
             ShowChanged();
             return std::make_unique<AS::CCreateShowResponse>();
         }
         TAnswer Handle(AS::CLoadShowRequest const& roRequest) override
         {
-            if (m_oShows.count(roRequest.GetName()) == 0)
+            if (!ShowKnown(roRequest.GetName()))
                 return std::make_unique<AS::CLoadShowNAK>(g_ulNoSuchShow);
             if (roRequest.GetName() == "Demo.show")
                 LoadDemo();
@@ -203,6 +218,7 @@ namespace
             if (!m_bLoaded)
                 return std::make_unique<AS::CSaveShowNAK>(g_ulNoShow);
             m_bSaved = true;
+            WriteShowFile();
             StateChanged();
             return std::make_unique<AS::CSaveShowResponse>();
         }
@@ -210,14 +226,32 @@ namespace
         {
             if (!m_bLoaded)
                 return std::make_unique<AS::CSaveShowAsNAK>(g_ulNoShow);
-            if (roRequest.GetNewName().empty() || (m_oShows.count(roRequest.GetNewName()) != 0 && !roRequest.GetOverwrite()))
+            if (!SafeFileName(roRequest.GetNewName()) || (ShowKnown(roRequest.GetNewName()) && !roRequest.GetOverwrite()))
                 return std::make_unique<AS::CSaveShowAsNAK>(g_ulShowExists);
             m_oShows.insert(roRequest.GetNewName());
             m_oShowName = roRequest.GetNewName();
             m_bSaved = true;
+            WriteShowFile();
             StateChanged();
             return std::make_unique<AS::CSaveShowAsResponse>();
         }
+        // The show files of the internal storage, set by the services: whether one exists, and
+        // writing one. A show is known when it has a file there or was made during this run.
+        std::function<bool(std::string const&)> m_fShowFileExists;
+        std::function<bool(std::string const&, std::string const&)> m_fWriteShowFile;
+
+        bool ShowKnown(std::string const& roName) const
+        {
+            return m_oShows.count(roName) != 0 || (m_fShowFileExists && m_fShowFileExists(roName));
+        }
+
+        // The loaded show written to its file (its name and scene count: enough to be listed).
+        void WriteShowFile()
+        {
+            if (m_fWriteShowFile && m_bLoaded)
+                m_fWriteShowFile(m_oShowName, "consolesim show\nname " + m_oShowName + "\nscenes " + std::to_string(m_oScenes.size()) + "\n");
+        }
+
         TAnswer Handle(AS::CUnloadShowRequest const&) override
         {
             if (!m_bLoaded)
@@ -991,56 +1025,117 @@ namespace
     unsigned long const g_ulFileOperationFailed = 0x01050001UL;
     unsigned long const g_ulBadFileType = 0x01030004UL;
 
+    // Device 0 is the internal storage; a removable device, when one is plugged in, has this id.
+    unsigned long const g_ulRemovableDevice = 1;
+
     class CFileSystemService : public FS::CFileSystemInterfaceRequestHandler
     {
     public:
-        CFileSystemService(INotifier& roNotifier, std::string const& roFolder) : m_roNotifier(roNotifier), m_oFolder(roFolder) {}
+        CFileSystemService(INotifier& roNotifier, std::string const& roFolder, std::string const& roRemovableFolder)
+            : m_roNotifier(roNotifier), m_oFolder(roFolder), m_oRemovableFolder(roRemovableFolder)
+        {
+        }
 
         bool Prepare()
         {
-            if (!MakeFolder(m_oFolder))
-                return false;
-            for (unsigned char ucType = 0; ucType <= FS::g_ucFileTypeShow; ++ucType)
-                if (!MakeFolder(TypeFolder(ucType)))
+            for (std::string const& roFolder : {m_oFolder, m_oRemovableFolder})
+            {
+                if (roFolder.empty())
+                    continue;
+                if (!MakeFolder(roFolder))
                     return false;
+                for (unsigned char ucType = 0; ucType <= FS::g_ucFileTypeShow; ++ucType)
+                    if (!MakeFolder(roFolder + "/" + TypeFolderName(ucType)))
+                        return false;
+            }
+            m_bRemovablePresent = !m_oRemovableFolder.empty();
             return true;
         }
 
         void Welcome(std::string const& roClient)
         {
             FS::CDeviceListUpdateNotification oDevices;
-            oDevices.GetDeviceList().push_back(Internal());
+            oDevices.GetDeviceList() = Devices();
             m_roNotifier.SendTo(roClient, oDevices);
+        }
+
+        // Plugs the removable device in or pulls it out; false when there is none to plug.
+        bool SetRemovablePresent(bool bPresent)
+        {
+            if (m_oRemovableFolder.empty())
+                return false;
+            if (m_bRemovablePresent != bPresent)
+            {
+                m_bRemovablePresent = bPresent;
+                FS::CDeviceListUpdateNotification oDevices;
+                oDevices.GetDeviceList() = Devices();
+                m_roNotifier.Broadcast(oDevices);
+            }
+            return true;
+        }
+
+        // A file of the internal storage: whether it exists, and its whole content read or written.
+        // The name is one plain name inside its type's folder, or the answer is false.
+        bool Exists(unsigned char ucType, std::string const& roName) const
+        {
+            std::string oPath;
+            return PathOf(ucType, 0, roName, oPath) == 0 && IsFile(oPath);
+        }
+        bool Read(unsigned char ucType, std::string const& roName, std::string& roContent) const
+        {
+            std::string oPath;
+            if (PathOf(ucType, 0, roName, oPath) != 0 || !IsFile(oPath))
+                return false;
+            std::ifstream oIn(oPath, std::ios::binary);
+            roContent.assign(std::istreambuf_iterator<char>(oIn), std::istreambuf_iterator<char>());
+            return !oIn.bad();
+        }
+        bool Write(unsigned char ucType, std::string const& roName, std::string const& roContent, bool bAnnounce = true)
+        {
+            std::string oPath;
+            if (PathOf(ucType, 0, roName, oPath) != 0)
+                return false;
+            {
+                std::ofstream oOut(oPath, std::ios::binary | std::ios::trunc);
+                oOut << roContent;
+                if (!oOut)
+                    return false;
+            }
+            if (bAnnounce)
+                FilesChanged(0);
+            return true;
         }
 
         TAnswer Handle(FS::CListDevicesRequest const&) override
         {
             auto spoResponse = std::make_unique<FS::CListDevicesResponse>();
-            spoResponse->GetDeviceList().push_back(Internal());
+            spoResponse->GetDeviceList() = Devices();
             return spoResponse;
         }
         TAnswer Handle(FS::CAnalyseDeviceRequest const& roRequest) override
         {
-            if (roRequest.GetDeviceID() != 0)
+            if (!Known(roRequest.GetDeviceID()))
                 return std::make_unique<FS::CAnalyseDeviceNAK>(g_ulUnknownDevice);
             auto spoResponse = std::make_unique<FS::CAnalyseDeviceResponse>();
-            FillDetails(spoResponse->GetPreferencesList(), spoResponse->GetPresetsList(), spoResponse->GetShowList());
+            spoResponse->SetDeviceID(roRequest.GetDeviceID());
+            FillDetails(roRequest.GetDeviceID(), spoResponse->GetPreferencesList(), spoResponse->GetPresetsList(),
+                        spoResponse->GetShowList());
             return spoResponse;
         }
         TAnswer Handle(FS::CCorrectDeviceRequest const& roRequest) override
         {
-            if (roRequest.GetDeviceID() != 0)
+            if (!Known(roRequest.GetDeviceID()))
                 return std::make_unique<FS::CCorrectDeviceNAK>(g_ulUnknownDevice);
             return std::make_unique<FS::CCorrectDeviceResponse>();
         }
         TAnswer Handle(FS::CListFilesRequest const& roRequest) override
         {
-            if (roRequest.GetDeviceID() != 0)
+            if (!Known(roRequest.GetDeviceID()))
                 return std::make_unique<FS::CListFilesNAK>(g_ulUnknownDevice);
             if (roRequest.GetFileType() > FS::g_ucFileTypeShow)
                 return std::make_unique<FS::CListFilesNAK>(g_ulBadFileType);
-            auto spoResponse = std::make_unique<FS::CListFilesResponse>(roRequest.GetFileType(), 0);
-            for (SFile const& roFile : Files(roRequest.GetFileType()))
+            auto spoResponse = std::make_unique<FS::CListFilesResponse>(roRequest.GetFileType(), roRequest.GetDeviceID());
+            for (SFile const& roFile : Files(roRequest.GetDeviceID(), roRequest.GetFileType()))
             {
                 FS::CFileDescription oFile;
                 oFile.SetFilename(roFile.oName);
@@ -1056,7 +1151,7 @@ namespace
                                                roRequest.GetTargetDeviceID(), roRequest.GetTargetFilename(), roRequest.GetOverwrite());
             if (ulError != 0)
                 return std::make_unique<FS::CCopyFileNAK>(ulError);
-            FilesChanged();
+            FilesChanged(roRequest.GetTargetDeviceID());
             return std::make_unique<FS::CCopyFileResponse>();
         }
         TAnswer Handle(FS::CRenameFileRequest const& roRequest) override
@@ -1065,7 +1160,7 @@ namespace
             unsigned long ulError = PathOf(roRequest.GetFileType(), roRequest.GetDeviceID(), roRequest.GetOldFilename(), oOld);
             if (ulError == 0)
                 ulError = PathOf(roRequest.GetFileType(), roRequest.GetDeviceID(), roRequest.GetNewFilename(), oNew);
-            if (ulError == 0 && !Exists(oOld))
+            if (ulError == 0 && !IsFile(oOld))
                 ulError = g_ulNoSuchFile;
             if (ulError == 0 && Exists(oNew) && !roRequest.GetOverwrite())
                 ulError = g_ulFileExists;
@@ -1073,20 +1168,20 @@ namespace
                 ulError = g_ulFileOperationFailed;
             if (ulError != 0)
                 return std::make_unique<FS::CRenameFileNAK>(ulError);
-            FilesChanged();
+            FilesChanged(roRequest.GetDeviceID());
             return std::make_unique<FS::CRenameFileResponse>();
         }
         TAnswer Handle(FS::CDeleteFileRequest const& roRequest) override
         {
             std::string oPath;
             unsigned long ulError = PathOf(roRequest.GetFileType(), roRequest.GetDeviceID(), roRequest.GetFilename(), oPath);
-            if (ulError == 0 && !Exists(oPath))
+            if (ulError == 0 && !IsFile(oPath))
                 ulError = g_ulNoSuchFile;
             if (ulError == 0 && std::remove(oPath.c_str()) != 0)
                 ulError = g_ulFileOperationFailed;
             if (ulError != 0)
                 return std::make_unique<FS::CDeleteFileNAK>(ulError);
-            FilesChanged();
+            FilesChanged(roRequest.GetDeviceID());
             return std::make_unique<FS::CDeleteFileResponse>();
         }
         TAnswer Handle(FS::CMetaFileDataRequest const& roRequest) override
@@ -1098,8 +1193,8 @@ namespace
                 ulError = g_ulNoSuchFile;
             if (ulError != 0)
                 return std::make_unique<FS::CMetaFileDataNAK>(ulError);
-            return std::make_unique<FS::CMetaFileDataResponse>(roRequest.GetFileType(), 0, roRequest.GetFilename(), "", 0,
-                                                               static_cast<unsigned long>(oStat.st_size), 0, 0,
+            return std::make_unique<FS::CMetaFileDataResponse>(roRequest.GetFileType(), roRequest.GetDeviceID(), roRequest.GetFilename(),
+                                                               "", 0, static_cast<unsigned long>(oStat.st_size), 0, 0,
                                                                static_cast<unsigned long>(oStat.st_mtime), 0);
         }
         TAnswer Handle(FS::CSetRemovableDeviceNameRequest const&) override { return std::make_unique<FS::CSetRemovableDeviceNameNAK>(g_ulNotRemovable); }
@@ -1109,7 +1204,11 @@ namespace
             return std::make_unique<FS::CInitialiseRemovableDeviceNAK>(g_ulNotRemovable);
         }
 
-        std::string Describe() const { return "files under " + m_oFolder; }
+        std::string Describe() const
+        {
+            return "files under " + m_oFolder +
+                   (m_oRemovableFolder.empty() ? std::string() : ", removable " + m_oRemovableFolder + (m_bRemovablePresent ? " in" : " out"));
+        }
 
     private:
         struct SFile
@@ -1130,28 +1229,28 @@ namespace
             return false;
         }
 
-        std::string TypeFolder(unsigned char ucType) const
+        static char const* TypeFolderName(unsigned char ucType)
         {
             static char const* const s_apszFolders[] = {"Preferences", "Presets", "Shows"};
-            return m_oFolder + "/" + s_apszFolders[ucType];
+            return s_apszFolders[ucType];
         }
 
-        // A file name from a client names one file of the type's folder and nothing else.
-        static bool SafeName(std::string const& roName)
+        bool Known(unsigned long ulDevice) const { return ulDevice == 0 || (ulDevice == g_ulRemovableDevice && m_bRemovablePresent); }
+
+        std::string TypeFolder(unsigned long ulDevice, unsigned char ucType) const
         {
-            return !roName.empty() && roName.size() <= 255 && roName != "." && roName != ".." &&
-                   roName.find('/') == std::string::npos && roName.find('\0') == std::string::npos;
+            return (ulDevice == 0 ? m_oFolder : m_oRemovableFolder) + "/" + TypeFolderName(ucType);
         }
 
         unsigned long PathOf(unsigned char ucType, unsigned long ulDevice, std::string const& roName, std::string& roPath) const
         {
-            if (ulDevice != 0)
+            if (!Known(ulDevice))
                 return g_ulUnknownDevice;
             if (ucType > FS::g_ucFileTypeShow)
                 return g_ulBadFileType;
-            if (!SafeName(roName))
+            if (!SafeFileName(roName))
                 return g_ulBadFileName;
-            roPath = TypeFolder(ucType) + "/" + roName;
+            roPath = TypeFolder(ulDevice, ucType) + "/" + roName;
             return 0;
         }
 
@@ -1159,6 +1258,11 @@ namespace
         {
             struct stat oStat;
             return ::stat(roPath.c_str(), &oStat) == 0;
+        }
+        static bool IsFile(std::string const& roPath)
+        {
+            struct stat oStat;
+            return ::stat(roPath.c_str(), &oStat) == 0 && S_ISREG(oStat.st_mode);
         }
 
         unsigned long Copy(unsigned char ucType, unsigned long ulSourceDevice, std::string const& roSource, unsigned long ulTargetDevice,
@@ -1170,7 +1274,7 @@ namespace
                 ulError = PathOf(ucType, ulTargetDevice, roTarget, oTarget);
             if (ulError != 0)
                 return ulError;
-            if (!Exists(oSource))
+            if (!IsFile(oSource))
                 return g_ulNoSuchFile;
             if (oSource == oTarget)
                 return 0;
@@ -1182,17 +1286,19 @@ namespace
             return oIn && oOut ? 0 : g_ulFileOperationFailed;
         }
 
-        std::vector<SFile> Files(unsigned char ucType) const
+        std::vector<SFile> Files(unsigned long ulDevice, unsigned char ucType) const
         {
             std::vector<SFile> oFiles;
-            DIR* poFolder = ::opendir(TypeFolder(ucType).c_str());
+            if (!Known(ulDevice))
+                return oFiles;
+            DIR* poFolder = ::opendir(TypeFolder(ulDevice, ucType).c_str());
             if (poFolder == nullptr)
                 return oFiles;
             while (dirent* poEntry = ::readdir(poFolder))
             {
                 std::string const oName = poEntry->d_name;
                 struct stat oStat;
-                if (!SafeName(oName) || ::stat((TypeFolder(ucType) + "/" + oName).c_str(), &oStat) != 0 || !S_ISREG(oStat.st_mode))
+                if (!SafeFileName(oName) || ::stat((TypeFolder(ulDevice, ucType) + "/" + oName).c_str(), &oStat) != 0 || !S_ISREG(oStat.st_mode))
                     continue;
                 oFiles.push_back(SFile{oName, static_cast<unsigned long>(oStat.st_size), static_cast<unsigned long>(oStat.st_mtime)});
             }
@@ -1201,12 +1307,12 @@ namespace
             return oFiles;
         }
 
-        void FillDetails(std::list<FS::CFileDetailDescription>& roPreferences, std::list<FS::CFileDetailDescription>& roPresets,
-                         std::list<FS::CFileDetailDescription>& roShows) const
+        void FillDetails(unsigned long ulDevice, std::list<FS::CFileDetailDescription>& roPreferences,
+                         std::list<FS::CFileDetailDescription>& roPresets, std::list<FS::CFileDetailDescription>& roShows) const
         {
             std::list<FS::CFileDetailDescription>* apoLists[] = {&roPreferences, &roPresets, &roShows};
             for (unsigned char ucType = 0; ucType <= FS::g_ucFileTypeShow; ++ucType)
-                for (SFile const& roFile : Files(ucType))
+                for (SFile const& roFile : Files(ulDevice, ucType))
                 {
                     FS::CFileDetailDescription oDetail;
                     oDetail.SetFilename(roFile.oName);
@@ -1216,31 +1322,45 @@ namespace
                 }
         }
 
-        FS::CDeviceDescription Internal() const
+        FS::CDeviceDescription Device(unsigned long ulDevice) const
         {
             unsigned long ulUsed = 0;
             for (unsigned char ucType = 0; ucType <= FS::g_ucFileTypeShow; ++ucType)
-                for (SFile const& roFile : Files(ucType))
+                for (SFile const& roFile : Files(ulDevice, ucType))
                     ulUsed += (roFile.ulSize + 1023) / 1024;
             FS::CDeviceDescription oDevice;
-            oDevice.SetDeviceID(0);
-            oDevice.SetDeviceName("Internal");
-            oDevice.SetDeviceType(FS::g_ucDeviceTypeInternal);
-            oDevice.SetValid(true);
-            oDevice.SetCapacity(4194304);
+            oDevice.SetDeviceID(ulDevice);
+            oDevice.SetDeviceName(ulDevice == 0 ? "Internal" : "USB");
+            oDevice.SetDeviceType(ulDevice == 0 ? FS::g_ucDeviceTypeInternal : FS::g_ucDeviceTypeRemovable);
+            // For the internal storage the flag says the device is valid; for a removable device that
+            // it is being analysed, which it never is here.
+            oDevice.SetValid(ulDevice == 0);
+            oDevice.SetCapacity(ulDevice == 0 ? 4194304 : 1048576);
             oDevice.SetUsedCapacity(ulUsed);
             return oDevice;
         }
 
-        void FilesChanged()
+        std::list<FS::CDeviceDescription> Devices() const
+        {
+            std::list<FS::CDeviceDescription> oDevices;
+            oDevices.push_back(Device(0));
+            if (m_bRemovablePresent)
+                oDevices.push_back(Device(g_ulRemovableDevice));
+            return oDevices;
+        }
+
+        void FilesChanged(unsigned long ulDevice)
         {
             FS::CFileListUpdateNotification oUpdate;
-            FillDetails(oUpdate.GetPreferencesList(), oUpdate.GetPresetsList(), oUpdate.GetShowList());
+            oUpdate.SetDeviceID(ulDevice);
+            FillDetails(ulDevice, oUpdate.GetPreferencesList(), oUpdate.GetPresetsList(), oUpdate.GetShowList());
             m_roNotifier.Broadcast(oUpdate);
         }
 
         INotifier& m_roNotifier;
         std::string m_oFolder;
+        std::string m_oRemovableFolder;
+        bool m_bRemovablePresent = false;
     };
 
     // ---------------------------------------------------------------------------------------------
@@ -1253,14 +1373,25 @@ namespace
     unsigned long const g_ulNoLibrary = 0x05020008UL;
     unsigned long const g_ulNoPreset = 0x0505000FUL;
     unsigned long const g_ulPresetExists = 0x05030001UL;
+    unsigned long const g_ulBadLibraryName = 0x05030002UL;
+    unsigned long const g_ulLibraryWriteFailed = 0x05050001UL;
 
     class CPresetLibraryService : public PL::CPresetLibrarySystemInterfaceRequestHandler
     {
     public:
-        explicit CPresetLibraryService(INotifier& roNotifier) : m_roNotifier(roNotifier)
+        // Library files live in the Presets folder of the internal storage.
+        CPresetLibraryService(INotifier& roNotifier, CFileSystemService& roFiles) : m_roNotifier(roNotifier), m_roFiles(roFiles) {}
+
+        // The default library is loaded at start, made empty when it has no file yet.
+        bool Prepare()
         {
-            m_oLibraries.insert("Default.prs");
             m_oName = "Default.prs";
+            std::string oContent;
+            if (!m_roFiles.Read(FS::g_ucFileTypePreset, m_oName, oContent))
+                return m_roFiles.Write(FS::g_ucFileTypePreset, m_oName, Serialise(), false);
+            if (!Parse(oContent, m_oPresets))
+                std::fprintf(stderr, "consolesim: the library file %s cannot be read; it starts empty\n", m_oName.c_str());
+            return true;
         }
 
         void Welcome(std::string const& roClient)
@@ -1276,13 +1407,15 @@ namespace
 
         TAnswer Handle(PL::CCreatePresetLibraryRequest const& roRequest) override
         {
-            if (roRequest.GetName().empty())
-                return std::make_unique<PL::CCreatePresetLibraryNAK>(g_ulNoLibrary);
+            if (!SafeFileName(roRequest.GetName()))
+                return std::make_unique<PL::CCreatePresetLibraryNAK>(g_ulBadLibraryName);
             if (roRequest.GetName() == m_oName)
                 return std::make_unique<PL::CCreatePresetLibraryNAK>(g_ulAlreadyLoaded);
-            if (m_oLibraries.count(roRequest.GetName()) != 0 && !roRequest.GetOverwrite())
+            if (m_roFiles.Exists(FS::g_ucFileTypePreset, roRequest.GetName()) && !roRequest.GetOverwrite())
                 return std::make_unique<PL::CCreatePresetLibraryNAK>(g_ulLibraryExists);
-            m_oLibraries.insert(roRequest.GetName());
+            TPresets const oEmpty;
+            if (!m_roFiles.Write(FS::g_ucFileTypePreset, roRequest.GetName(), Serialise(oEmpty)))
+                return std::make_unique<PL::CCreatePresetLibraryNAK>(g_ulLibraryWriteFailed);
             m_oName = roRequest.GetName();
             m_oPresets.clear();
             m_bSaved = false;
@@ -1293,10 +1426,12 @@ namespace
         {
             if (roRequest.GetName() == m_oName)
                 return std::make_unique<PL::CLoadPresetLibraryNAK>(g_ulAlreadyLoaded);
-            if (m_oLibraries.count(roRequest.GetName()) == 0)
+            std::string oContent;
+            TPresets oPresets;
+            if (!m_roFiles.Read(FS::g_ucFileTypePreset, roRequest.GetName(), oContent) || !Parse(oContent, oPresets))
                 return std::make_unique<PL::CLoadPresetLibraryNAK>(g_ulNoLibrary);
             m_oName = roRequest.GetName();
-            m_oPresets.clear();
+            m_oPresets = oPresets;
             m_bSaved = true;
             LibraryChanged(true);
             return std::make_unique<PL::CLoadPresetLibraryResponse>();
@@ -1305,17 +1440,22 @@ namespace
         {
             if (m_oName.empty())
                 return std::make_unique<PL::CSavePresetLibraryNAK>(g_ulNoLibrary);
+            if (!m_roFiles.Write(FS::g_ucFileTypePreset, m_oName, Serialise()))
+                return std::make_unique<PL::CSavePresetLibraryNAK>(g_ulLibraryWriteFailed);
             m_bSaved = true;
             LibraryChanged(false);
             return std::make_unique<PL::CSavePresetLibraryResponse>();
         }
         TAnswer Handle(PL::CSavePresetLibraryAsRequest const& roRequest) override
         {
-            if (m_oName.empty() || roRequest.GetNewName().empty())
+            if (m_oName.empty())
                 return std::make_unique<PL::CSavePresetLibraryAsNAK>(g_ulNoLibrary);
-            if (m_oLibraries.count(roRequest.GetNewName()) != 0 && !roRequest.GetOverwrite())
+            if (!SafeFileName(roRequest.GetNewName()))
+                return std::make_unique<PL::CSavePresetLibraryAsNAK>(g_ulBadLibraryName);
+            if (m_roFiles.Exists(FS::g_ucFileTypePreset, roRequest.GetNewName()) && !roRequest.GetOverwrite())
                 return std::make_unique<PL::CSavePresetLibraryAsNAK>(g_ulLibraryExists);
-            m_oLibraries.insert(roRequest.GetNewName());
+            if (!m_roFiles.Write(FS::g_ucFileTypePreset, roRequest.GetNewName(), Serialise()))
+                return std::make_unique<PL::CSavePresetLibraryAsNAK>(g_ulLibraryWriteFailed);
             m_oName = roRequest.GetNewName();
             m_bSaved = true;
             LibraryChanged(false);
@@ -1423,6 +1563,49 @@ namespace
             std::string oBytes;
             bool bFactory;
         };
+        typedef std::map<std::pair<unsigned long, std::string>, SPreset> TPresets;
+
+        // A library file: a first line naming the format, then per preset one line
+        // "type factory name-length value-length" followed by the name and the value bytes.
+        static constexpr char const* g_pszLibraryFormat = "consolesim preset library 1";
+
+        std::string Serialise() const { return Serialise(m_oPresets); }
+        static std::string Serialise(TPresets const& roPresets)
+        {
+            std::string oText = std::string(g_pszLibraryFormat) + "\n";
+            for (auto const& roEntry : roPresets)
+                oText += std::to_string(roEntry.first.first) + " " + (roEntry.second.bFactory ? "1" : "0") + " " +
+                         std::to_string(roEntry.first.second.size()) + " " + std::to_string(roEntry.second.oBytes.size()) + "\n" +
+                         roEntry.first.second + roEntry.second.oBytes;
+            return oText;
+        }
+        // Every length is held to the bytes of the file; a file that does not add up is refused.
+        static bool Parse(std::string const& roText, TPresets& roPresets)
+        {
+            roPresets.clear();
+            std::string const oFirst = std::string(g_pszLibraryFormat) + "\n";
+            if (roText.compare(0, oFirst.size(), oFirst) != 0)
+                return false;
+            size_t uiAt = oFirst.size();
+            while (uiAt < roText.size())
+            {
+                size_t const uiEnd = roText.find('\n', uiAt);
+                if (uiEnd == std::string::npos || uiEnd - uiAt > 64)
+                    return false;
+                unsigned long ulType = 0, ulFactory = 0, ulNameBytes = 0, ulValueBytes = 0;
+                char cExtra = 0;
+                if (std::sscanf(roText.substr(uiAt, uiEnd - uiAt).c_str(), "%lu %lu %lu %lu%c", &ulType, &ulFactory, &ulNameBytes,
+                                &ulValueBytes, &cExtra) != 4)
+                    return false;
+                uiAt = uiEnd + 1;
+                if (ulNameBytes > roText.size() - uiAt || ulValueBytes > roText.size() - uiAt - ulNameBytes)
+                    return false;
+                roPresets[std::make_pair(ulType, roText.substr(uiAt, ulNameBytes))] =
+                    SPreset{roText.substr(uiAt + ulNameBytes, ulValueBytes), ulFactory != 0};
+                uiAt += ulNameBytes + ulValueBytes;
+            }
+            return true;
+        }
 
         std::string Name() const { return m_oName.empty() ? std::string("<<none>>") : m_oName; }
 
@@ -1448,10 +1631,10 @@ namespace
         }
 
         INotifier& m_roNotifier;
-        std::set<std::string> m_oLibraries;
+        CFileSystemService& m_roFiles;
         std::string m_oName;
         bool m_bSaved = true;
-        std::map<std::pair<unsigned long, std::string>, SPreset> m_oPresets;
+        TPresets m_oPresets;
     };
 
     // ---------------------------------------------------------------------------------------------
@@ -1562,7 +1745,8 @@ public:
                                                   Messaging::CMCStreamCommon::GetServerTxGroupPort(roVirtualIP),
                                                   Messaging::CMCStreamCommon::GetServerRxGroupIP(),
                                                   Messaging::CMCStreamCommon::GetServerRxGroupPort(roVirtualIP), roVirtualIP, false),
-          m_oFileSystem(*this, roOptions.filesFolder), m_oAutomation(*this), m_oPresets(*this), m_oConsole(*this),
+          m_oFileSystem(*this, roOptions.filesFolder, roOptions.removableFolder), m_oAutomation(*this), m_oPresets(*this, m_oFileSystem),
+          m_oConsole(*this),
           m_oControlManager(roOptions.applyParameter), m_oBuffer(MulticastStream::CMulticastStreamBase::g_ulMaxMessageSize)
     {
     }
@@ -1582,7 +1766,17 @@ public:
 
     bool Prepare()
     {
-        if (!m_oFileSystem.Prepare())
+        if (!m_oFileSystem.Prepare() || !m_oPresets.Prepare())
+            return false;
+        // Shows are files of the internal storage's Shows folder; the demonstration show has one.
+        m_oAutomation.m_fShowFileExists = [this](std::string const& roName) {
+            return m_oFileSystem.Exists(FS::g_ucFileTypeShow, roName);
+        };
+        m_oAutomation.m_fWriteShowFile = [this](std::string const& roName, std::string const& roContent) {
+            return m_oFileSystem.Write(FS::g_ucFileTypeShow, roName, roContent);
+        };
+        if (!m_oFileSystem.Exists(FS::g_ucFileTypeShow, "Demo.show") &&
+            !m_oFileSystem.Write(FS::g_ucFileTypeShow, "Demo.show", "consolesim show\nname Demo.show\n", false))
             return false;
         m_oWorker = std::thread([this] { ServeEvents(); });
         // The stream calls this object's handlers, so it serves only once the object is whole.
@@ -1617,6 +1811,12 @@ public:
     {
         std::lock_guard<std::mutex> oLock(m_oStateMutex);
         m_oAutomation.Redirect(iParameter, iValue);
+    }
+
+    bool SetRemovablePresent(bool bPresent)
+    {
+        std::lock_guard<std::mutex> oLock(m_oStateMutex);
+        return m_oFileSystem.SetRemovablePresent(bPresent);
     }
 
     std::string Describe()
@@ -1833,6 +2033,11 @@ void CSystemInterfaceServices::Redirect(int iParameter, int iValue)
 {
     if (m_spoImplementation)
         m_spoImplementation->Redirect(iParameter, iValue);
+}
+
+bool CSystemInterfaceServices::SetRemovablePresent(bool bPresent)
+{
+    return m_spoImplementation && m_spoImplementation->SetRemovablePresent(bPresent);
 }
 
 std::string CSystemInterfaceServices::Describe()

@@ -16,6 +16,9 @@ public:
     {
         // The folder whose Preferences, Presets and Shows subfolders are the internal storage.
         std::string filesFolder;
+        // When set, a removable device (id 1, "USB") with the same three subfolders here, plugged in
+        // at start.
+        std::string removableFolder;
         // The server's virtual address; its stream ports follow from it.
         std::string virtualAddress = "0.0.0.1";
         // Applies one parameter record of an apply-PPCs request: message type, path type, path,
@@ -34,6 +37,9 @@ public:
     void Redirect(int iParameter, int iValue);
     // A one-line summary of the subscribers and the state, for the console's "services" command.
     std::string Describe();
+    // Plugs the removable device in or pulls it out (announced to every subscriber); false when the
+    // services have no removable device.
+    bool SetRemovablePresent(bool bPresent);
 
 private:
     class CImplementation;

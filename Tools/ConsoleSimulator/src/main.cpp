@@ -17,8 +17,9 @@
 //
 // --services also serves the system interfaces (file system, automation, preset library, console
 // commands, control manager) over the multicast stream at the virtual address 0.0.0.1, with the
-// internal storage in --files DIR (default $XDG_STATE_HOME/consolesim/files); the command
-// "services" then prints a summary of their state.
+// internal storage in --files DIR (default $XDG_STATE_HOME/consolesim/files) and, with
+// --removable DIR, a removable device; the command "services" then prints a summary of their
+// state, and "removable in" / "removable out" plugs that device in or pulls it out.
 #include "ConsoleSimulator.h"
 #ifdef CONSOLESIM_SERVICES
 #include "SystemInterfaceServices.h"
@@ -113,6 +114,11 @@ bool RunCommand(CConsoleSimulator& sim, const std::vector<std::string>& a)
         int published = sim.PublishGenerations(std::atoi(a[1].c_str()), std::atoi(a[2].c_str()));
         std::printf("PUBLISHED %d\n", published);
 #ifdef CONSOLESIM_SERVICES
+    } else if (a[0] == "removable" && a.size() == 2 && (a[1] == "in" || a[1] == "out")) {
+        if (g_poServices != nullptr && g_poServices->SetRemovablePresent(a[1] == "in"))
+            std::printf("OK\n");
+        else
+            std::printf("ERROR no removable device\n");
     } else if (a[0] == "services") {
         std::printf("SERVICES %s\n", g_poServices != nullptr ? g_poServices->Describe().c_str() : "off");
         std::fflush(stdout);
@@ -136,7 +142,7 @@ void Usage()
 {
     std::fprintf(stderr,
                  "usage: consolesim [--address A] [--port N] [--group G] [--shm-prefix P] [--set T PT PATH PARAM VALUE]...\n"
-                 "                  [--print T PT PATH PARAM]... [--no-console] [--services [--files DIR]]\n");
+                 "                  [--print T PT PATH PARAM]... [--no-console] [--services [--files DIR] [--removable DIR]]\n");
 }
 
 }  // namespace
@@ -192,6 +198,9 @@ int main(int argc, char** argv)
         } else if (arg == "--files") {
             need(1);
             servicesOptions.filesFolder = argv[++i];
+        } else if (arg == "--removable") {
+            need(1);
+            servicesOptions.removableFolder = argv[++i];
 #endif
         } else {
             Usage();

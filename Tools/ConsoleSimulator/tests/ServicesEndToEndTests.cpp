@@ -143,8 +143,8 @@ TEST_F(ServicesEndToEnd, EveryInterfaceAnswersRefusesAndNotifies)
     AutomationSystemInterface::CListPointSceneIndexRequest oIndex(true, true, true, true, true);
     ASSERT_TRUE(Exchange(*m_spoAutomation, oIndex, "CListPointSceneIndexResponse"));
 
-    // File system (1): a file placed in the simulator's folder is listed; a name that leaves the
-    // folder is refused.
+    // File system (1): a file placed in the simulator's folder is listed beside the loaded show's
+    // own file; a name that leaves the folder is refused.
     {
         std::ofstream oShow(m_oFolder + "/files/Shows/Tour.show");
         oShow << "show";
@@ -157,7 +157,7 @@ TEST_F(ServicesEndToEnd, EveryInterfaceAnswersRefusesAndNotifies)
     });
     FileSystemInterface::CListFilesRequest oList(FileSystemInterface::g_ucFileTypeShow, 0, true);
     ASSERT_TRUE(Exchange(*m_spoFiles, oList, "CListFilesResponse"));
-    EXPECT_EQ(std::vector<std::string>{"Tour.show"}, oNames);
+    EXPECT_EQ((std::vector<std::string>{"Demo.show", "Tour.show"}), oNames);
     FileSystemInterface::CDeleteFileRequest oEscape(FileSystemInterface::g_ucFileTypeShow, 0, "../../escape");
     ASSERT_TRUE(Exchange(*m_spoFiles, oEscape, "CDeleteFileNAK"));
     FileSystemInterface::CCopyFileRequest oCopy(FileSystemInterface::g_ucFileTypeShow, 0, "Tour.show", 0, "Tour2.show", true);

@@ -49,4 +49,14 @@ int RunProgram(const std::vector<std::string>& args);
 int RunSelfInPrivateNetwork(const std::string& self, const std::vector<std::string>& args, const char* marker,
                             bool multicastRoute);
 
+// The exit status that CTest reads as "skipped" for the programs whose tests declare it.
+constexpr int kSkipExitCode = 77;
+
+// The whole main of a test program that must run inside a private network namespace. Outside one,
+// it starts the program again inside a namespace (with the multicast route when asked) and returns
+// that run's status, or kSkipExitCode with a line saying why when no namespace can be made. Inside,
+// it refuses to run (status 1) unless the private loopback is the only interface, and otherwise
+// returns runTests(argc, argv).
+int PrivateNetworkTestMain(int argc, char** argv, const char* marker, bool multicastRoute, int (*runTests)(int, char**));
+
 }  // namespace testsupport

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <utility>
@@ -113,6 +114,27 @@ int RunSelfInPrivateNetwork(const std::string& self, const std::vector<std::stri
                                         SetupScript(multicastRoute) + " && exec \"$0\" \"$@\"", self};
     command.insert(command.end(), args.begin(), args.end());
     return Spawn(std::move(command), marker);
+}
+
+int PrivateNetworkTestMain(int argc, char** argv, const char* marker, bool multicastRoute, int (*runTests)(int, char**))
+{
+    if (!InsidePrivateNetwork(marker)) {
+        const std::string self = SelfPath();
+        if (self.empty())
+            return 1;
+        const int status = RunSelfInPrivateNetwork(self, std::vector<std::string>(argv + 1, argv + argc), marker, multicastRoute);
+        if (status == kPrivateNetworkUnavailable) {
+            std::printf("no private network namespace is available: the tests were not run\n");
+            return kSkipExitCode;
+        }
+        return status < 0 ? 1 : status;
+    }
+    // Nothing may reach a real interface.
+    if (!OnlyLoopbackInterfaces()) {
+        std::fprintf(stderr, "refusing to run: interfaces other than the private loopback are present\n");
+        return 1;
+    }
+    return runTests(argc, argv);
 }
 
 }  // namespace testsupport

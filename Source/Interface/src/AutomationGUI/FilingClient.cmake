@@ -11,3 +11,16 @@ peltoset_test(FilingClientTests LABEL AutomationGUI
 target_include_directories(FilingClientTests PRIVATE
   ${CMAKE_SOURCE_DIR}/Source/Messaging/client/implementation/tests
   ${CMAKE_SOURCE_DIR}/Tools/TestSupport/include)
+
+# Against the console simulator in another process, inside a private network namespace of the
+# test's own; reported skipped when no namespace can be made.
+peltoset_test(FilingClientEndToEndTests LABEL AutomationGUI NO_DISCOVERY TIMEOUT 120
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/tests/FilingClientEndToEndTests.cpp
+  DEPS FilingClient AutomationSystemInterfaceClient MulticastStream LogicalControls PrivateNetworkTestSupport)
+target_include_directories(FilingClientEndToEndTests PRIVATE
+  ${CMAKE_SOURCE_DIR}/Source/Messaging/client/implementation/tests
+  ${CMAKE_SOURCE_DIR}/Source/Common/LogicalControls/tests
+  ${CMAKE_SOURCE_DIR}/Tools/TestSupport/include)
+target_compile_definitions(FilingClientEndToEndTests PRIVATE CONSOLESIM_PATH="$<TARGET_FILE:consolesim>")
+add_dependencies(FilingClientEndToEndTests consolesim)
+set_tests_properties(FilingClientEndToEndTests PROPERTIES SKIP_RETURN_CODE 77)

@@ -1,0 +1,282 @@
+// The preset library client against the console simulator in another process, inside a private
+// network namespace of its own: the editor's library stored as the library preset comes back
+// unchanged to an editor started afresh, also at the largest size that is stored; a damaged library
+// preset is refused with the user told why and the editor's library untouched; a library saved
+// under a new name loads again.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "AutomationPresetManager.h"
+#include "CClientMessagingManager.h"
+#include "CClientSocketMCStream.h"
+#include "CMulticastStreamLog.h"
+#include "CRecordingPresetLibrarySystemInterfaceProxy.h"
+#include "MainScreenNotices.h"
+#include "MessagingTestSupport.h"
+#include "NotifyProbeWindow.h"
+#include "PrivateNetwork.h"
+#include "TestSupport.h"
+#include "UTF8StringTable.h"
+
+namespace {
+
+const char* const g_pszInsideMarker = "PRESET_CLIENT_PRIVATE_NETNS";
+
+std::string Document(CPPCPresetLibrary& library)
+{
+    char* text = nullptr;
+    int size = 0;
+    library.StoreLibrariesToXMLLib("", true, &text, size, false);
+    std::string document(text != nullptr ? text : "", static_cast<size_t>(size));
+    std::free(text);
+    return document;
+}
+
+std::string Compressed(CPPCPresetLibrary& library)
+{
+    char* form = nullptr;
+    int size = 0;
+    library.CompressedStoreLibrariesToXMLLib(0, "", true, &form, size, false);
+    std::string bytes(form != nullptr ? form : "", static_cast<size_t>(size));
+    std::free(form);
+    return bytes;
+}
+
+int CompressedSize(CPPCPresetLibrary& library) { return static_cast<int>(Compressed(library).size()); }
+
+// The document of a library as any editor reads it back from its stored form (positions pass
+// through the control laws and six decimals, so this is what a retrieved library must equal).
+std::string ReadBack(CPPCPresetLibrary& library)
+{
+    const std::string form = Compressed(library);
+    CPPCPresetLibrary copy;
+    EXPECT_TRUE(copy.LoadLibraryFromXML("", form.data(), true, static_cast<int>(form.size()), false));
+    return Document(copy);
+}
+
+// A library with a few presets of real records.
+CPPCPresetLibrary TourLibrary()
+{
+    CPPCPresetLibrary library;
+    library.CreateLibrary("Tour", "FOH", false);
+    const char* const names[] = {"Kick", "Snare", "Vocal"};
+    for (int i = 0; i < 3; ++i) {
+        CPPCPreset preset;
+        preset.SetPresetDescriptions("Input EQ", "enVirtualMicInputs", "", names[i], "notes", "Ann", "");
+        preset.SetDateAndTime("03", "02", "11", "04", "05", "06");
+        tPPCPacket gain(enPPCRotaryMessage, enVirtualMicInputs, i, 2);
+        gain.SetFloat(0.25f * static_cast<float>(i + 1));
+        tPPCPacket mute(enPPCSwitchMessage, enVirtualMicInputs, i, 0);
+        mute.SetInt(i % 2);
+        CPPCArray records;
+        records.AddPacket(gain);
+        records.AddPacket(mute);
+        preset.InitialiseWithTemplateArray(records, -1, false);
+        library.AddPreset(preset);
+    }
+    return library;
+}
+
+// A library whose compressed form is exactly the given size (notes zlib cannot shrink much).
+CPPCPresetLibrary LibraryOfCompressedSize(int target)
+{
+    std::mt19937 random(11);
+    const std::string alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789 !#$%()*+,-./:;=?@[]^_{|}~";
+    std::string noise(static_cast<size_t>(target) * 2, ' ');
+    for (char& c : noise)
+        c = alphabet[random() % alphabet.size()];
+    CPPCPresetLibrary library;
+    const auto sizeFor = [&](size_t length) {
+        library.CreateLibrary("Big", "FOH", false);
+        CPPCPreset preset;
+        preset.SetPresetDescriptions("Gate", "enVirtualMicInputs", "", "Noise", noise.substr(0, length), "", "");
+        library.AddPreset(preset);
+        return CompressedSize(library);
+    };
+    size_t low = 0, high = noise.size();
+    while (low < high) {
+        const size_t middle = (low + high) / 2;
+        if (sizeFor(middle) < target)
+            low = middle + 1;
+        else
+            high = middle;
+    }
+    for (size_t length = low; length < low + 64; ++length)
+        if (sizeFor(length) == target)
+            return library;
+    ADD_FAILURE() << "no library of " << target << " compressed bytes";
+    return library;
+}
+
+// The editor: its preset library, its messaging client and the preset library client, driven
+// frame by frame as the main screen drives them.
+struct SEditor {
+    CPPCPresetLibrary library;
+    std::unique_ptr<Messaging::CClientMessagingManager> manager;
+    std::unique_ptr<CAutomationPresetManager> client;
+
+    SEditor(Logging::ILog& log)
+    {
+        manager.reset(new Messaging::CClientMessagingManager(new Messaging::CClientSocketMCStream("0.0.0.2", "0.0.0.1", log), log));
+        client.reset(new CAutomationPresetManager(library, *manager, log));
+    }
+    ~SEditor()
+    {
+        client.reset();
+        manager.reset();
+    }
+    void Frame()
+    {
+        client->HandleInitialConnection();
+        client->UpdatePresetLib(library);
+        client->CheckForceReloadPresets();
+    }
+    // Frames every 20 ms until the condition holds.
+    bool FramesUntil(const std::function<bool()>& condition, int milliseconds = 20000)
+    {
+        return MessagingTest::WaitFor(
+            [&] {
+                Frame();
+                return condition();
+            },
+            milliseconds);
+    }
+};
+
+class PresetEndToEnd : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        GetUTFTable()->CreateEnglishMap();
+        m_oMain.m_fDecode = [](unsigned type, long const* data) -> std::string {
+            return type == g_uMainScreenNotifyShowError ? std::string(reinterpret_cast<const tMainScreenErrorBoxRecord*>(data)->strText)
+                                                        : std::string();
+        };
+        AfxSetMainWindow(&m_oMain);
+        char folder[] = "/tmp/preset-e2e-XXXXXX";
+        ASSERT_NE(nullptr, ::mkdtemp(folder));
+        m_strFolder = folder;
+        ASSERT_TRUE(m_oSimulator.Start(CONSOLESIM_PATH, m_oShm.prefix, {"--port", "0", "--services", "--files", m_strFolder + "/files"}));
+        MulticastStream::CMulticastStreamLog::Register(m_oLog);
+    }
+    void TearDown() override
+    {
+        if (HasFailure())
+            for (const std::string& line : m_oLog.Lines())
+                std::printf("log %s\n", line.c_str());
+        MulticastStream::CMulticastStreamLog::Deregister();
+        AfxSetMainWindow(nullptr);
+        m_oSimulator.Stop();
+        const std::string command = "rm -rf '" + m_strFolder + "'";
+        EXPECT_EQ(0, std::system(command.c_str()));
+    }
+
+    testsupport::ShmScope m_oShm{false};
+    testsupport::SimulatorProcess m_oSimulator;
+    std::string m_strFolder;
+    MessagingTest::CRecordingLog m_oLog{false};
+    testsupport::CNotifyProbeWindow m_oMain;
+};
+
+}  // namespace
+
+TEST_F(PresetEndToEnd, StoredLibraryComesBackToARestartedEditor)
+{
+    const CPPCPresetLibrary tour = TourLibrary();
+    CPPCPresetLibrary expected = tour;
+    const std::string expectedDocument = ReadBack(expected);
+    {
+        SEditor editor(m_oLog);
+        // The service's library has no library preset yet: the editor's library becomes empty.
+        ASSERT_TRUE(editor.FramesUntil([&] { return editor.library.GetLibraryName() == "empty"; }));
+        EXPECT_EQ(editor.client->GetCurrentLoadedFiled(), "Default.prs");
+        editor.library = tour;
+        ASSERT_TRUE(editor.client->StorePreset(editor.library, true, true));
+        ASSERT_TRUE(editor.FramesUntil([&] { return editor.client->GetStatusInfo().m_strStatusRequestText == "Store Preset Library"; }));
+        EXPECT_TRUE(editor.client->GetIsDirty());
+    }
+    // The editor starts again with a library of its own: the stored one replaces it.
+    SEditor editor(m_oLog);
+    editor.library.CreateLibrary("Local", "me", false);
+    ASSERT_TRUE(editor.FramesUntil([&] { return editor.library.GetLibraryName() == "Tour"; }));
+    EXPECT_EQ(Document(editor.library), expectedDocument);
+
+    // The largest library that is stored travels both ways unchanged; one byte more is refused.
+    CPPCPresetLibrary big = LibraryOfCompressedSize(CAutomationPresetManager::cnMaxStoredBytes);
+    const std::string bigDocument = ReadBack(big);
+    CPPCPresetLibrary tooBig = LibraryOfCompressedSize(CAutomationPresetManager::cnMaxStoredBytes + 1);
+    EXPECT_FALSE(editor.client->StorePreset(tooBig, true, true));
+    EXPECT_EQ(editor.client->GetStatusInfo().m_strStatusRequestText, "Preset too large");
+    ASSERT_TRUE(editor.client->StorePreset(big, true, true));
+    ASSERT_TRUE(editor.FramesUntil([&] { return editor.library.GetLibraryName() == "Big"; }, 60000));
+    EXPECT_EQ(Document(editor.library), bigDocument);
+}
+
+TEST_F(PresetEndToEnd, DamagedLibraryPresetIsRefusedAndASavedLibraryLoadsAgain)
+{
+    SEditor editor(m_oLog);
+    ASSERT_TRUE(editor.FramesUntil([&] { return editor.library.GetLibraryName() == "empty"; }));
+    editor.library = TourLibrary();
+    ASSERT_TRUE(editor.client->StorePreset(editor.library, true, true));
+    // Stored, and read back as the service's library changed.
+    ASSERT_TRUE(editor.FramesUntil([&] { return editor.client->GetStatusInfo().m_strProgressText == "Done" && !editor.library.IsModified(); }));
+    // Saved under a new name: the library file is written in the simulator's own folder.
+    ASSERT_TRUE(editor.client->SaveLoadedPresetFileAs("Tour.prs", false));
+    ASSERT_TRUE(editor.FramesUntil([&] { return editor.client->GetCurrentLoadedFiled() == "Tour.prs" && !editor.client->GetIsDirty(); }));
+    struct stat status;
+    EXPECT_EQ(0, ::stat((m_strFolder + "/files/Presets/Tour.prs").c_str(), &status));
+    // A name that would leave the folder is never sent.
+    EXPECT_FALSE(editor.client->SaveLoadedPresetFileAs("../Tour.prs", true));
+    const std::string before = Document(editor.library);
+
+    // With the client gone, the library preset is overwritten with bytes that are no library; then
+    // the client starts again.
+    editor.client.reset();
+    {
+        PresetLibrarySystemInterface::CRecordingPresetLibrarySystemInterfaceProxy other(*editor.manager, m_oLog);
+        unsigned char* garbage = new unsigned char[40];
+        std::memset(garbage, 0x5A, 40);
+        PortableTypes::CDataPointer pointer(garbage, 40, true);
+        PresetLibrarySystemInterface::CStorePresetRequest store(42, "Preset_Library", PortableTypes::CData(pointer), false, true);
+        ASSERT_TRUE(MessagingTest::WaitFor([&] { return other.Send(store, 5) == Messaging::ECLIENT_ERR_NO_ERROR; }));
+        ASSERT_TRUE(MessagingTest::WaitFor([&] {
+            const std::vector<std::string> received = other.Received();
+            return std::find(received.begin(), received.end(), "CStorePresetResponse") != received.end();
+        }));
+    }
+    editor.client.reset(new CAutomationPresetManager(editor.library, *editor.manager, m_oLog));
+    // The editor is told why, keeps its library, and the service's library is unloaded.
+    ASSERT_TRUE(editor.FramesUntil([&] { return m_oMain.Count(g_uMainScreenNotifyShowError) > 0; }));
+    EXPECT_EQ(m_oMain.Received().back().second, "Could not parse preset library settings");
+    ASSERT_TRUE(editor.FramesUntil([&] { return editor.client->GetCurrentLoadedFiled() == "<<none>>"; }));
+    EXPECT_EQ(Document(editor.library), before);
+
+    // The saved library loads again, with the presets it was saved with.
+    ASSERT_TRUE(editor.client->LoadPresetFile("Tour.prs"));
+    editor.library.CreateLibrary("Scratch", "me", false);
+    ASSERT_TRUE(editor.FramesUntil([&] { return editor.library.GetLibraryName() == "Tour"; }));
+    EXPECT_EQ(Document(editor.library), before);
+}
+
+namespace {
+int RunTests(int argc, char** argv)
+{
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    return testsupport::PrivateNetworkTestMain(argc, argv, g_pszInsideMarker, false, &RunTests);
+}
