@@ -16,3 +16,4 @@ peltoset_test(PresetModelTests LABEL Presets NO_DISCOVERY
 peltoset_fuzzer(PresetLibraryLoadFuzzer LABEL Presets
   SOURCES ${PRESETS_DIR}/fuzz/PresetLibraryLoadFuzzer.cpp
   DEPS PresetModel)
+target_include_directories(PresetLibraryLoadFuzzer PRIVATE ${PRESETS_DIR}/tests)

@@ -242,6 +242,7 @@ private:
     void ServiceConnectionEvent(EConnectionEvent event);
     void AttemptSubscription(unsigned char notification);
     void AttemptUnsubscription(unsigned char notification);
+    void ChangeSubscription(unsigned char notification, bool subscribe);
     void RequestInSequence(REQUEST_TYPE type, unsigned char fileType, bool removable, const char* okLine,
                            const char* failedLine, const char* noDeviceLine, EConnectionEvent requested);
     void StatusBarUpdatePeriodicTick();

@@ -457,41 +457,17 @@ void CFilingSystemManager::ServiceConnectionEvent(EConnectionEvent event)
     m_connectionState = NextConnectionState(m_connectionState, event, removable);
 }
 
-void CFilingSystemManager::AttemptSubscription(unsigned char notification)
-{
-    if (GetState() != Messaging::CInterfaceProxy::ESTATE_READY_TO_SEND) {
-        Log(kConnection, "FAILED (NOT READY TO SEND)\n");
-        return;
-    }
-    const Messaging::EClientMessagingError result = Subscribe(notification);
-    if (result == Messaging::ECLIENT_ERR_NO_SOCKET || result == Messaging::ECLIENT_ERR_NO_CONNECTION) {
-        Log(kConnection, "FAILED (NO CONNECTION)\n");
-        ServiceConnectionEvent(ECONNECTION_EVENT_CONNECTION_LOST);
-        return;
-    }
-    const bool ok = result == Messaging::ECLIENT_ERR_NO_ERROR;
-    Log(kConnection, ok ? "OK\n" : "FAILED\n");
-    switch (notification) {
-    case kNotifyDevices:
-        ServiceConnectionEvent(ok ? ECONNECTION_EVENT_DEVICE_UPDATES_SUBSCRIBED : ECONNECTION_EVENT_DEVICE_UPDATES_SUBSCRIBE_FAILED);
-        break;
-    case kNotifyFiles:
-        ServiceConnectionEvent(ok ? ECONNECTION_EVENT_FILE_UPDATES_SUBSCRIBED : ECONNECTION_EVENT_FILE_UPDATES_SUBSCRIBE_FAILED);
-        break;
-    default:
-        ServiceConnectionEvent(ok ? ECONNECTION_EVENT_REPLICATION_UPDATES_SUBSCRIBED
-                                  : ECONNECTION_EVENT_REPLICATION_UPDATES_SUBSCRIBE_FAILED);
-        break;
-    }
-}
+void CFilingSystemManager::AttemptSubscription(unsigned char notification) { ChangeSubscription(notification, true); }
 
-void CFilingSystemManager::AttemptUnsubscription(unsigned char notification)
+void CFilingSystemManager::AttemptUnsubscription(unsigned char notification) { ChangeSubscription(notification, false); }
+
+void CFilingSystemManager::ChangeSubscription(unsigned char notification, bool subscribe)
 {
     if (GetState() != Messaging::CInterfaceProxy::ESTATE_READY_TO_SEND) {
         Log(kConnection, "FAILED (NOT READY TO SEND)\n");
         return;
     }
-    const Messaging::EClientMessagingError result = Unsubscribe(notification);
+    const Messaging::EClientMessagingError result = subscribe ? Subscribe(notification) : Unsubscribe(notification);
     if (result == Messaging::ECLIENT_ERR_NO_SOCKET || result == Messaging::ECLIENT_ERR_NO_CONNECTION) {
         Log(kConnection, "FAILED (NO CONNECTION)\n");
         ServiceConnectionEvent(ECONNECTION_EVENT_CONNECTION_LOST);
@@ -499,18 +475,17 @@ void CFilingSystemManager::AttemptUnsubscription(unsigned char notification)
     }
     const bool ok = result == Messaging::ECLIENT_ERR_NO_ERROR;
     Log(kConnection, ok ? "OK\n" : "FAILED\n");
-    switch (notification) {
-    case kNotifyDevices:
-        ServiceConnectionEvent(ok ? ECONNECTION_EVENT_DEVICE_UPDATES_UNSUBSCRIBED : ECONNECTION_EVENT_DEVICE_UPDATES_UNSUBSCRIBE_FAILED);
-        break;
-    case kNotifyFiles:
-        ServiceConnectionEvent(ok ? ECONNECTION_EVENT_FILE_UPDATES_UNSUBSCRIBED : ECONNECTION_EVENT_FILE_UPDATES_UNSUBSCRIBE_FAILED);
-        break;
-    default:
-        ServiceConnectionEvent(ok ? ECONNECTION_EVENT_REPLICATION_UPDATES_UNSUBSCRIBED
-                                  : ECONNECTION_EVENT_REPLICATION_UPDATES_UNSUBSCRIBE_FAILED);
-        break;
-    }
+    // Per notification: subscribed, subscribe failed, unsubscribed, unsubscribe failed.
+    static const EConnectionEvent events[3][4] = {
+        {ECONNECTION_EVENT_DEVICE_UPDATES_SUBSCRIBED, ECONNECTION_EVENT_DEVICE_UPDATES_SUBSCRIBE_FAILED,
+         ECONNECTION_EVENT_DEVICE_UPDATES_UNSUBSCRIBED, ECONNECTION_EVENT_DEVICE_UPDATES_UNSUBSCRIBE_FAILED},
+        {ECONNECTION_EVENT_FILE_UPDATES_SUBSCRIBED, ECONNECTION_EVENT_FILE_UPDATES_SUBSCRIBE_FAILED,
+         ECONNECTION_EVENT_FILE_UPDATES_UNSUBSCRIBED, ECONNECTION_EVENT_FILE_UPDATES_UNSUBSCRIBE_FAILED},
+        {ECONNECTION_EVENT_REPLICATION_UPDATES_SUBSCRIBED, ECONNECTION_EVENT_REPLICATION_UPDATES_SUBSCRIBE_FAILED,
+         ECONNECTION_EVENT_REPLICATION_UPDATES_UNSUBSCRIBED, ECONNECTION_EVENT_REPLICATION_UPDATES_UNSUBSCRIBE_FAILED},
+    };
+    const int row = notification == kNotifyDevices ? 0 : notification == kNotifyFiles ? 1 : 2;
+    ServiceConnectionEvent(events[row][(subscribe ? 0 : 2) + (ok ? 0 : 1)]);
 }
 
 void CFilingSystemManager::RequestInSequence(REQUEST_TYPE type, unsigned char fileType, bool removable, const char* okLine,

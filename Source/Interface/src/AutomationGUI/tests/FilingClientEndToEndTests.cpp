@@ -20,12 +20,14 @@
 #include "FilingSystemManager.h"
 #include "MessagingTestSupport.h"
 #include "NotifyProbeWindow.h"
-#include "PrivateNetwork.h"
+#include "PrivateNetworkGTest.h"
+#include "ShmPrefixCleanup.h"
 #include "TestSupport.h"
 #include "UTF8StringTable.h"
 
 namespace {
 
+const testing::Environment* const g_cleanup = testsupport::RegisterShmPrefixCleanup();
 const char* const g_pszInsideMarker = "FILING_CLIENT_PRIVATE_NETNS";
 
 bool Lists(CFilingSystemManager& client, unsigned long device, const std::string& name)
@@ -145,15 +147,7 @@ TEST_F(FilingEndToEnd, ShowsAreListedSavedCopiedAndRefused)
     EXPECT_EQ(m_oView.Received().back().second, "0");
 }
 
-namespace {
-int RunTests(int argc, char** argv)
-{
-    testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}
-}  // namespace
-
 int main(int argc, char** argv)
 {
-    return testsupport::PrivateNetworkTestMain(argc, argv, g_pszInsideMarker, false, &RunTests);
+    return testsupport::PrivateNetworkTestMain(argc, argv, g_pszInsideMarker, false, &testsupport::RunGoogleTests);
 }

@@ -7,21 +7,9 @@
 
 #include "DeferredLogger.h"
 #include "PPCPreset.h"
+#include "PresetTestSupport.h"
 
-namespace
-{
-
-std::string Document(CPPCPresetLibrary& library)
-{
-    char* text = nullptr;
-    int size = 0;
-    library.StoreLibrariesToXMLLib("", true, &text, size, false);
-    std::string document(text != nullptr ? text : "", static_cast<size_t>(size));
-    std::free(text);
-    return document;
-}
-
-}  // namespace
+using presettest::Document;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

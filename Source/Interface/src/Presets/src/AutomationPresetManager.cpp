@@ -540,12 +540,6 @@ void CAutomationPresetManager::NotifyMainScreen(unsigned type, const void* data)
 
 // Responses.
 
-Messaging::EClientMessagingError CAutomationPresetManager::ServiceMessage(PL::CCreatePresetLibraryResponse const&)
-{
-    Answered("CCreatePresetLibraryResponse", "Create Preset Library", "Done");
-    return Messaging::ECLIENT_ERR_NO_ERROR;
-}
-
 Messaging::EClientMessagingError CAutomationPresetManager::ServiceMessage(PL::CLoadPresetLibraryResponse const&)
 {
     GetLogger()->LogMessage(1, kPreset, "Got Preset System library LOAD response \n");
@@ -560,18 +554,6 @@ Messaging::EClientMessagingError CAutomationPresetManager::ServiceMessage(PL::CS
     return Messaging::ECLIENT_ERR_NO_ERROR;
 }
 
-Messaging::EClientMessagingError CAutomationPresetManager::ServiceMessage(PL::CSavePresetLibraryAsResponse const&)
-{
-    Answered("CSavePresetLibraryAsResponse", "Save Preset Library", "Done");
-    return Messaging::ECLIENT_ERR_NO_ERROR;
-}
-
-Messaging::EClientMessagingError CAutomationPresetManager::ServiceMessage(PL::CUnloadPresetLibraryResponse const&)
-{
-    Answered("CUnloadPresetLibraryResponse", "Unload Preset Library", "Done");
-    return Messaging::ECLIENT_ERR_NO_ERROR;
-}
-
 Messaging::EClientMessagingError CAutomationPresetManager::ServiceMessage(PL::CPresetLibraryStateResponse const& response)
 {
     const CStdStr<char> name(response.GetPresetLibraryName());
@@ -583,12 +565,6 @@ Messaging::EClientMessagingError CAutomationPresetManager::ServiceMessage(PL::CP
                                                 : "Got Preset System library state Dirty roResponse %s is  \n",
                             name.c_str());
     Answered("CPresetLibraryStateResponse", "Update Preset Library", "Done");
-    return Messaging::ECLIENT_ERR_NO_ERROR;
-}
-
-Messaging::EClientMessagingError CAutomationPresetManager::ServiceMessage(PL::CListPresetTypesResponse const&)
-{
-    Answered("CListPresetTypesResponse", "Query Preset Library", "Done");
     return Messaging::ECLIENT_ERR_NO_ERROR;
 }
 
@@ -616,52 +592,10 @@ Messaging::EClientMessagingError CAutomationPresetManager::ServiceMessage(PL::CS
     return Messaging::ECLIENT_ERR_NO_ERROR;
 }
 
-Messaging::EClientMessagingError CAutomationPresetManager::ServiceMessage(PL::CRenamePresetResponse const&)
-{
-    Answered("CRenamePresetResponse", "Rename Preset", "Done");
-    return Messaging::ECLIENT_ERR_NO_ERROR;
-}
-
-Messaging::EClientMessagingError CAutomationPresetManager::ServiceMessage(PL::CDeletePresetResponse const&)
-{
-    Answered("CDeletePresetResponse", "Delete Preset", "Done");
-    return Messaging::ECLIENT_ERR_NO_ERROR;
-}
-
-Messaging::EClientMessagingError CAutomationPresetManager::ServiceMessage(PL::CDeletePresetTypeResponse const&)
-{
-    Answered("CDeletePresetTypeResponse", "Delete Preset Type", "Done");
-    return Messaging::ECLIENT_ERR_NO_ERROR;
-}
-
-Messaging::EClientMessagingError CAutomationPresetManager::ServiceMessage(PL::CDeleteAllPresetTypesResponse const&)
-{
-    Answered("CDeleteAllPresetTypesResponse", "Delete All Preset Types", "Done");
-    return Messaging::ECLIENT_ERR_NO_ERROR;
-}
-
-Messaging::EClientMessagingError CAutomationPresetManager::ServiceMessage(PL::CQueryPresetTypesResponse const&)
-{
-    Answered("CQueryPresetTypesResponse", "Query All Preset Types", "Done");
-    return Messaging::ECLIENT_ERR_NO_ERROR;
-}
-
 Messaging::EClientMessagingError CAutomationPresetManager::ServiceMessage(PL::CImportPresetResponse const&)
 {
     ForceReloadPresets();
     Answered("CImportPresetResponse", "Import All Preset", "Done");
-    return Messaging::ECLIENT_ERR_NO_ERROR;
-}
-
-Messaging::EClientMessagingError CAutomationPresetManager::ServiceMessage(PL::CMergePresetTypeResponse const&)
-{
-    Answered("CMergePresetTypeResponse", "Merge Preset Types", "Done");
-    return Messaging::ECLIENT_ERR_NO_ERROR;
-}
-
-Messaging::EClientMessagingError CAutomationPresetManager::ServiceMessage(PL::CMergeAllPresetTypesResponse const&)
-{
-    Answered("CMergeAllPresetTypesResponse", "Merge All Preset Types", "Done");
     return Messaging::ECLIENT_ERR_NO_ERROR;
 }
 
@@ -692,36 +626,6 @@ Messaging::EClientMessagingError CAutomationPresetManager::ServiceMessage(PL::CC
 Messaging::EClientMessagingError CAutomationPresetManager::ServiceMessage(PL::CLoadPresetLibraryNAK const& nak)
 {
     Refused("CLoadPresetLibraryNAK", "Load Preset", nak.GetErrorCode() == kFileAlreadyLoaded ? "File is already loaded" : "Failed");
-    return Messaging::ECLIENT_ERR_NO_ERROR;
-}
-
-Messaging::EClientMessagingError CAutomationPresetManager::ServiceMessage(PL::CSavePresetLibraryNAK const&)
-{
-    Refused("CSavePresetLibraryNAK", "Save Preset", "Failed");
-    return Messaging::ECLIENT_ERR_NO_ERROR;
-}
-
-Messaging::EClientMessagingError CAutomationPresetManager::ServiceMessage(PL::CSavePresetLibraryAsNAK const&)
-{
-    Refused("CSavePresetLibraryAsNAK", "Save Preset As", "Failed");
-    return Messaging::ECLIENT_ERR_NO_ERROR;
-}
-
-Messaging::EClientMessagingError CAutomationPresetManager::ServiceMessage(PL::CUnloadPresetLibraryNAK const&)
-{
-    Refused("CUnloadPresetLibraryNAK", "Unload Preset", "Failed");
-    return Messaging::ECLIENT_ERR_NO_ERROR;
-}
-
-Messaging::EClientMessagingError CAutomationPresetManager::ServiceMessage(PL::CPresetLibraryStateNAK const&)
-{
-    Refused("CPresetLibraryStateNAK", "Preset State", "Failed");
-    return Messaging::ECLIENT_ERR_NO_ERROR;
-}
-
-Messaging::EClientMessagingError CAutomationPresetManager::ServiceMessage(PL::CListPresetTypesNAK const&)
-{
-    Refused("CListPresetTypesNAK", "List Presets", "Failed");
     return Messaging::ECLIENT_ERR_NO_ERROR;
 }
 
@@ -758,36 +662,6 @@ Messaging::EClientMessagingError CAutomationPresetManager::ServiceMessage(PL::CS
     return Messaging::ECLIENT_ERR_NO_ERROR;
 }
 
-Messaging::EClientMessagingError CAutomationPresetManager::ServiceMessage(PL::CRenamePresetNAK const& nak)
-{
-    Refused("CRenamePresetNAK", "Rename Preset", FailedCode(nak));
-    return Messaging::ECLIENT_ERR_NO_ERROR;
-}
-
-Messaging::EClientMessagingError CAutomationPresetManager::ServiceMessage(PL::CDeletePresetNAK const& nak)
-{
-    Refused("CDeletePresetNAK", "Delete Preset", FailedCode(nak));
-    return Messaging::ECLIENT_ERR_NO_ERROR;
-}
-
-Messaging::EClientMessagingError CAutomationPresetManager::ServiceMessage(PL::CDeletePresetTypeNAK const& nak)
-{
-    Refused("CDeletePresetTypeNAK", "Delete Preset Type", FailedCode(nak));
-    return Messaging::ECLIENT_ERR_NO_ERROR;
-}
-
-Messaging::EClientMessagingError CAutomationPresetManager::ServiceMessage(PL::CDeleteAllPresetTypesNAK const& nak)
-{
-    Refused("CDeleteAllPresetTypesNAK", "Delete All Preset Types", FailedCode(nak));
-    return Messaging::ECLIENT_ERR_NO_ERROR;
-}
-
-Messaging::EClientMessagingError CAutomationPresetManager::ServiceMessage(PL::CQueryPresetTypesNAK const& nak)
-{
-    Refused("CQueryPresetTypesNAK", "Query Preset Types", FailedCode(nak));
-    return Messaging::ECLIENT_ERR_NO_ERROR;
-}
-
 Messaging::EClientMessagingError CAutomationPresetManager::ServiceMessage(PL::CImportPresetNAK const& nak)
 {
     Refused("CImportPresetNAK", "Import Preset", FailedCode(nak));
@@ -795,17 +669,54 @@ Messaging::EClientMessagingError CAutomationPresetManager::ServiceMessage(PL::CI
     return Messaging::ECLIENT_ERR_NO_ERROR;
 }
 
-Messaging::EClientMessagingError CAutomationPresetManager::ServiceMessage(PL::CMergePresetTypeNAK const& nak)
-{
-    Refused("CMergePresetTypeNAK", "Merge Preset", FailedCode(nak));
-    return Messaging::ECLIENT_ERR_NO_ERROR;
-}
+// The answers that only write the status record and retire the outstanding request.
+#define PRESET_CLIENT_DONE(Class, Request)                                                              \
+    Messaging::EClientMessagingError CAutomationPresetManager::ServiceMessage(PL::Class const&)          \
+    {                                                                                               \
+        Answered(#Class, Request, "Done");                                                         \
+        return Messaging::ECLIENT_ERR_NO_ERROR;                                                     \
+    }
+PRESET_CLIENT_DONE(CCreatePresetLibraryResponse, "Create Preset Library")
+PRESET_CLIENT_DONE(CSavePresetLibraryAsResponse, "Save Preset Library")
+PRESET_CLIENT_DONE(CUnloadPresetLibraryResponse, "Unload Preset Library")
+PRESET_CLIENT_DONE(CListPresetTypesResponse, "Query Preset Library")
+PRESET_CLIENT_DONE(CRenamePresetResponse, "Rename Preset")
+PRESET_CLIENT_DONE(CDeletePresetResponse, "Delete Preset")
+PRESET_CLIENT_DONE(CDeletePresetTypeResponse, "Delete Preset Type")
+PRESET_CLIENT_DONE(CDeleteAllPresetTypesResponse, "Delete All Preset Types")
+PRESET_CLIENT_DONE(CQueryPresetTypesResponse, "Query All Preset Types")
+PRESET_CLIENT_DONE(CMergePresetTypeResponse, "Merge Preset Types")
+PRESET_CLIENT_DONE(CMergeAllPresetTypesResponse, "Merge All Preset Types")
+#undef PRESET_CLIENT_DONE
 
-Messaging::EClientMessagingError CAutomationPresetManager::ServiceMessage(PL::CMergeAllPresetTypesNAK const& nak)
-{
-    Refused("CMergeAllPresetTypesNAK", "Merge All Presets", FailedCode(nak));
-    return Messaging::ECLIENT_ERR_NO_ERROR;
-}
+#define PRESET_CLIENT_FAILED(Class, Request)                                                            \
+    Messaging::EClientMessagingError CAutomationPresetManager::ServiceMessage(PL::Class const&)          \
+    {                                                                                               \
+        Refused(#Class, Request, "Failed");                                                        \
+        return Messaging::ECLIENT_ERR_NO_ERROR;                                                     \
+    }
+PRESET_CLIENT_FAILED(CSavePresetLibraryNAK, "Save Preset")
+PRESET_CLIENT_FAILED(CSavePresetLibraryAsNAK, "Save Preset As")
+PRESET_CLIENT_FAILED(CUnloadPresetLibraryNAK, "Unload Preset")
+PRESET_CLIENT_FAILED(CPresetLibraryStateNAK, "Preset State")
+PRESET_CLIENT_FAILED(CListPresetTypesNAK, "List Presets")
+#undef PRESET_CLIENT_FAILED
+
+// "Failed %x" with the error code.
+#define PRESET_CLIENT_FAILED_CODE(Class, Request)                                                       \
+    Messaging::EClientMessagingError CAutomationPresetManager::ServiceMessage(PL::Class const& nak)      \
+    {                                                                                               \
+        Refused(#Class, Request, FailedCode(nak));                                                  \
+        return Messaging::ECLIENT_ERR_NO_ERROR;                                                     \
+    }
+PRESET_CLIENT_FAILED_CODE(CRenamePresetNAK, "Rename Preset")
+PRESET_CLIENT_FAILED_CODE(CDeletePresetNAK, "Delete Preset")
+PRESET_CLIENT_FAILED_CODE(CDeletePresetTypeNAK, "Delete Preset Type")
+PRESET_CLIENT_FAILED_CODE(CDeleteAllPresetTypesNAK, "Delete All Preset Types")
+PRESET_CLIENT_FAILED_CODE(CQueryPresetTypesNAK, "Query Preset Types")
+PRESET_CLIENT_FAILED_CODE(CMergePresetTypeNAK, "Merge Preset")
+PRESET_CLIENT_FAILED_CODE(CMergeAllPresetTypesNAK, "Merge All Presets")
+#undef PRESET_CLIENT_FAILED_CODE
 
 // Notifications.
 

@@ -12,7 +12,6 @@
 #include <cstring>
 #include <functional>
 #include <memory>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -24,45 +23,19 @@
 #include "MainScreenNotices.h"
 #include "MessagingTestSupport.h"
 #include "NotifyProbeWindow.h"
-#include "PrivateNetwork.h"
+#include "PresetTestSupport.h"
+#include "PrivateNetworkGTest.h"
+#include "ShmPrefixCleanup.h"
 #include "TestSupport.h"
 #include "UTF8StringTable.h"
 
 namespace {
 
+const testing::Environment* const g_cleanup = testsupport::RegisterShmPrefixCleanup();
 const char* const g_pszInsideMarker = "PRESET_CLIENT_PRIVATE_NETNS";
 
-std::string Document(CPPCPresetLibrary& library)
-{
-    char* text = nullptr;
-    int size = 0;
-    library.StoreLibrariesToXMLLib("", true, &text, size, false);
-    std::string document(text != nullptr ? text : "", static_cast<size_t>(size));
-    std::free(text);
-    return document;
-}
-
-std::string Compressed(CPPCPresetLibrary& library)
-{
-    char* form = nullptr;
-    int size = 0;
-    library.CompressedStoreLibrariesToXMLLib(0, "", true, &form, size, false);
-    std::string bytes(form != nullptr ? form : "", static_cast<size_t>(size));
-    std::free(form);
-    return bytes;
-}
-
-int CompressedSize(CPPCPresetLibrary& library) { return static_cast<int>(Compressed(library).size()); }
-
-// The document of a library as any editor reads it back from its stored form (positions pass
-// through the control laws and six decimals, so this is what a retrieved library must equal).
-std::string ReadBack(CPPCPresetLibrary& library)
-{
-    const std::string form = Compressed(library);
-    CPPCPresetLibrary copy;
-    EXPECT_TRUE(copy.LoadLibraryFromXML("", form.data(), true, static_cast<int>(form.size()), false));
-    return Document(copy);
-}
+using presettest::Document;
+using presettest::ReadBack;
 
 // A library with a few presets of real records.
 CPPCPresetLibrary TourLibrary()
@@ -87,34 +60,10 @@ CPPCPresetLibrary TourLibrary()
     return library;
 }
 
-// A library whose compressed form is exactly the given size (notes zlib cannot shrink much).
 CPPCPresetLibrary LibraryOfCompressedSize(int target)
 {
-    std::mt19937 random(11);
-    const std::string alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789 !#$%()*+,-./:;=?@[]^_{|}~";
-    std::string noise(static_cast<size_t>(target) * 2, ' ');
-    for (char& c : noise)
-        c = alphabet[random() % alphabet.size()];
-    CPPCPresetLibrary library;
-    const auto sizeFor = [&](size_t length) {
-        library.CreateLibrary("Big", "FOH", false);
-        CPPCPreset preset;
-        preset.SetPresetDescriptions("Gate", "enVirtualMicInputs", "", "Noise", noise.substr(0, length), "", "");
-        library.AddPreset(preset);
-        return CompressedSize(library);
-    };
-    size_t low = 0, high = noise.size();
-    while (low < high) {
-        const size_t middle = (low + high) / 2;
-        if (sizeFor(middle) < target)
-            low = middle + 1;
-        else
-            high = middle;
-    }
-    for (size_t length = low; length < low + 64; ++length)
-        if (sizeFor(length) == target)
-            return library;
-    ADD_FAILURE() << "no library of " << target << " compressed bytes";
+    CPPCPresetLibrary library = presettest::LibraryOfCompressedSize(target);
+    EXPECT_EQ(static_cast<int>(presettest::Compressed(library).size()), target);
     return library;
 }
 
@@ -268,15 +217,7 @@ TEST_F(PresetEndToEnd, DamagedLibraryPresetIsRefusedAndASavedLibraryLoadsAgain)
     EXPECT_EQ(Document(editor.library), before);
 }
 
-namespace {
-int RunTests(int argc, char** argv)
-{
-    testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}
-}  // namespace
-
 int main(int argc, char** argv)
 {
-    return testsupport::PrivateNetworkTestMain(argc, argv, g_pszInsideMarker, false, &RunTests);
+    return testsupport::PrivateNetworkTestMain(argc, argv, g_pszInsideMarker, false, &testsupport::RunGoogleTests);
 }

@@ -9,7 +9,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -19,23 +18,15 @@
 #include "MainScreenNotices.h"
 #include "MessagingTestSupport.h"
 #include "NotifyProbeWindow.h"
-#include "SharedMemoryComms.h"
+#include "PresetTestSupport.h"
+#include "ShmPrefixCleanup.h"
 #include "UTF8StringTable.h"
 
 namespace PL = PresetLibrarySystemInterface;
 
 namespace {
 
-class ShmCleanup : public testing::Environment {
-public:
-    void TearDown() override
-    {
-        const char* prefix = std::getenv("PELTOSET_SHM_PREFIX");
-        if (prefix != nullptr && *prefix != '\0')
-            SharedMemoryComms::RemoveAllObjects(prefix);
-    }
-};
-const testing::Environment* const g_cleanup = testing::AddGlobalTestEnvironment(new ShmCleanup);
+const testing::Environment* const g_cleanup = testsupport::RegisterShmPrefixCleanup();
 
 // Message ids of the preset library requests.
 constexpr unsigned char kCreate = 17, kLoad = 18, kUnload = 21, kState = 22, kRetrieve = 24, kStore = 25, kImport = 31;
@@ -46,32 +37,12 @@ public:
     using CAutomationPresetManager::StopService;
 };
 
-std::string Document(CPPCPresetLibrary& library)
-{
-    char* text = nullptr;
-    int size = 0;
-    library.StoreLibrariesToXMLLib("", true, &text, size, false);
-    std::string document(text != nullptr ? text : "", static_cast<size_t>(size));
-    std::free(text);
-    return document;
-}
-
 PortableTypes::CData Value(const std::string& bytes)
 {
     unsigned char* copy = new unsigned char[bytes.size() == 0 ? 1 : bytes.size()];
     std::memcpy(copy, bytes.data(), bytes.size());
     PortableTypes::CDataPointer pointer(copy, bytes.size(), true);
     return PortableTypes::CData(pointer);
-}
-
-std::string CompressedForm(CPPCPresetLibrary& library)
-{
-    char* form = nullptr;
-    int size = 0;
-    library.CompressedStoreLibrariesToXMLLib(0, "", true, &form, size, false);
-    std::string bytes(form, static_cast<size_t>(size));
-    std::free(form);
-    return bytes;
 }
 
 CPPCPresetLibrary NamedLibrary(const char* name, std::vector<const char*> presets)
@@ -86,35 +57,10 @@ CPPCPresetLibrary NamedLibrary(const char* name, std::vector<const char*> preset
     return library;
 }
 
-// A library whose compressed form is exactly the given size: one preset's notes are text that zlib
-// cannot shrink much, their length found by search.
 CPPCPresetLibrary LibraryOfCompressedSize(int target)
 {
-    std::mt19937 random(7);
-    const std::string alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789 !#$%()*+,-./:;=?@[]^_{|}~";
-    std::string noise(static_cast<size_t>(target) * 2, ' ');
-    for (char& c : noise)
-        c = alphabet[random() % alphabet.size()];
-    const auto sizeFor = [&](size_t length, CPPCPresetLibrary& library) {
-        library.CreateLibrary("Big", "owner", false);
-        CPPCPreset preset;
-        preset.SetPresetDescriptions("Gate", "enVirtualMicInputs", "", "Noise", noise.substr(0, length), "", "");
-        library.AddPreset(preset);
-        return static_cast<int>(CompressedForm(library).size());
-    };
-    CPPCPresetLibrary library;
-    size_t low = 0, high = noise.size();
-    while (low < high) {  // the shortest notes whose form reaches the target
-        const size_t middle = (low + high) / 2;
-        if (sizeFor(middle, library) < target)
-            low = middle + 1;
-        else
-            high = middle;
-    }
-    for (size_t length = low; length < low + 64; ++length)
-        if (sizeFor(length, library) == target)
-            return library;
-    ADD_FAILURE() << "no library of " << target << " compressed bytes";
+    CPPCPresetLibrary library = presettest::LibraryOfCompressedSize(target);
+    EXPECT_EQ(static_cast<int>(presettest::Compressed(library).size()), target);
     return library;
 }
 
@@ -244,13 +190,13 @@ TEST_F(PresetLibraryClientTest, ReloadWaitsForTheFirstStateAndAppliesTheNewestLi
     // Two values arrive before the worker runs: only the newer one is applied.
     CPPCPresetLibrary older = NamedLibrary("Older", {"A"});
     CPPCPresetLibrary newer = NamedLibrary("Newer", {"B", "C"});
-    Retrieved(CompressedForm(older));
-    Retrieved(CompressedForm(newer));
+    Retrieved(presettest::Compressed(older));
+    Retrieved(presettest::Compressed(newer));
     m_spClient->Do();
     EXPECT_EQ(m_spClient->GetStatusInfo().m_strProgressText, "Done");
     EXPECT_EQ(m_oEditorLibrary.GetLibraryName(), "Editor");
     Frame();
-    EXPECT_EQ(Document(m_oEditorLibrary), Document(newer));
+    EXPECT_EQ(presettest::Document(m_oEditorLibrary), presettest::Document(newer));
     EXPECT_EQ(m_oMain.Count(g_uMainScreenNotifyPresetsChanged), 1u);
     m_spClient->Do();
     Frame();
@@ -262,7 +208,7 @@ TEST_F(PresetLibraryClientTest, ReloadWaitsForTheFirstStateAndAppliesTheNewestLi
     EXPECT_EQ(Queued().back(), kRetrieve);
     m_spClient->ServiceMessage(PL::CRetrievePresetNAK(0x05020008));
     Frame();
-    EXPECT_EQ(Document(m_oEditorLibrary), Document(newer));
+    EXPECT_EQ(presettest::Document(m_oEditorLibrary), presettest::Document(newer));
 
     // The service has no library preset: the editor's library becomes the empty library.
     m_spClient->ServiceMessage(PL::CRetrievePresetNAK(0x0505000F));
@@ -292,22 +238,22 @@ TEST_F(PresetLibraryClientTest, CreateStoresOnceAndImportTooLargeIsUndone)
     EXPECT_EQ(Queued().size(), queued);
 
     // An import whose merged library would be too large leaves the editor's library as it was.
-    const std::string before = Document(m_oEditorLibrary);
+    const std::string before = presettest::Document(m_oEditorLibrary);
     EXPECT_TRUE(m_spClient->ImportPresetFile("Other.prs"));
     EXPECT_EQ(Queued().back(), kImport);
     const size_t withImport = Queued().size();
     CPPCPresetLibrary big = LibraryOfCompressedSize(0x80000);
-    Retrieved(CompressedForm(big));
+    Retrieved(presettest::Compressed(big));
     m_spClient->Do();
     Frame();
-    EXPECT_EQ(Document(m_oEditorLibrary), before);
+    EXPECT_EQ(presettest::Document(m_oEditorLibrary), before);
     EXPECT_EQ(m_spClient->GetStatusInfo().m_strProgressText, "Preset Library Too Large to Import");
     EXPECT_EQ(Queued().size(), withImport);
 
     // A small import is merged and stored back.
     CPPCPresetLibrary extra = NamedLibrary("Other", {"Tom"});
     EXPECT_TRUE(m_spClient->ImportPresetFile("Other.prs"));
-    Retrieved(CompressedForm(extra));
+    Retrieved(presettest::Compressed(extra));
     m_spClient->Do();
     Frame();
     ASSERT_EQ(m_oEditorLibrary.GetSize(), 3);
@@ -335,16 +281,16 @@ TEST_F(PresetLibraryClientTest, UnsafeNamesNeverReachARequest)
 TEST_F(PresetLibraryClientTest, DamagedLibraryPresetIsRefusedAndLostServerEmptiesTheLibrary)
 {
     Frame();  // the first state request
-    const std::string before = Document(m_oEditorLibrary);
+    const std::string before = presettest::Document(m_oEditorLibrary);
     CPPCPresetLibrary good = NamedLibrary("Good", {"X"});
-    std::string damaged = CompressedForm(good);
+    std::string damaged = presettest::Compressed(good);
     damaged[damaged.size() / 2] = static_cast<char>(damaged[damaged.size() / 2] ^ 0x5A);
     for (const std::string& value : {std::string(), std::string(24, '\0'), damaged}) {
         m_oMain.Clear();
         Retrieved(value);
         m_spClient->Do();
         Frame();
-        EXPECT_EQ(Document(m_oEditorLibrary), before);
+        EXPECT_EQ(presettest::Document(m_oEditorLibrary), before);
         EXPECT_EQ(m_spClient->GetStatusInfo().m_strProgressText, "Could not parse preset library settings");
         ASSERT_EQ(m_oMain.Count(g_uMainScreenNotifyShowError), 1u);
         EXPECT_EQ(m_oMain.Received()[0].second, "Could not parse preset library settings");

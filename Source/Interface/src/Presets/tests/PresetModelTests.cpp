@@ -16,44 +16,15 @@
 #include "ControlLaws.h"
 #include "DeferredLogCapture.h"
 #include "PPCPreset.h"
-#include "SharedMemoryComms.h"
+#include "PresetTestSupport.h"
+#include "ShmPrefixCleanup.h"
 
 namespace {
 
-// The test process keeps its shared-memory objects under the prefix given in its environment and
-// removes them when it ends.
-class ShmCleanup : public testing::Environment {
-public:
-    void TearDown() override
-    {
-        const char* prefix = std::getenv("PELTOSET_SHM_PREFIX");
-        if (prefix != nullptr && *prefix != '\0')
-            SharedMemoryComms::RemoveAllObjects(prefix);
-    }
-};
-const testing::Environment* const g_cleanup = testing::AddGlobalTestEnvironment(new ShmCleanup);
+const testing::Environment* const g_cleanup = testsupport::RegisterShmPrefixCleanup();
 
-std::string Document(CPPCPresetLibrary& library)
-{
-    char* text = nullptr;
-    int size = -1;
-    library.StoreLibrariesToXMLLib("ignored", true, &text, size, false);
-    EXPECT_NE(text, nullptr);
-    std::string document(text != nullptr ? text : "", static_cast<size_t>(size > 0 ? size : 0));
-    EXPECT_EQ(std::strlen(text != nullptr ? text : ""), document.size());
-    std::free(text);
-    return document;
-}
-
-std::string Compressed(CPPCPresetLibrary& library)
-{
-    char* form = nullptr;
-    int size = -1;
-    library.CompressedStoreLibrariesToXMLLib(0, "ignored", true, &form, size, false);
-    std::string bytes(form != nullptr ? form : "", static_cast<size_t>(size > 0 ? size : 0));
-    std::free(form);
-    return bytes;
-}
+using presettest::Compressed;
+using presettest::Document;
 
 uint32_t Word(const std::string& form, size_t offset)
 {
