@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "TemporaryFolder.h"
+
 namespace Logging {
 class CLog;
 }
@@ -28,7 +30,7 @@ public:
     void Clear() { Lines(true); }
 
 private:
-    std::string m_strFolder;
+    CTemporaryFolder m_oFolder{"peltoset-logcapture"};
     std::unique_ptr<Logging::CLog> m_spLog;
     bool m_abWasEnabled[14];
 };

@@ -1,9 +1,5 @@
 #include "DeferredLogCapture.h"
 
-#include <stdlib.h>
-
-#include <cstdlib>
-
 #include "DeferredLogger.h"
 #include "Log.h"
 
@@ -11,10 +7,7 @@ namespace testsupport {
 
 CDeferredLogCapture::CDeferredLogCapture()
 {
-    char pattern[] = "/tmp/peltoset-logcapture-XXXXXX";
-    if (mkdtemp(pattern) != nullptr)
-        m_strFolder = pattern;
-    m_spLog.reset(new Logging::CLog(m_strFolder.empty() ? std::string("/tmp") : m_strFolder, "TestCapture"));
+    m_spLog.reset(new Logging::CLog(m_oFolder.Path().empty() ? std::string("/tmp") : m_oFolder.Path(), "TestCapture"));
     // The logger keeps a line when the log's level is at or above the line's severity.
     m_spLog->SetLogLevel(Logging::CLog::ELOG_LEVEL_CRITICAL);
     CDeferredLogger* logger = GetLogger();
@@ -38,10 +31,6 @@ CDeferredLogCapture::~CDeferredLogCapture()
     for (int i = 0; i < CDeferredLogger::enNumLoggingModules; ++i)
         logger->EnableLogType(i, m_abWasEnabled[i]);
     m_spLog.reset();
-    if (!m_strFolder.empty()) {
-        const std::string command = "rm -rf '" + m_strFolder + "'";
-        (void)!std::system(command.c_str());
-    }
 }
 
 std::vector<std::string> CDeferredLogCapture::Lines(bool clear)

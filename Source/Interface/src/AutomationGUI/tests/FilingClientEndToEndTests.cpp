@@ -22,6 +22,7 @@
 #include "NotifyProbeWindow.h"
 #include "PrivateNetworkGTest.h"
 #include "ShmPrefixCleanup.h"
+#include "TemporaryFolder.h"
 #include "TestSupport.h"
 #include "UTF8StringTable.h"
 
@@ -49,9 +50,8 @@ protected:
     void SetUp() override
     {
         GetUTFTable()->CreateEnglishMap();
-        char folder[] = "/tmp/filing-e2e-XXXXXX";
-        ASSERT_NE(nullptr, ::mkdtemp(folder));
-        m_strFolder = folder;
+        m_strFolder = m_oFolder.Path();
+        ASSERT_FALSE(m_strFolder.empty());
         ASSERT_EQ(0, ::mkdir((m_strFolder + "/usb").c_str(), 0755));
         ASSERT_EQ(0, ::mkdir((m_strFolder + "/usb/Shows").c_str(), 0755));
         std::ofstream(m_strFolder + "/usb/Shows/Festival.show") << "show";
@@ -81,10 +81,9 @@ protected:
         m_spManager.reset();
         MulticastStream::CMulticastStreamLog::Deregister();
         m_oSimulator.Stop();
-        const std::string command = "rm -rf '" + m_strFolder + "'";
-        EXPECT_EQ(0, std::system(command.c_str()));
     }
 
+    testsupport::CTemporaryFolder m_oFolder{"filing-e2e"};
     testsupport::ShmScope m_oShm{false};
     testsupport::SimulatorProcess m_oSimulator;
     std::string m_strFolder;

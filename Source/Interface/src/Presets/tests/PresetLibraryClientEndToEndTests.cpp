@@ -26,6 +26,7 @@
 #include "PresetTestSupport.h"
 #include "PrivateNetworkGTest.h"
 #include "ShmPrefixCleanup.h"
+#include "TemporaryFolder.h"
 #include "TestSupport.h"
 #include "UTF8StringTable.h"
 
@@ -57,13 +58,6 @@ CPPCPresetLibrary TourLibrary()
         preset.InitialiseWithTemplateArray(records, -1, false);
         library.AddPreset(preset);
     }
-    return library;
-}
-
-CPPCPresetLibrary LibraryOfCompressedSize(int target)
-{
-    CPPCPresetLibrary library = presettest::LibraryOfCompressedSize(target);
-    EXPECT_EQ(static_cast<int>(presettest::Compressed(library).size()), target);
     return library;
 }
 
@@ -112,9 +106,8 @@ protected:
                                                         : std::string();
         };
         AfxSetMainWindow(&m_oMain);
-        char folder[] = "/tmp/preset-e2e-XXXXXX";
-        ASSERT_NE(nullptr, ::mkdtemp(folder));
-        m_strFolder = folder;
+        m_strFolder = m_oFolder.Path();
+        ASSERT_FALSE(m_strFolder.empty());
         ASSERT_TRUE(m_oSimulator.Start(CONSOLESIM_PATH, m_oShm.prefix, {"--port", "0", "--services", "--files", m_strFolder + "/files"}));
         MulticastStream::CMulticastStreamLog::Register(m_oLog);
     }
@@ -126,10 +119,9 @@ protected:
         MulticastStream::CMulticastStreamLog::Deregister();
         AfxSetMainWindow(nullptr);
         m_oSimulator.Stop();
-        const std::string command = "rm -rf '" + m_strFolder + "'";
-        EXPECT_EQ(0, std::system(command.c_str()));
     }
 
+    testsupport::CTemporaryFolder m_oFolder{"preset-e2e"};
     testsupport::ShmScope m_oShm{false};
     testsupport::SimulatorProcess m_oSimulator;
     std::string m_strFolder;
@@ -161,9 +153,11 @@ TEST_F(PresetEndToEnd, StoredLibraryComesBackToARestartedEditor)
     EXPECT_EQ(Document(editor.library), expectedDocument);
 
     // The largest library that is stored travels both ways unchanged; one byte more is refused.
-    CPPCPresetLibrary big = LibraryOfCompressedSize(CAutomationPresetManager::cnMaxStoredBytes);
+    CPPCPresetLibrary big = presettest::LibraryOfCompressedSize(CAutomationPresetManager::cnMaxStoredBytes);
+    ASSERT_EQ(presettest::Compressed(big).size(), static_cast<size_t>(CAutomationPresetManager::cnMaxStoredBytes));
     const std::string bigDocument = ReadBack(big);
-    CPPCPresetLibrary tooBig = LibraryOfCompressedSize(CAutomationPresetManager::cnMaxStoredBytes + 1);
+    CPPCPresetLibrary tooBig = presettest::LibraryOfCompressedSize(CAutomationPresetManager::cnMaxStoredBytes + 1);
+    ASSERT_EQ(presettest::Compressed(tooBig).size(), static_cast<size_t>(CAutomationPresetManager::cnMaxStoredBytes + 1));
     EXPECT_FALSE(editor.client->StorePreset(tooBig, true, true));
     EXPECT_EQ(editor.client->GetStatusInfo().m_strStatusRequestText, "Preset too large");
     ASSERT_TRUE(editor.client->StorePreset(big, true, true));

@@ -57,13 +57,6 @@ CPPCPresetLibrary NamedLibrary(const char* name, std::vector<const char*> preset
     return library;
 }
 
-CPPCPresetLibrary LibraryOfCompressedSize(int target)
-{
-    CPPCPresetLibrary library = presettest::LibraryOfCompressedSize(target);
-    EXPECT_EQ(static_cast<int>(presettest::Compressed(library).size()), target);
-    return library;
-}
-
 class PresetLibraryClientTest : public testing::Test {
 protected:
     void SetUp() override
@@ -163,11 +156,13 @@ TEST_F(PresetLibraryClientTest, AnswersWriteTheStatusRecord)
 
 TEST_F(PresetLibraryClientTest, StoredFormIsLimitedAt524288Bytes)
 {
-    CPPCPresetLibrary atLimit = LibraryOfCompressedSize(0x80000);
+    CPPCPresetLibrary atLimit = presettest::LibraryOfCompressedSize(0x80000);
+    ASSERT_EQ(presettest::Compressed(atLimit).size(), 0x80000u);
     EXPECT_TRUE(m_spClient->StorePreset(atLimit, true, true));
     EXPECT_EQ(Queued(), std::vector<unsigned char>{kStore});
 
-    CPPCPresetLibrary overLimit = LibraryOfCompressedSize(0x80001);
+    CPPCPresetLibrary overLimit = presettest::LibraryOfCompressedSize(0x80001);
+    ASSERT_EQ(presettest::Compressed(overLimit).size(), 0x80001u);
     EXPECT_FALSE(m_spClient->StorePreset(overLimit, true, true));
     EXPECT_EQ(m_spClient->GetStatusInfo().m_strStatusRequestText, "Preset too large");
     EXPECT_EQ(m_spClient->GetStatusInfo().m_iGeneralCommsState, 0);
@@ -242,7 +237,7 @@ TEST_F(PresetLibraryClientTest, CreateStoresOnceAndImportTooLargeIsUndone)
     EXPECT_TRUE(m_spClient->ImportPresetFile("Other.prs"));
     EXPECT_EQ(Queued().back(), kImport);
     const size_t withImport = Queued().size();
-    CPPCPresetLibrary big = LibraryOfCompressedSize(0x80000);
+    CPPCPresetLibrary big = presettest::LibraryOfCompressedSize(0x80000);
     Retrieved(presettest::Compressed(big));
     m_spClient->Do();
     Frame();
