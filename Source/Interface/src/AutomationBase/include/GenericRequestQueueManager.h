@@ -6,10 +6,10 @@
 // answer and no time-out retires is dropped by a fail-safe once its time-out plus five seconds have
 // passed, which the client learns as a lost server (ServerDisconnectEvent).
 //
-// The worker sleeps on a condition between passes; queueing, retiring and WakeWorker wake it. A
-// derived client starts it at the end of its own constructor (StartWorker) and stops it first in
-// its destructor (StopService), so that the worker and the messaging threads never reach a client
-// that is not yet built or already being torn down.
+// The worker sleeps on a condition between passes; queueing, retiring and WakeWorker wake it. The
+// owner starts it once the client is built (StartWorker), and the client stops it first in its
+// destructor (StopService), so that the worker and the messaging threads never reach a client that
+// is not yet built or already being torn down.
 #include <time.h>
 
 #include <cstdint>
@@ -110,10 +110,10 @@ public:
     // The fail-safe's clock in microseconds (monotonic); tests may replace it.
     static uint64_t (*s_pfnNow)();
 
-protected:
-    // Last in the most derived constructor: the worker runs with the caller's scheduling.
+    // Once the client is built: the worker runs with the caller's scheduling.
     bool StartWorker() { return Start(-1); }
 
+protected:
     // First in the most derived destructor: stops and joins the worker, then withdraws the proxy
     // from the messaging layer so that no handler runs afterwards. Idempotent; never call it from
     // a handler or from the worker.

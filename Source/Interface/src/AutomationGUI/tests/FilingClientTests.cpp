@@ -27,6 +27,8 @@ time_t TestClock() { return g_now; }
 class CTestFilingClient : public CFilingSystemManager {
 public:
     using CFilingSystemManager::CFilingSystemManager;
+    // No messaging thread may reach the client once its most derived part goes.
+    ~CTestFilingClient() override { StopService(); }
     using CFilingSystemManager::HandleFailedToSend;
     using CFilingSystemManager::HandleNotification;
     using CFilingSystemManager::HandlePeriodicTasks;

@@ -35,7 +35,8 @@ public:
     // The largest compressed library, header included, that is stored.
     static constexpr int cnMaxStoredBytes = 0x80000;
 
-    // The library given is the editor's own; the client never reads it through this reference.
+    // The library given is the editor's own; the client never reads it through this reference. The
+    // owner starts the worker (StartWorker) once the client is built.
     CAutomationPresetManager(CPPCPresetLibrary& library, Messaging::CClientMessagingManager& manager, Logging::ILog& log);
     ~CAutomationPresetManager() override;
 

@@ -95,8 +95,6 @@ CAutomationPresetManager::CAutomationPresetManager(CPPCPresetLibrary&, Messaging
       m_lstReceivedPresets(),
       m_oReceivedMutex(CMutex::enNormalMutex)
 {
-    // Only now that every member exists may the worker run.
-    StartWorker();
 }
 
 CAutomationPresetManager::~CAutomationPresetManager()

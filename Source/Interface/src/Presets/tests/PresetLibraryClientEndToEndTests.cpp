@@ -8,6 +8,8 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
@@ -71,7 +73,12 @@ struct SEditor {
     SEditor(Logging::ILog& log)
     {
         manager.reset(new Messaging::CClientMessagingManager(new Messaging::CClientSocketMCStream("0.0.0.2", "0.0.0.1", log), log));
+        // The services greet a new subscriber within half a second of its subscription; the client
+        // is made after that greeting, so that no message reaches it while it is being built.
+        MessagingTest::WaitFor([&] { return manager->ConnectionEstablished(); });
+        std::this_thread::sleep_for(std::chrono::milliseconds(700));
         client.reset(new CAutomationPresetManager(library, *manager, log));
+        client->StartWorker();
     }
     ~SEditor()
     {
@@ -198,6 +205,7 @@ TEST_F(PresetEndToEnd, DamagedLibraryPresetIsRefusedAndASavedLibraryLoadsAgain)
         }));
     }
     editor.client.reset(new CAutomationPresetManager(editor.library, *editor.manager, m_oLog));
+    editor.client->StartWorker();
     // The editor is told why, keeps its library, and the service's library is unloaded.
     ASSERT_TRUE(editor.FramesUntil([&] { return m_oMain.Count(g_uMainScreenNotifyShowError) > 0; }));
     EXPECT_EQ(m_oMain.Received().back().second, "Could not parse preset library settings");

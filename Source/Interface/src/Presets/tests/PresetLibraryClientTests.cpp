@@ -31,12 +31,6 @@ const testing::Environment* const g_cleanup = testsupport::RegisterShmPrefixClea
 // Message ids of the preset library requests.
 constexpr unsigned char kCreate = 17, kLoad = 18, kUnload = 21, kState = 22, kRetrieve = 24, kStore = 25, kImport = 31;
 
-class CTestPresetClient : public CAutomationPresetManager {
-public:
-    using CAutomationPresetManager::CAutomationPresetManager;
-    using CAutomationPresetManager::StopService;
-};
-
 PortableTypes::CData Value(const std::string& bytes)
 {
     unsigned char* copy = new unsigned char[bytes.size() == 0 ? 1 : bytes.size()];
@@ -57,6 +51,17 @@ CPPCPresetLibrary NamedLibrary(const char* name, std::vector<const char*> preset
     return library;
 }
 
+// Stopped before it starts: worker passes run by the test (Do) then send nothing, so the queue keeps
+// what the client asked for.
+class CStoppedPresetClient : public CAutomationPresetManager {
+public:
+    CStoppedPresetClient(CPPCPresetLibrary& library, Messaging::CClientMessagingManager& manager, Logging::ILog& log)
+        : CAutomationPresetManager(library, manager, log)
+    {
+        StopService();
+    }
+};
+
 class PresetLibraryClientTest : public testing::Test {
 protected:
     void SetUp() override
@@ -72,8 +77,7 @@ protected:
         AfxSetMainWindow(&m_oMain);
         m_poSocket = new MessagingTest::CScriptedSocket(m_oLog);
         m_spManager.reset(new Messaging::CClientMessagingManager(m_poSocket, m_oLog));
-        m_spClient.reset(new CTestPresetClient(m_oEditorLibrary, *m_spManager, m_oLog));
-        m_spClient->StopService();
+        m_spClient.reset(new CStoppedPresetClient(m_oEditorLibrary, *m_spManager, m_oLog));
         m_oEditorLibrary = NamedLibrary("Editor", {"Kick", "Snare"});
     }
     void TearDown() override
@@ -99,7 +103,7 @@ protected:
     MessagingTest::CRecordingLog m_oLog;
     MessagingTest::CScriptedSocket* m_poSocket = nullptr;
     std::unique_ptr<Messaging::CClientMessagingManager> m_spManager;
-    std::unique_ptr<CTestPresetClient> m_spClient;
+    std::unique_ptr<CAutomationPresetManager> m_spClient;
     CPPCPresetLibrary m_oEditorLibrary;
     testsupport::CNotifyProbeWindow m_oMain;
 };
