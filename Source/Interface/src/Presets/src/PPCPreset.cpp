@@ -644,10 +644,13 @@ bool CPPCPresetLibrary::LoadLibraryFromXML(CStdStr<char>, const char* data, bool
     const uint32_t plainLength = GetWord(form + 16);
 
     // Every length is held to what was received: the zlib data must lie within the form, and the
-    // text it unpacks to must be no longer than the form says and than any library can be.
+    // text it unpacks to no longer than any library can be, nor than that much zlib data can hold
+    // (deflate packs at most 1,032 bytes into one), so a few bytes never claim megabytes.
     std::string text;
     bool decompressed = false;
-    if (compressedLength > formBytes - canCompressedHeaderBytes || plainLength > caulMaxPlainBytes) {
+    const uint64_t mostPlainBytes = static_cast<uint64_t>(compressedLength) * 1032u + 64u;
+    if (compressedLength > formBytes - canCompressedHeaderBytes || plainLength > caulMaxPlainBytes ||
+        plainLength > mostPlainBytes) {
         GetLogger()->LogMessage(1, kPreset, " decompression failed");
         error = true;
     } else {

@@ -91,8 +91,9 @@ struct SEditor {
         client->UpdatePresetLib(library);
         client->CheckForceReloadPresets();
     }
-    // Frames every 20 ms until the condition holds.
-    bool FramesUntil(const std::function<bool()>& condition, int milliseconds = 20000)
+    // Frames every 20 ms until the condition holds; by default long enough to outlast one lost
+    // answer (the messaging layer's 20-second response alarm).
+    bool FramesUntil(const std::function<bool()>& condition, int milliseconds = 45000)
     {
         return MessagingTest::WaitFor(
             [&] {

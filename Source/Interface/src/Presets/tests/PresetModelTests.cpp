@@ -351,6 +351,8 @@ TEST_F(PresetModelTest, DamagedOrForeignFormsAreRefusedWhole)
     PutWord(longPlain, 16, Word(good, 16) + 1);
     std::string hugePlain = good;
     PutWord(hugePlain, 16, 0xFFFFFFF0u);
+    std::string inflatedPlain = good;  // more text than that much zlib data can hold
+    PutWord(inflatedPlain, 16, Word(good, 12) * 2000u);
     std::string brokenZlib = good;
     brokenZlib[30] = static_cast<char>(brokenZlib[30] ^ 0x55);
     std::string cut = good.substr(0, good.size() - 3);
@@ -371,6 +373,7 @@ TEST_F(PresetModelTest, DamagedOrForeignFormsAreRefusedWhole)
         {"plain length too short", shortPlain},
         {"plain length too long", longPlain},
         {"plain length beyond any library", hugePlain},
+        {"plain length beyond what the zlib data can hold", inflatedPlain},
         {"broken zlib data", brokenZlib},
         {"another schema version", Form(LibraryText("<Preset/>", "1.1"))},
         {"another root", Form("<?xml version=\"1.0\"?><Presets/>")},
