@@ -8,3 +8,4 @@ target_include_directories(ConsoleSimulatorServicesTests PRIVATE
   ${CMAKE_SOURCE_DIR}/Source/Common/LogicalControls/tests)
 target_compile_definitions(ConsoleSimulatorServicesTests PRIVATE CONSOLESIM_PATH="$<TARGET_FILE:consolesim>")
 add_dependencies(ConsoleSimulatorServicesTests consolesim)
+set_tests_properties(ConsoleSimulatorServicesTests PROPERTIES SKIP_RETURN_CODE 77)
