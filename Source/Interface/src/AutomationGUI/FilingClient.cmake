@@ -2,8 +2,8 @@
 # files, kept in step with the console's file-system service.
 peltoset_library(FilingClient
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/src/FilingSystemManager.cpp
-  PUBLIC_INCLUDE ${CMAKE_CURRENT_LIST_DIR}/include ${CMAKE_SOURCE_DIR}/Source/Interface/src/AutomationBase/include
-  DEPS FileSystemInterfaceClient MessagingClient StringTable Controls DeferredLogger)
+  PUBLIC_INCLUDE ${CMAKE_CURRENT_LIST_DIR}/include
+  DEPS AutomationBase FileSystemInterfaceClient MessagingClient StringTable Controls DeferredLogger)
 
 peltoset_test(FilingClientTests LABEL AutomationGUI
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/tests/FilingClientTests.cpp

@@ -2,8 +2,9 @@
 # service as one compressed preset.
 peltoset_library(PresetLibraryClient
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/src/AutomationPresetManager.cpp
-  PUBLIC_INCLUDE ${CMAKE_CURRENT_LIST_DIR}/include ${CMAKE_SOURCE_DIR}/Source/Interface/src/AutomationBase/include
-  DEPS PresetModel PresetLibrarySystemInterfaceClient MessagingClient ZevSocketIO StringTable Controls DeferredLogger)
+  PUBLIC_INCLUDE ${CMAKE_CURRENT_LIST_DIR}/include
+  DEPS PresetModel AutomationBase PresetLibrarySystemInterfaceClient MessagingClient ZevSocketIO StringTable Controls
+    MainScreenServices DeferredLogger)
 
 # The client's logic with its worker stopped; one process, so that the global store's
 # shared-memory objects stay under a prefix of the test's own.

@@ -15,6 +15,13 @@ struct tAutomationErrorRecord
     CStdStr<char> strText;
 };
 
+// OnNotify(30): an error text to show in a message box at once.
+struct tMainScreenErrorBoxRecord
+{
+    long lUnused;
+    CStdStr<char> strText;
+};
+
 // OnNotify(2) takes a menu option as its first long (11: the show automation page); OnNotify(4)
 // opens the dialog named by its second long (3: the scene store dialog).
 enum : long
@@ -22,6 +29,9 @@ enum : long
     g_lMainScreenNotifyAutomationError = 1,
     g_lMainScreenNotifyMenuOption = 2,
     g_lMainScreenNotifyOpenDialog = 4,
+    g_lMainScreenNotifyShowError = 30,
+    // No data: the editor's preset library was replaced or merged; the preset page re-reads it.
+    g_lMainScreenNotifyPresetsChanged = 37,
     g_lMenuOptionShowAutomation = 11,
     g_lOpenDialogStoreScene = 3
 };

@@ -16,6 +16,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <vector>
 
 #include "Array.h"
 #include "CClientMessagingManager.h"
@@ -156,6 +157,15 @@ public:
     {
         CMutexLocker oLock(m_mutQueue);
         return m_aOutstandingRequests.size();
+    }
+    // The message ids of the requests waiting to be sent, oldest first.
+    std::vector<unsigned char> GetPendingMessageIDs()
+    {
+        CMutexLocker oLock(m_mutQueue);
+        std::vector<unsigned char> aIDs;
+        for (Messaging::CRequest const* poRequest : m_aPendingRequests)
+            aIDs.push_back(poRequest->GetMessageID());
+        return aIDs;
     }
 
     // The clock of the fail-safe, in microseconds (monotonic); tests may replace it.

@@ -7,8 +7,6 @@
 #include <sys/stat.h>
 
 #include <algorithm>
-#include <chrono>
-#include <thread>
 #include <cstdlib>
 #include <fstream>
 #include <memory>
@@ -63,11 +61,11 @@ protected:
         MulticastStream::CMulticastStreamLog::Register(m_oLog);
         m_spManager.reset(new Messaging::CClientMessagingManager(new Messaging::CClientSocketMCStream("0.0.0.2", "0.0.0.1", m_oLog),
                                                                  m_oLog));
-        // The services greet a new subscriber within half a second of its subscription; the client
-        // is made after that greeting, so that no message reaches it while it is being built.
-        ASSERT_TRUE(MessagingTest::WaitFor([&] { return m_spManager->ConnectionEstablished(); }));
-        std::this_thread::sleep_for(std::chrono::milliseconds(700));
-        m_spClient.reset(new CFilingSystemManager(*m_spManager, m_oLog));
+        {
+            // No message may reach the client while it is being built.
+            Messaging::CClientMessagingManager::CRegistrationHold hold(*m_spManager);
+            m_spClient.reset(new CFilingSystemManager(*m_spManager, m_oLog));
+        }
         m_spClient->SetView(&m_oView);
         m_oView.m_fDecode = [](unsigned type, long const* data) -> std::string {
             return type == CFilingSystemManager::cuViewNotifyRemovableState ? std::to_string(*reinterpret_cast<const int*>(data))

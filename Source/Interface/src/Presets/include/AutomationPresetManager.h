@@ -14,7 +14,7 @@
 
 #include "CPresetLibrarySystemInterfaceProxy.h"
 #include "CSafeStatusBarInfoInterface.h"
-#include "GenericRequestQueueManager.h"
+#include "GenericAutomationQueueManager.h"
 #include "Mutex.h"
 #include "PPCPreset.h"
 #include "CData.h"
@@ -36,7 +36,8 @@ public:
     static constexpr int cnMaxStoredBytes = 0x80000;
 
     // The library given is the editor's own; the client never reads it through this reference. The
-    // owner starts the worker (StartWorker) once the client is built.
+    // worker starts at the end of construction; the owner builds the client under a registration
+    // hold of the messaging manager.
     CAutomationPresetManager(CPPCPresetLibrary& library, Messaging::CClientMessagingManager& manager, Logging::ILog& log);
     ~CAutomationPresetManager() override;
 
@@ -57,6 +58,10 @@ public:
     // Stores the library as the library preset: true when queued, false when its compressed form is
     // larger than cnMaxStoredBytes (or could not be made). The two flags have no effect.
     bool StorePreset(CPPCPresetLibrary& library, bool, bool);
+
+    // Stops the worker and withdraws the client from the messaging layer (the destructor does it at
+    // the latest); afterwards nothing of the client runs but what its owner calls.
+    using TQueueManager::StopService;
 
     void ForceReloadPresets();
     void SetCreateNewFlag(bool set);
@@ -96,7 +101,8 @@ private:
     // Answers: the status record's texts and the retirement of the outstanding request.
     void Answered(const char* className, const char* requestText, const char* progressText, bool setPercent = true);
     void Refused(const char* className, const char* requestText, const CStdStr<char>& progressText);
-    static void NotifyMainScreen(unsigned type, const void* data);
+    // Posts an error text for the main screen to show on the GUI thread (notices 1 and 30).
+    static void PostErrorToMainScreen(long type, const CStdStr<char>& text);
     bool CompressLibrary(CPPCPresetLibrary& library, PortableTypes::CData& value);
 
     bool m_bLibraryParsed;

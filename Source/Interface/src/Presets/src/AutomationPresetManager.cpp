@@ -9,7 +9,8 @@
 
 #include "DeferredLogger.h"
 #include "Log.h"
-#include "MainScreenNotices.h"
+#include "MainScreenHandOver.h"
+#include "MainScreenLinks.h"
 #include "ServiceFileNames.h"
 #include "UTF8StringTable.h"
 #include "Wnd.h"
@@ -95,6 +96,8 @@ CAutomationPresetManager::CAutomationPresetManager(CPPCPresetLibrary&, Messaging
       m_lstReceivedPresets(),
       m_oReceivedMutex(CMutex::enNormalMutex)
 {
+    // Last: the worker runs only once every member exists.
+    StartWorker();
 }
 
 CAutomationPresetManager::~CAutomationPresetManager()
@@ -161,7 +164,8 @@ void CAutomationPresetManager::UpdatePresetLib(CPPCPresetLibrary& editorLibrary)
     // The main screen may ask this client for its state while it handles the notice: it is sent
     // only once the library lock is free again.
     if (applied)
-        NotifyMainScreen(g_uMainScreenNotifyPresetsChanged, nullptr);
+        if (CWnd* main = AfxGetMainWindow())
+            main->OnNotify(g_lMainScreenNotifyPresetsChanged, nullptr, nullptr);
     if (importTooLarge)
         SetProgressText("Preset Library Too Large to Import");
 }
@@ -418,7 +422,7 @@ void CAutomationPresetManager::Do()
         s_lastCheckpoint = now;
     }
 
-    RunQueuePass();
+    TQueueManager::Do();
 
     PortableTypes::CData* value = nullptr;
     {
@@ -431,10 +435,8 @@ void CAutomationPresetManager::Do()
             m_lstReceivedPresets.clear();
         }
     }
-    if (value == nullptr) {
-        WaitForWork();
+    if (value == nullptr)
         return;
-    }
 
     unsigned long milliseconds = 0;
     CGenericStopwatch<unsigned long> stopwatch(&milliseconds);
@@ -454,8 +456,7 @@ void CAutomationPresetManager::Do()
     }
     if (!parsed) {
         SetProgressText(kCouldNotParse);
-        tMainScreenErrorBoxRecord notice{0, kCouldNotParse};
-        NotifyMainScreen(g_uMainScreenNotifyShowError, &notice);
+        PostErrorToMainScreen(g_lMainScreenNotifyShowError, kCouldNotParse);
         UnloadPresetFile();
     } else {
         SetProgressText("Done");
@@ -530,10 +531,22 @@ void CAutomationPresetManager::Refused(const char* className, const char* reques
     HandleResponses();
 }
 
-void CAutomationPresetManager::NotifyMainScreen(unsigned type, const void* data)
+void CAutomationPresetManager::PostErrorToMainScreen(long type, const CStdStr<char>& text)
 {
-    if (CWnd* main = AfxGetMainWindow())
-        main->OnNotify(type, static_cast<const long*>(data), nullptr);
+    // The worker and the messaging thread never touch windows: the main screen runs this on the
+    // GUI thread.
+    GetMainScreenHandOver().Post([type, text] {
+        CWnd* main = AfxGetMainWindow();
+        if (main == nullptr)
+            return;
+        if (type == g_lMainScreenNotifyShowError) {
+            const tMainScreenErrorBoxRecord record{0, text};
+            main->OnNotify(static_cast<unsigned>(type), reinterpret_cast<const long*>(&record), nullptr);
+        } else {
+            const tAutomationErrorRecord record{0, true, text};
+            main->OnNotify(static_cast<unsigned>(type), reinterpret_cast<const long*>(&record), nullptr);
+        }
+    });
 }
 
 // Responses.
@@ -614,8 +627,7 @@ Messaging::EClientMessagingError CAutomationPresetManager::ServiceMessage(PL::CC
     default: break;
     }
     Refused("CCreatePresetLibraryNAK", "Create Preset Failed", progress);
-    tMainScreenErrorRecord notice{0, true, kCreateAborted};
-    NotifyMainScreen(g_uMainScreenNotifyPostError, &notice);
+    PostErrorToMainScreen(g_lMainScreenNotifyAutomationError, kCreateAborted);
     SetCreateNewFlag(false);
     ForceReloadPresets();
     return Messaging::ECLIENT_ERR_NO_ERROR;

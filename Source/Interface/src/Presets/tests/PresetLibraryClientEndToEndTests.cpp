@@ -8,8 +8,6 @@
 #include <sys/stat.h>
 
 #include <algorithm>
-#include <chrono>
-#include <thread>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
@@ -22,7 +20,8 @@
 #include "CClientSocketMCStream.h"
 #include "CMulticastStreamLog.h"
 #include "CRecordingPresetLibrarySystemInterfaceProxy.h"
-#include "MainScreenNotices.h"
+#include "MainScreenHandOver.h"
+#include "MainScreenLinks.h"
 #include "MessagingTestSupport.h"
 #include "NotifyProbeWindow.h"
 #include "PresetTestSupport.h"
@@ -73,12 +72,13 @@ struct SEditor {
     SEditor(Logging::ILog& log)
     {
         manager.reset(new Messaging::CClientMessagingManager(new Messaging::CClientSocketMCStream("0.0.0.2", "0.0.0.1", log), log));
-        // The services greet a new subscriber within half a second of its subscription; the client
-        // is made after that greeting, so that no message reaches it while it is being built.
-        MessagingTest::WaitFor([&] { return manager->ConnectionEstablished(); });
-        std::this_thread::sleep_for(std::chrono::milliseconds(700));
+        MakeClient(log);
+    }
+    // Built under a registration hold, so that no message reaches the client while it is built.
+    void MakeClient(Logging::ILog& log)
+    {
+        Messaging::CClientMessagingManager::CRegistrationHold hold(*manager);
         client.reset(new CAutomationPresetManager(library, *manager, log));
-        client->StartWorker();
     }
     ~SEditor()
     {
@@ -87,6 +87,7 @@ struct SEditor {
     }
     void Frame()
     {
+        GetMainScreenHandOver().Drain();
         client->HandleInitialConnection();
         client->UpdatePresetLib(library);
         client->CheckForceReloadPresets();
@@ -110,7 +111,7 @@ protected:
     {
         GetUTFTable()->CreateEnglishMap();
         m_oMain.m_fDecode = [](unsigned type, long const* data) -> std::string {
-            return type == g_uMainScreenNotifyShowError ? std::string(reinterpret_cast<const tMainScreenErrorBoxRecord*>(data)->strText)
+            return type == g_lMainScreenNotifyShowError ? std::string(reinterpret_cast<const tMainScreenErrorBoxRecord*>(data)->strText)
                                                         : std::string();
         };
         AfxSetMainWindow(&m_oMain);
@@ -205,10 +206,9 @@ TEST_F(PresetEndToEnd, DamagedLibraryPresetIsRefusedAndASavedLibraryLoadsAgain)
             return std::find(received.begin(), received.end(), "CStorePresetResponse") != received.end();
         }));
     }
-    editor.client.reset(new CAutomationPresetManager(editor.library, *editor.manager, m_oLog));
-    editor.client->StartWorker();
+    editor.MakeClient(m_oLog);
     // The editor is told why, keeps its library, and the service's library is unloaded.
-    ASSERT_TRUE(editor.FramesUntil([&] { return m_oMain.Count(g_uMainScreenNotifyShowError) > 0; }));
+    ASSERT_TRUE(editor.FramesUntil([&] { return m_oMain.Count(g_lMainScreenNotifyShowError) > 0; }));
     EXPECT_EQ(m_oMain.Received().back().second, "Could not parse preset library settings");
     ASSERT_TRUE(editor.FramesUntil([&] { return editor.client->GetCurrentLoadedFiled() == "<<none>>"; }));
     EXPECT_EQ(Document(editor.library), before);

@@ -15,7 +15,8 @@
 #include "AutomationPresetManager.h"
 #include "CClientMessagingManager.h"
 #include "DeferredLogCapture.h"
-#include "MainScreenNotices.h"
+#include "MainScreenHandOver.h"
+#include "MainScreenLinks.h"
 #include "MessagingTestSupport.h"
 #include "NotifyProbeWindow.h"
 #include "PresetTestSupport.h"
@@ -51,33 +52,25 @@ CPPCPresetLibrary NamedLibrary(const char* name, std::vector<const char*> preset
     return library;
 }
 
-// Stopped before it starts: worker passes run by the test (Do) then send nothing, so the queue keeps
-// what the client asked for.
-class CStoppedPresetClient : public CAutomationPresetManager {
-public:
-    CStoppedPresetClient(CPPCPresetLibrary& library, Messaging::CClientMessagingManager& manager, Logging::ILog& log)
-        : CAutomationPresetManager(library, manager, log)
-    {
-        StopService();
-    }
-};
-
 class PresetLibraryClientTest : public testing::Test {
 protected:
     void SetUp() override
     {
         GetUTFTable()->CreateEnglishMap();
         m_oMain.m_fDecode = [](unsigned type, long const* data) -> std::string {
-            if (type == g_uMainScreenNotifyPostError)
-                return reinterpret_cast<const tMainScreenErrorRecord*>(data)->strText;
-            if (type == g_uMainScreenNotifyShowError)
+            if (type == g_lMainScreenNotifyAutomationError)
+                return reinterpret_cast<const tAutomationErrorRecord*>(data)->strText;
+            if (type == g_lMainScreenNotifyShowError)
                 return reinterpret_cast<const tMainScreenErrorBoxRecord*>(data)->strText;
             return "";
         };
         AfxSetMainWindow(&m_oMain);
         m_poSocket = new MessagingTest::CScriptedSocket(m_oLog);
         m_spManager.reset(new Messaging::CClientMessagingManager(m_poSocket, m_oLog));
-        m_spClient.reset(new CStoppedPresetClient(m_oEditorLibrary, *m_spManager, m_oLog));
+        m_spClient.reset(new CAutomationPresetManager(m_oEditorLibrary, *m_spManager, m_oLog));
+        // Stopped at once: worker passes the test runs (Do) then send nothing, and the queue keeps
+        // what the client asked for.
+        m_spClient->StopService();
         m_oEditorLibrary = NamedLibrary("Editor", {"Kick", "Snare"});
     }
     void TearDown() override
@@ -87,14 +80,15 @@ protected:
         AfxSetMainWindow(nullptr);
     }
 
-    // One GUI frame.
+    // One GUI frame: first what other threads handed to it, then the client's calls.
     void Frame()
     {
+        GetMainScreenHandOver().Drain();
         m_spClient->HandleInitialConnection();
         m_spClient->UpdatePresetLib(m_oEditorLibrary);
         m_spClient->CheckForceReloadPresets();
     }
-    std::vector<unsigned char> Queued() { return m_spClient->GetQueuedMessageIDs(); }
+    std::vector<unsigned char> Queued() { return m_spClient->GetPendingMessageIDs(); }
     void Retrieved(const std::string& bytes)
     {
         m_spClient->ServiceMessage(PL::CRetrievePresetResponse(42, "Preset_Library", Value(bytes)));
@@ -146,8 +140,9 @@ TEST_F(PresetLibraryClientTest, AnswersWriteTheStatusRecord)
         EXPECT_EQ(status.m_strProgressText, c.progress);
         EXPECT_EQ(status.m_fProgressPercentDone, c.percent ? 100.0f : 12.0f);
     }
-    // Every create NAK also posts the same error text.
-    EXPECT_EQ(m_oMain.Count(g_uMainScreenNotifyPostError), 4u);
+    // Every create NAK also posts the same error text, shown on the GUI thread.
+    GetMainScreenHandOver().Drain();
+    EXPECT_EQ(m_oMain.Count(g_lMainScreenNotifyAutomationError), 4u);
     for (const auto& entry : m_oMain.Received())
         EXPECT_EQ(entry.second, "Couldn't overwrite existing preset - new aborted");
     // A store under way shows comms state 6 until its answer.
@@ -196,10 +191,10 @@ TEST_F(PresetLibraryClientTest, ReloadWaitsForTheFirstStateAndAppliesTheNewestLi
     EXPECT_EQ(m_oEditorLibrary.GetLibraryName(), "Editor");
     Frame();
     EXPECT_EQ(presettest::Document(m_oEditorLibrary), presettest::Document(newer));
-    EXPECT_EQ(m_oMain.Count(g_uMainScreenNotifyPresetsChanged), 1u);
+    EXPECT_EQ(m_oMain.Count(g_lMainScreenNotifyPresetsChanged), 1u);
     m_spClient->Do();
     Frame();
-    EXPECT_EQ(m_oMain.Count(g_uMainScreenNotifyPresetsChanged), 1u);
+    EXPECT_EQ(m_oMain.Count(g_lMainScreenNotifyPresetsChanged), 1u);
 
     // No library loaded: a reload follows, and its "no file loaded" NAK leaves the library alone.
     m_spClient->ServiceMessage(PL::CPresetLibraryStateUpdateNotification("<<none>>", true));
@@ -291,7 +286,7 @@ TEST_F(PresetLibraryClientTest, DamagedLibraryPresetIsRefusedAndLostServerEmptie
         Frame();
         EXPECT_EQ(presettest::Document(m_oEditorLibrary), before);
         EXPECT_EQ(m_spClient->GetStatusInfo().m_strProgressText, "Could not parse preset library settings");
-        ASSERT_EQ(m_oMain.Count(g_uMainScreenNotifyShowError), 1u);
+        ASSERT_EQ(m_oMain.Count(g_lMainScreenNotifyShowError), 1u);
         EXPECT_EQ(m_oMain.Received()[0].second, "Could not parse preset library settings");
         EXPECT_EQ(Queued().back(), kUnload);
     }
@@ -304,5 +299,5 @@ TEST_F(PresetLibraryClientTest, DamagedLibraryPresetIsRefusedAndLostServerEmptie
     EXPECT_EQ(m_oEditorLibrary.GetLibraryOwner(), " - ");
     EXPECT_EQ(m_oEditorLibrary.GetSize(), 0);
     EXPECT_EQ(Queued().back(), kState);
-    EXPECT_GE(m_oMain.Count(g_uMainScreenNotifyPresetsChanged), 1u);
+    EXPECT_GE(m_oMain.Count(g_lMainScreenNotifyPresetsChanged), 1u);
 }
