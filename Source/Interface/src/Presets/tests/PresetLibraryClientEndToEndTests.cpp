@@ -92,6 +92,10 @@ struct SEditor {
         client->UpdatePresetLib(library);
         client->CheckForceReloadPresets();
     }
+    // The store has been answered: the service's library changed (it is no longer saved) and no
+    // request waits or is under way. (The status texts are no sign: the reload that follows a
+    // store writes its own.)
+    bool Stored() { return client->GetIsDirty() && client->GetPendingCount() == 0 && client->GetOutstandingCount() == 0; }
     // Frames every 20 ms until the condition holds; by default long enough to outlast one lost
     // answer (the messaging layer's 20-second response alarm).
     bool FramesUntil(const std::function<bool()>& condition, int milliseconds = 45000)
@@ -152,8 +156,7 @@ TEST_F(PresetEndToEnd, StoredLibraryComesBackToARestartedEditor)
         EXPECT_EQ(editor.client->GetCurrentLoadedFiled(), "Default.prs");
         editor.library = tour;
         ASSERT_TRUE(editor.client->StorePreset(editor.library, true, true));
-        ASSERT_TRUE(editor.FramesUntil([&] { return editor.client->GetStatusInfo().m_strStatusRequestText == "Store Preset Library"; }));
-        EXPECT_TRUE(editor.client->GetIsDirty());
+        ASSERT_TRUE(editor.FramesUntil([&] { return editor.Stored(); }));
     }
     // The editor starts again with a library of its own: the stored one replaces it.
     SEditor editor(m_oLog);
@@ -179,9 +182,10 @@ TEST_F(PresetEndToEnd, DamagedLibraryPresetIsRefusedAndASavedLibraryLoadsAgain)
     SEditor editor(m_oLog);
     ASSERT_TRUE(editor.FramesUntil([&] { return editor.library.GetLibraryName() == "empty"; }));
     editor.library = TourLibrary();
+    const std::string before = ReadBack(editor.library);
     ASSERT_TRUE(editor.client->StorePreset(editor.library, true, true));
     // Stored, and read back as the service's library changed.
-    ASSERT_TRUE(editor.FramesUntil([&] { return editor.client->GetStatusInfo().m_strProgressText == "Done" && !editor.library.IsModified(); }));
+    ASSERT_TRUE(editor.FramesUntil([&] { return editor.Stored() && Document(editor.library) == before; }));
     // Saved under a new name: the library file is written in the simulator's own folder.
     ASSERT_TRUE(editor.client->SaveLoadedPresetFileAs("Tour.prs", false));
     ASSERT_TRUE(editor.FramesUntil([&] { return editor.client->GetCurrentLoadedFiled() == "Tour.prs" && !editor.client->GetIsDirty(); }));
@@ -189,7 +193,6 @@ TEST_F(PresetEndToEnd, DamagedLibraryPresetIsRefusedAndASavedLibraryLoadsAgain)
     EXPECT_EQ(0, ::stat((m_strFolder + "/files/Presets/Tour.prs").c_str(), &status));
     // A name that would leave the folder is never sent.
     EXPECT_FALSE(editor.client->SaveLoadedPresetFileAs("../Tour.prs", true));
-    const std::string before = Document(editor.library);
 
     // With the client gone, the library preset is overwritten with bytes that are no library; then
     // the client starts again.
