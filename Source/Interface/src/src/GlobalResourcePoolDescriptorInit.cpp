@@ -4,6 +4,7 @@
 
 #include "DialogLayoutTable.h"
 #include "GlobalResourcePool.h"
+#include "InputChannelDetailLayout.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ const SLayoutTable g_aStartupLayoutTables[] = {
     {"InitialiseDynamicResourcesLNZAuxReturnDetail", nullptr},
     {"InitialiseDynamicResourcesLNZMatrixDetail", nullptr},
     {"InitialiseDynamicResourcesLNZMastersDetail", nullptr},
-    {"InitialiseDynamicResourcesLNZInputChannelDetail", nullptr},
+    {"InitialiseDynamicResourcesLNZInputChannelDetail", &AppendInputChannelDetailLayoutTable},
     {"InitialiseDynamicResourcesLNZOutputOverview", nullptr},
     {"InitialiseDynamicResources", &InitialiseDynamicResources},
     {"InitialiseDynamicResourcesDialogs", &AppendDialogLayoutTable},

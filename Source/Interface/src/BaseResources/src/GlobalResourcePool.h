@@ -46,6 +46,8 @@ public:
     void ResourceDescriptorInitialise();
     // The generic layout table: fetches the global list and leaves it unchanged.
     void InitialiseDynamicResources();
+    // The input-channel detail layout, appended to the global list (InputChannelDetailLayout.h).
+    void InitialiseDynamicResourcesLNZInputChannelDetail();
     // The dialog layout table, appended to the global list (DialogLayoutTable.h).
     void InitialiseDynamicResourcesDialogs();
 

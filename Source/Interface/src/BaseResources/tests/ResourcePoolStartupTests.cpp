@@ -96,6 +96,8 @@ TEST(LayoutTables, GenericHookAddsNothingBetweenOverviewAndDialogs)
 {
     std::vector<SLayoutTable> tables(g_aStartupLayoutTables, g_aStartupLayoutTables + g_nStartupLayoutTableCount);
     ASSERT_NE(tables[6].build, nullptr);
+    for (int i = 0; i < 5; ++i)  // the detail layouts before the overview
+        tables[i].build = nullptr;
     tables[5].build = [](CGlobalResourceList& l) { CGlobalResourceDescriptor r; r.SetResourceID(5); l.push_back(r); };
     tables[7].build = [](CGlobalResourceList& l) { CGlobalResourceDescriptor r; r.SetResourceID(7); l.push_back(r); };
     CGlobalResourceList list;

@@ -211,14 +211,18 @@ TEST(DialogLayoutTable, CountedRunsAndTheConsoleLine)
 TEST(DialogLayoutTable, StartsUpInTheLastSlotAfterTheRecordsAlreadyInTheList)
 {
     ASSERT_STREQ(g_aStartupLayoutTables[g_nStartupLayoutTableCount - 1].name, "InitialiseDynamicResourcesDialogs");
+    // What the earlier slots append comes first, whatever tables have joined them.
+    CGlobalResourceList earlier;
+    RunLayoutTables(g_aStartupLayoutTables, g_nStartupLayoutTableCount - 1, earlier);
+    const int first = 1 + earlier.GetSize();
     CGlobalResourceList list;
     list.Add(CGlobalResourceDescriptor());  // a record of an earlier table
     testing::internal::CaptureStdout();
     RunLayoutTables(g_aStartupLayoutTables, g_nStartupLayoutTableCount, list);
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "init DIALOGs\n");
-    ASSERT_EQ(list.GetSize(), 1315);
-    EXPECT_EQ(list[1].GetParentID(), 26);
-    EXPECT_EQ(list[1314].GetParentID(), 527);
+    ASSERT_EQ(list.GetSize(), first + 1314);
+    EXPECT_EQ(list[first].GetParentID(), 26);
+    EXPECT_EQ(list[first + 1313].GetParentID(), 527);
 
     // The pool's routine appends the same records to the global list.
     CGlobalResourcePool pool;
@@ -229,7 +233,7 @@ TEST(DialogLayoutTable, StartsUpInTheLastSlotAfterTheRecordsAlreadyInTheList)
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "init DIALOGs\n");
     ASSERT_EQ(global.GetSize(), before + 1314);
     for (int i = 0; i < 1314; ++i)
-        ASSERT_EQ(Layout::DumpLayoutRecord(global[before + i]), Layout::DumpLayoutRecord(list[1 + i])) << i;
+        ASSERT_EQ(Layout::DumpLayoutRecord(global[before + i]), Layout::DumpLayoutRecord(list[first + i])) << i;
     global.SetSize(before);
 }
 

@@ -9,6 +9,7 @@
 // A new table joins by a line in kTables.
 
 #include "DialogLayoutTable.h"
+#include "InputChannelDetailLayout.h"
 #include "LayoutRecordDump.h"
 
 #include <cstdio>
@@ -30,6 +31,8 @@ struct STable
 
 const STable kTables[] = {
     {"dialogs", "CGlobalResourcePool::InitialiseDynamicResourcesDialogs", &BuildDialogLayoutTable},
+    {"inputchannel", "CGlobalResourcePool::InitialiseDynamicResourcesLNZInputChannelDetail",
+     &BuildInputChannelDetailLayoutTable},
 };
 
 int Usage()
