@@ -21,6 +21,7 @@ peltoset_library(Controls
     ${_ctl_dir}/src/Meters/Meters.cpp
     ${_ctl_dir}/src/ValueControls/ValueControls.cpp
     ${_ctl_dir}/src/Graphs/GraphClassInterface.cpp
+    ${_ctl_dir}/src/Graphs/GraphDrawing.cpp
     ${_ctl_dir}/src/Graphs/GraphControls.cpp
     ${_ctl_dir}/src/SpecialControls/SpecialControls.cpp
   PUBLIC_INCLUDE ${_ctl_dir}/src/WindowBase ${_ctl_dir}/src/CoreControls ${_ctl_dir}/src/ValueDisplays

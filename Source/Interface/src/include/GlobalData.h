@@ -60,6 +60,10 @@ public:
     // Where a MIDI mapping update stands: 3 waiting for the move, 4 moved, 6 timed out, 7 failed.
     // Read and written only under g_mutCurrentUpdateSync.
     int m_nCurrentUpdateState = 0;
+    // While the effects pool shows an effect page that covers the screen: the graphs of the detail
+    // areas and strip sections draw nothing, and the detail areas paint nothing.
+    bool m_bSuppressDetailGraphs = false;
+    bool m_bEffectShownFull = false;
 };
 
 typedef Loki::SingletonHolder<CGlobalData, Loki::CreateUsingNew, Loki::DefaultLifetime, Loki::SingleThreaded>
@@ -71,3 +75,7 @@ extern tagenVirtualPathType g_vptGlobalGUIPathType;
 
 // Guards CGlobalData::m_nCurrentUpdateState and the render loop's upgrade file list.
 extern CMutex g_mutCurrentUpdateSync;
+
+// The GUI bay as the path of the bay's own parameters: the store holds the state of bays 0 and 1,
+// so any other bay number addresses bay 0.
+inline int GuiBayPath() { return g_nGlobalGUIBayNumber == 1 ? 1 : 0; }
