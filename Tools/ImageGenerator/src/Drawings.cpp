@@ -338,6 +338,32 @@ void DrawFaderPanel(Canvas& c, const std::string& file, FontFace& regular, FontF
     c.TextInBox(bold, TitleCaption(file), 11, 2, 2, w - 2, 22, Rgb(210, 216, 228));
 }
 
+// A section of a channel strip: a panel with the section's name along its top, lighter when the
+// strip is selected; the halves of a linked stereo pair carry a band along the side that joins them
+// to their partner.
+void DrawStripSection(Canvas& c, const std::string& file, const StyleRule& rule, FontFace& bold)
+{
+    const double w = c.Width(), h = c.Height();
+    const bool selected = rule.Has("selected");
+    const Colour top = selected ? Rgb(92, 104, 126) : Rgb(44, 48, 58);
+    const Colour bottom = selected ? Rgb(62, 72, 92) : Rgb(26, 28, 34);
+    c.VerticalGradient(0, 0, w, h, top, bottom);
+    c.FillRect(0, 0, w, 1, selected ? Rgb(150, 170, 205) : Rgb(80, 86, 100));
+    c.FillRect(0, h - 1, w, h, Look::kInk);
+    const bool left = rule.Has("left"), right = rule.Has("right");
+    c.FillRect(0, 0, 1, h, left || !right ? Rgb(90, 96, 110) : Look::kInk);
+    c.FillRect(w - 1, 0, w, h, right || !left ? Rgb(90, 96, 110) : Look::kInk);
+    if (left) {
+        c.FillRect(w - 4, 3, w, h - 3, Rgb(70, 150, 255));
+    }
+    if (right) {
+        c.FillRect(0, 3, 4, h - 3, Rgb(70, 150, 255));
+    }
+    const int size = static_cast<int>(std::clamp(h / 5.0, 8.0, 11.0));
+    c.TextInBox(bold, rule.Value("text", TitleCaption(file)), size, 5, 1, w - 5, 1 + size * 1.5,
+                selected ? Rgb(240, 244, 250) : Rgb(150, 158, 174));
+}
+
 void DrawBackground(Canvas& c, const std::string& file, const StyleRule& rule, FontFace& regular, FontFace& bold)
 {
     const int w = c.Width(), h = c.Height();
@@ -640,6 +666,8 @@ Canvas DrawImage(const ImageJob& job, const StyleRule& rule, FontFace& regular, 
         c.FillRect(1, 1, w - 1, h - 1, ChipColour(job.file));
     } else if (s == "background") {
         DrawBackground(c, job.file, rule, regular, bold);
+    } else if (s == "strip-section") {
+        DrawStripSection(c, job.file, rule, bold);
     } else if (s == "tabs") {
         DrawTabs(c, job, rule, bold);
     } else if (s == "tab-indicator") {

@@ -59,6 +59,7 @@ const struct RoleInfo {
     {"gauge", "lit"},
     {"unit", ""},
     {"rack-slot", "blank tape numbered"},
+    {"strip-section", "selected left right"},
     {"fallback", ""},
 };
 

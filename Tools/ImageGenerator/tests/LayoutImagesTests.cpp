@@ -3,6 +3,7 @@
 // self-sizing button carries no words beside the caption it draws.
 
 #include "DialogLayoutTable.h"
+#include "InputChannelDetailLayout.h"
 #include "ImageHelper.h"
 #include "ProjectImages.h"
 
@@ -61,32 +62,46 @@ std::vector<UsedImage> ImagesOf(const char* table, CGlobalResourceList& list)
     return used;
 }
 
-class LayoutImages : public ProjectImages {};
+class LayoutImages : public ProjectImages {
+protected:
+    // Every image of the table's records has a rule of its own that fits its control.
+    void CheckImagesOf(const char* table, CGlobalResourceList& list, size_t atLeast)
+    {
+        const auto used = ImagesOf(table, list);
+        ASSERT_GT(used.size(), atLeast);
+        std::set<std::string> failures;
+        for (const auto& u : used) {
+            const ImageGen::StyleRule* rule = RuleOf(u.id);
+            const std::string what = u.where + ", image " + std::to_string(u.id) + " (" + FileOf(u.id) + "): ";
+            if (!rule) {
+                failures.insert(what + "not registered");
+            } else if (rule->IsFallback()) {
+                failures.insert(what + "on the fallback tile");
+            } else if (u.captioned && rule->style == "button" && !rule->Has("nocaption") && rule->Value("glyph").empty()) {
+                failures.insert(what + "carries a caption under the layout's own");
+            } else if (u.icon && rule->style == "button" && !rule->Has("nocaption") && rule->Value("glyph").empty()) {
+                failures.insert(what + "a self-sizing button's icon carries words");
+            }
+        }
+        EXPECT_TRUE(failures.empty()) << failures.size() << " problems, first: " << *failures.begin();
+        for (const auto& f : failures) {
+            ADD_FAILURE() << f;
+        }
+    }
+};
 
 TEST_F(LayoutImages, EveryImageOfTheDialogLayoutsHasARoleThatFitsItsControl)
 {
     CGlobalResourceList list;
     AppendDialogLayoutTable(list);
-    const auto used = ImagesOf("dialogs", list);
-    ASSERT_GT(used.size(), 500u);
-    std::set<std::string> failures;
-    for (const auto& u : used) {
-        const ImageGen::StyleRule* rule = RuleOf(u.id);
-        const std::string what = u.where + ", image " + std::to_string(u.id) + " (" + FileOf(u.id) + "): ";
-        if (!rule) {
-            failures.insert(what + "not registered");
-        } else if (rule->IsFallback()) {
-            failures.insert(what + "on the fallback tile");
-        } else if (u.captioned && rule->style == "button" && !rule->Has("nocaption") && rule->Value("glyph").empty()) {
-            failures.insert(what + "carries a caption under the layout's own");
-        } else if (u.icon && rule->style == "button" && !rule->Has("nocaption") && rule->Value("glyph").empty()) {
-            failures.insert(what + "a self-sizing button's icon carries words");
-        }
-    }
-    EXPECT_TRUE(failures.empty()) << failures.size() << " problems, first: " << *failures.begin();
-    for (const auto& f : failures) {
-        ADD_FAILURE() << f;
-    }
+    CheckImagesOf("dialogs", list, 500u);
+}
+
+TEST_F(LayoutImages, EveryImageOfTheInputChannelLayoutHasARoleThatFitsItsControl)
+{
+    CGlobalResourceList list;
+    AppendInputChannelDetailLayoutTable(list);
+    CheckImagesOf("inputchannel", list, 400u);
 }
 
 }  // namespace
