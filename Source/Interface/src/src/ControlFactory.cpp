@@ -5,6 +5,9 @@
 #include "GenericMiniEffectsContainer.h"
 #include "GraphControls.h"
 #include "ImageListDisplays.h"
+#ifdef PELTOSET_HAVE_CHANNEL_STRIPS
+#include "InputStripCollectionView.h"
+#endif
 #include "Meters.h"
 #include "GlobalResourceDescriptor.h"
 #include "GridControl.h"
@@ -133,6 +136,9 @@ void ControlFactoryCreator::Register()
     RegisterDisplayControls();
     RegisterGraphAndSpecialControls();
     RegisterListControls();
+#ifdef PELTOSET_HAVE_CHANNEL_STRIPS
+    RegisterInputStripPage();
+#endif
     for (Registrar registrar : Registrars())
         registrar();
     g_bRegistered = true;

@@ -1,0 +1,62 @@
+#pragma once
+// The numbered notifications that pages, areas and dialogs send to the main console screen
+// (AfxGetMainWindow()->OnNotify(type, block, out)), with the typed blocks of those that carry more
+// than a single word. A block is an array of longs, so it keeps its layout on 32- and 64-bit
+// builds alike.
+
+#include "Wnd.h"
+
+enum enMainWindowNotification : unsigned
+{
+    // Show the page of an option id, block element 0 (104: the patching page).
+    enMainNotifyShowOption = 2,
+    // Pass a repatch request to the patching page (SRepatchRequest).
+    enMainNotifyRepatch = 12,
+};
+
+// The option id of the patching page.
+constexpr long kPatchingPageOption = 104;
+
+// The block of enMainNotifyRepatch: which routing point of which channel the patching page is to
+// open on. Element 0 carries nothing.
+struct SRepatchRequest
+{
+    long words[4] = {0, 0, 0, 0};
+
+    static SRepatchRequest Make(long kind, long pathType, long channel)
+    {
+        SRepatchRequest r;
+        r.words[1] = kind;
+        r.words[2] = pathType;
+        r.words[3] = channel;
+        return r;
+    }
+    static SRepatchRequest FromBlock(const long* block)
+    {
+        SRepatchRequest r;
+        for (int i = 0; block && i < 4; ++i)
+            r.words[i] = block[i];
+        return r;
+    }
+    long Kind() const { return words[1]; }
+    long PathType() const { return words[2]; }
+    long Channel() const { return words[3]; }
+    const long* Block() const { return words; }
+};
+
+// Asks the main window to show the page of an option id; nothing without a main window.
+inline void NotifyMainWindowShowOption(long option)
+{
+    if (CWnd* main = AfxGetMainWindow())
+    {
+        const long block[1] = {option};
+        main->OnNotify(enMainNotifyShowOption, block, nullptr);
+    }
+}
+
+// Passes a repatch request to the main window; nothing without a main window.
+inline void NotifyMainWindowRepatch(const SRepatchRequest& request)
+{
+    if (CWnd* main = AfxGetMainWindow())
+        main->OnNotify(enMainNotifyRepatch, request.Block(), nullptr);
+}
