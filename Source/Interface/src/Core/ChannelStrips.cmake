@@ -44,6 +44,8 @@ if(TARGET ChannelStrips)
   peltoset_test(ChannelStripTests LABEL Core
     SOURCES
       ${_cs_dir}/tests/StripFrameworkTests.cpp
+      ${_cs_dir}/tests/InputAreaTests.cpp
+      ${_cs_dir}/tests/GraphCanvasTests.cpp
     DEPS ChannelStrips StoreTestSupport
     ENVIRONMENT PELTOSET_SHM_PREFIX=peltotest_strips_
     NO_DISCOVERY)

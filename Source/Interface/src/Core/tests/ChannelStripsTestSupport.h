@@ -6,6 +6,7 @@
 
 #include "ControlFactory.h"
 #include "GlobalData.h"
+#include "InputChannelDetailLayout.h"
 #include "ControlsTestSupport.h"
 #include "StoreQueueProbe.h"
 #include "UTF8StringTable.h"
@@ -29,6 +30,7 @@ inline void RegisterPictures()
     done = true;
     ctltest::Images();
     GetUTFTable()->CreateEnglishMap();
+    AppendInputChannelDetailLayoutTable(*GetGlobalResourceList());
     ctltest::FakeImage(121, 102, 730);
     const struct
     {
