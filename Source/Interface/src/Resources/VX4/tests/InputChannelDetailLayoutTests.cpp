@@ -11,6 +11,8 @@
 
 #include <cstring>
 #include <map>
+#include <set>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -73,6 +75,32 @@ TEST(InputChannelDetailLayout, RecordsPerParentAndControlType)
     }
     EXPECT_EQ(parents, perParent);
     EXPECT_EQ(types, perType);
+
+    // As definitions: a send row's level bar and two buttons are one definition each per column
+    // (sends 1-48 left, 49-72 right), the 24 matrix-send knobs one, and the bank buttons are
+    // appended by their own builder. That gives the table's 299 definitions.
+    const std::map<long, int> definitionsPerType = {{12, 107}, {1, 66}, {2, 61}, {5, 24}, {35, 13}, {38, 9},
+                                                    {11, 4},   {19, 3}, {42, 3}, {21, 2}, {25, 2},  {7, 1},
+                                                    {8, 1},    {9, 1},  {10, 1}, {30, 1}};
+    const int bankFirst = LNZOverviewDetailOutputBanks::kFirstBankButtonID;
+    std::map<long, int> definitions;
+    std::set<std::pair<long, int>> loopTemplates;
+    for (int i = 0; i < t.list.GetSize(); ++i)
+    {
+        const CGlobalResourceDescriptor& r = t.list[i];
+        const long id = r.GetResourceID();
+        if (id >= bankFirst && id < bankFirst + 12)
+            continue;
+        if (r.GetParentID() == 311 && id >= 4020400 && id < 4021024)
+        {
+            const long base = id - (id - 4020400) % 200;  // 4020400 / 4020600 / 4020800 / 4021000
+            const int column = base == 4021000 ? 0 : ((id - base) <= 47 ? 0 : 1);
+            if (!loopTemplates.insert({base, column}).second)
+                continue;
+        }
+        ++definitions[r.GetResourceType()];
+    }
+    EXPECT_EQ(definitions, definitionsPerType);
 }
 
 TEST(InputChannelDetailLayout, FlagBitsGoWithTheirFields)
