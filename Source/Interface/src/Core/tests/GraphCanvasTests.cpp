@@ -7,6 +7,8 @@
 #include "GraphClassInterface.h"
 
 #include <cmath>
+#include <utility>
+#include <vector>
 
 using striptest::StripTest;
 
@@ -183,6 +185,40 @@ TEST_F(GraphCanvasTest, TheSideChainCurveIsRedrawnOnlyWhenTheFilterChanges)
     EXPECT_EQ(alpha(xc, int(yc) + 2), 0);
     EXPECT_EQ(alpha(2, h / 2 + 4), 0);
     EXPECT_GT(alpha(2, h / 2 - 8), 40);
+}
+
+TEST(ExpanderGraph, PolygonAndTraceClipOfTheKnobsAndTheDetector)
+{
+    using Shape = CGraphClassInterface::SExpanderShape;
+    struct Case
+    {
+        const char* what;
+        float threshold, range;
+        unsigned char detector;
+        std::vector<std::pair<float, float>> polygon;
+        int clip;
+    };
+    const float k = 0.6f * 196;  // 117.6
+    const Case cases[] = {
+        {"-5 dB threshold, -30 dB range", 0.6f, 1.0f / 3, 102,
+         {{0, 0}, {78.4f, 0}, {k, 39.2f}, {k, k}, {196, 196}, {196, 0}}, 78},
+        {"-50 dB threshold: the triangle under the diagonal", 0.0f, 0.5f, 255,
+         {{0, 0}, {0, 0}, {0, 0}, {196, 196}, {196, 0}}, 196},
+        {"+25 dB threshold, -100 dB range: no area", 1.0f, 0.0f, 0,
+         {{0, 0}, {196, 0}, {196, 196}, {196, 196}, {196, 0}}, 0},
+        {"0 dB range: (0, 0) repeats", 0.6f, 1.0f, 0, {{0, 0}, {0, 0}, {k, k}, {k, k}, {196, 196}, {196, 0}}, 0},
+    };
+    for (const Case& c : cases)
+    {
+        const Shape shape = CGraphClassInterface::ExpanderShape(c.threshold, c.range, c.detector, 196, 196);
+        ASSERT_EQ(shape.count, int(c.polygon.size())) << c.what;
+        for (int i = 0; i < shape.count; ++i)
+        {
+            EXPECT_NEAR(shape.points[i][0], c.polygon[i].first, 0.01) << c.what << " point " << i;
+            EXPECT_NEAR(shape.points[i][1], c.polygon[i].second, 0.01) << c.what << " point " << i;
+        }
+        EXPECT_EQ(shape.traceClip, c.clip) << c.what;
+    }
 }
 
 TEST_F(GraphCanvasTest, NothingIsReadOrDrawnWhileAnEffectPageCoversTheScreen)

@@ -165,6 +165,18 @@ public:
     // nearest of them.
     static float CompressorKneeWidth(int knee);
 
+    // The expander graph of a w x h canvas (y up, -50 dB at 0, +25 dB at the far edge) for the
+    // threshold and range knob positions: the filled polygon, from (0, 0) round to (w, 0), and the
+    // side of the square clip box of the level trace for a detector level (0: no trace).
+    struct SExpanderShape
+    {
+        float points[6][2] = {};
+        int count = 0;
+        int traceClip = 0;
+    };
+    static SExpanderShape ExpanderShape(float thresholdPosition, float rangePosition, unsigned char detector, int w,
+                                        int h);
+
     // Writes the EQ grid straight into the canvas for a graph of the region's size: full rows at
     // h/12, h/4, h/2, 2h/3 and 5h/6 and, on every row, the columns of 20 Hz .. 20 kHz on the
     // logarithmic axis from 20 Hz to 48 kHz; grid pixels are red 18, green 18, blue 50, alpha 0.

@@ -491,6 +491,36 @@ bool CGraphClassInterface::DrawCompressorGraph(const SGraphOwner& owner, CDC* dc
     return true;
 }
 
+CGraphClassInterface::SExpanderShape CGraphClassInterface::ExpanderShape(float thresholdPosition, float rangePosition,
+                                                                        unsigned char detector, int w, int h)
+{
+    // Below the threshold the curve runs G dB under the unity diagonal and rests on the bottom edge
+    // where that line falls under -50 dB; at the threshold it rises to the diagonal.
+    SExpanderShape shape;
+    const float T = CControlLaws::KnobPosToGateThreshold(thresholdPosition, false);
+    const float G = CControlLaws::KnobPosToRange(rangePosition, false);
+    const float xt = static_cast<float>(w) * thresholdPosition;
+    const float xr = static_cast<float>(w) * (G / -75.0f);
+    const float yt = TransferPosition(T + 50.0, w, h);
+    const float yb = TransferPosition(std::max(0.0, double(T) + 50.0 + G), w, h);
+    auto add = [&](float x, float y) {
+        shape.points[shape.count][0] = x;
+        shape.points[shape.count][1] = y;
+        ++shape.count;
+    };
+    add(0, 0);
+    if (xt > xr)
+        add(xr, 0);
+    add(xt, yb);
+    add(xt, yt);
+    add(static_cast<float>(w), static_cast<float>(h));
+    add(static_cast<float>(w), 0);
+    const double levelDb = detector / 255.0 * 75.0;
+    if (levelDb > 0.0)
+        shape.traceClip = static_cast<int>(TransferPosition(levelDb, w, h));
+    return shape;
+}
+
 bool CGraphClassInterface::DrawExpanderGraph(const SGraphOwner& owner, CDC* dc)
 {
     if (GraphsSuppressed() || dc == nullptr)
@@ -528,43 +558,28 @@ bool CGraphClassInterface::DrawExpanderGraph(const SGraphOwner& owner, CDC* dc)
     dc->AGGRenderPath(false, 1.0, false, false, false, false);
     dc->AGGEndPath();
 
-    // Below the threshold the curve runs G dB under the unity diagonal and rests on the bottom edge
-    // where that line falls under -50 dB; at the threshold it rises to the diagonal.
-    const float T = CControlLaws::KnobPosToGateThreshold(thresholdPosition, false);
-    const float G = CControlLaws::KnobPosToRange(rangePosition, false);
-    const float xt = static_cast<float>(w) * thresholdPosition;
-    const float xr = static_cast<float>(w) * (G / -75.0f);
-    const float yt = TransferPosition(T + 50.0, w, h);
-    const float yb = TransferPosition(std::max(0.0, double(T) + 50.0 + G), w, h);
+    const SExpanderShape shape = ExpanderShape(thresholdPosition, rangePosition, detector, w, h);
     dc->AGGBeginPath();
-    dc->AGGMoveTo(0, 0);
-    if (xt > xr)
-        dc->AGGLineTo(xr, 0);
-    dc->AGGLineTo(xt, yb);
-    dc->AGGLineTo(xt, yt);
-    dc->AGGLineTo(w, h);
-    dc->AGGLineTo(w, 0);
+    dc->AGGMoveTo(shape.points[0][0], shape.points[0][1]);
+    for (int i = 1; i < shape.count; ++i)
+        dc->AGGLineTo(shape.points[i][0], shape.points[i][1]);
     dc->AGGClosePolygon();
     dc->AGGChangeRenderColour(191.0 / 255.0, 209.0 / 255.0, 229.0 / 255.0, 0.3);
     dc->AGGRenderPath(true, 0.0, true, false, false, false);
     dc->AGGEndPath();
 
-    // The level trace: the gated curve while the gate state is 0, else the unity diagonal.
+    // The level trace: the polygon's curve up to (w, h) while the gate state is 0, else the unity
+    // diagonal.
     dc->AGGBeginPath();
     dc->AGGMoveTo(0, 0);
     if (gateState == 0)
+        for (int i = 1; i < shape.count - 1; ++i)
+            dc->AGGLineTo(shape.points[i][0], shape.points[i][1]);
+    else
+        dc->AGGLineTo(w, h);
+    if (shape.traceClip > 0)
     {
-        if (xt > xr)
-            dc->AGGLineTo(xr, 0);
-        dc->AGGLineTo(xt, yb);
-        dc->AGGLineTo(xt, yt);
-    }
-    dc->AGGLineTo(w, h);
-    const double levelDb = detector / 255.0 * 75.0;
-    if (levelDb > 0.0)
-    {
-        const int n = static_cast<int>(TransferPosition(levelDb, w, h));
-        dc->AGGRasteriserManualClipBox(0, 0, n, n);
+        dc->AGGRasteriserManualClipBox(0, 0, shape.traceClip, shape.traceClip);
         dc->AGGChangeRenderColour(0.0, 1.0, 0.0, 0.8);
         dc->AGGRenderPath(false, 3.0, false, false, false, false);
         dc->AGGRasteriserResetClipBox(true);
