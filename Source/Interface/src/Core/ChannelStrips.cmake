@@ -50,4 +50,13 @@ if(TARGET ChannelStrips)
     ENVIRONMENT PELTOSET_SHM_PREFIX=peltotest_strips_
     NO_DISCOVERY)
   target_include_directories(ChannelStripTests PRIVATE ${_cs_dir}/tests ${_cs_dir}/../Controls/tests)
+
+  # Paint probes through the headless harness with the data folder's pictures.
+  peltoset_test(ChannelStripPaintTests LABEL Core
+    SOURCES ${_cs_dir}/tests/StripPaintTests.cpp
+    DEPS ChannelStrips PoolRenderResources RenderTestHarness
+    ENVIRONMENT PELTOSET_SHM_PREFIX=peltotest_strippaint_
+    NO_DISCOVERY)
+  target_include_directories(ChannelStripPaintTests PRIVATE ${_cs_dir}/tests ${_cs_dir}/../Controls/tests)
+  add_dependencies(ChannelStripPaintTests ImageData)
 endif()
