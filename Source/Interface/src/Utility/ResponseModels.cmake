@@ -11,7 +11,7 @@ peltoset_library(PPCArrays
 # own and are removed when it ends.
 peltoset_test(PPCArraysTests LABEL Utility NO_DISCOVERY
   SOURCES ${RM_DIR}/tests/PPCArrayTests.cpp
-  DEPS PPCArrays
+  DEPS PPCArrays StoreTestSupport
   ENVIRONMENT PELTOSET_SHM_PREFIX=peltotest_ppcarrays_)
 
 peltoset_library(ResponseModels

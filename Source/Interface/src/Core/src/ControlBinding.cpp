@@ -34,3 +34,10 @@ bool SetBoundParameter(CWnd* control, int parameter, int pathType)
         return Rebind<ZevGConsoleString>(box, parameter, pathType);
     return false;
 }
+
+void ShowDynamicResources(CWnd& parent, std::initializer_list<long> resourceIDs, bool show)
+{
+    for (long id : resourceIDs)
+        if (CWnd* control = parent.GetDynamicResource(id))
+            control->SetVisible(show);
+}

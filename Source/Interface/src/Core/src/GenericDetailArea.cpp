@@ -1,5 +1,6 @@
 #include "GenericDetailArea.h"
 
+#include "ControlBinding.h"
 #include "DC.h"
 #include "GlobalResourcePool.h"
 #include "MainWindowNotifications.h"
@@ -176,10 +177,11 @@ int CGenericDetailArea::GetAssignedGEQ(int pathType, int parameter) const
     return StripStore::Integer(pathType, GetChannelNumber(), parameter, -1);
 }
 
-void CGenericDetailArea::ShowControl(long resourceID, bool show)
+void CGenericDetailArea::ShowControl(long resourceID, bool show) { ShowDynamicResources(*this, {resourceID}, show); }
+
+void CGenericDetailArea::ShowControls(std::initializer_list<long> resourceIDs, bool show)
 {
-    if (CWnd* control = GetDynamicResource(resourceID))
-        control->SetVisible(show);
+    ShowDynamicResources(*this, resourceIDs, show);
 }
 
 CBlankDetailArea::CBlankDetailArea()

@@ -15,6 +15,7 @@
 #include "TextBox.h"
 #include "Wnd.h"
 
+#include <initializer_list>
 #include <vector>
 
 class CDC;
@@ -145,6 +146,7 @@ public:
 
     // Shows or hides a control by resource id; a missing one is skipped.
     void ShowControl(long resourceID, bool show);
+    void ShowControls(std::initializer_list<long> resourceIDs, bool show);
 
     tagenVirtualPathType m_vptPathType = enVirtualMicInputs;
     int m_nSectionType = -1;

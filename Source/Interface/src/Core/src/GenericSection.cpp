@@ -1,5 +1,6 @@
 #include "GenericSection.h"
 
+#include "ControlBinding.h"
 #include "DC.h"
 #include "GenericPPCInterface.h"
 
@@ -250,10 +251,11 @@ bool CGenericSection::VX2DrawBackGround(CDC* dc, int mono, int pairEven, int pai
     return selected;
 }
 
-void CGenericSection::ShowControl(long resourceID, bool show)
+void CGenericSection::ShowControl(long resourceID, bool show) { ShowDynamicResources(*this, {resourceID}, show); }
+
+void CGenericSection::ShowControls(std::initializer_list<long> resourceIDs, bool show)
 {
-    if (CWnd* control = GetDynamicResource(resourceID))
-        control->SetVisible(show);
+    ShowDynamicResources(*this, resourceIDs, show);
 }
 
 CBlankSection::CBlankSection()

@@ -12,6 +12,8 @@
 #include "TextBox.h"
 #include "Wnd.h"
 
+#include <initializer_list>
+
 class CDC;
 
 // The kind of a bus send display and the pair type of a send (0-15).
@@ -75,6 +77,7 @@ public:
 
     // Shows or hides a control by resource id; a missing one is skipped.
     void ShowControl(long resourceID, bool show);
+    void ShowControls(std::initializer_list<long> resourceIDs, bool show);
     // The section's strip row: its slot, plus eight rows per bay on the input bay's own rows.
     int StripRow() const { return InputStripRow(GetSlotNumber()); }
     // Whether the section's strip counts as selected (its row, or its stereo partner's row).

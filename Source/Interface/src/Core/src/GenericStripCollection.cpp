@@ -157,7 +157,7 @@ bool CGenericStripCollection::IsNavigationKey(DFBInputDeviceKeySymbol key) const
     }
 }
 
-void CGenericStripCollection::MoveNavMapDown()
+void CGenericStripCollection::MoveNavMap(int step)
 {
     const int count = m_aSections.GetSize();
     if (count == 0)
@@ -169,23 +169,12 @@ void CGenericStripCollection::MoveNavMapDown()
         return;
     }
     m_aSections[i]->SetHighLight(false);
-    m_aSections[i + 1 < count ? i + 1 : 0]->SetHighLight(true);
+    m_aSections[((i + step) % count + count) % count]->SetHighLight(true);
 }
 
-void CGenericStripCollection::MoveNavMapUp()
-{
-    const int count = m_aSections.GetSize();
-    if (count == 0)
-        return;
-    const int i = HighlightedIndex();
-    if (i < 0)
-    {
-        m_aSections[0]->SetHighLight(true);
-        return;
-    }
-    m_aSections[i]->SetHighLight(false);
-    m_aSections[i > 0 ? i - 1 : count - 1]->SetHighLight(true);
-}
+void CGenericStripCollection::MoveNavMapDown() { MoveNavMap(1); }
+
+void CGenericStripCollection::MoveNavMapUp() { MoveNavMap(-1); }
 
 void CGenericStripCollection::ForceNavMap()
 {

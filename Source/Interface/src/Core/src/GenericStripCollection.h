@@ -68,6 +68,9 @@ public:
 protected:
     // The index of the first highlighted section, -1 when none is.
     int HighlightedIndex() const;
+    // Moves the highlight from the first highlighted section by `step` sections, wrapping round;
+    // with none highlighted, highlights the first.
+    void MoveNavMap(int step);
     // Whether the window is one of the strip's sections.
     bool IsOwnSection(CWnd const* wnd) const;
 };

@@ -12,6 +12,7 @@
 #include "PPCArray.h"
 #include "RawPPCMsg.h"
 #include "SharedMemoryComms.h"
+#include "StoreQueueProbe.h"
 
 namespace {
 
@@ -28,37 +29,12 @@ public:
 };
 const testing::Environment* const g_cleanup = testing::AddGlobalTestEnvironment(new ShmCleanup);
 
-struct QueuedChange {
-    int32_t type, pathType, path, parameter, value;
-    bool operator==(const QueuedChange& o) const
-    {
-        return type == o.type && pathType == o.pathType && path == o.path && parameter == o.parameter &&
-               value == o.value;
-    }
-};
-
-std::ostream& operator<<(std::ostream& os, const QueuedChange& c)
-{
-    return os << "{" << c.type << "," << c.pathType << "," << c.path << "," << c.parameter << "," << c.value << "}";
-}
+using testsupport::QueuedChange;
 
 // A store whose queued changes the test can take out, oldest first.
 class ProbeStore : public CBMAContainer {
 public:
-    std::vector<QueuedChange> Drain()
-    {
-        std::vector<QueuedChange> out;
-        while (CRawPPCMsg* msg = m_Queue.GetFrontMsg(false)) {
-            int32_t value = 0;
-            if (msg->GetValueLength() == 4)
-                value = PPCWire::GetI32(msg->GetValue());
-            else if (msg->GetValueLength() >= 1)
-                value = msg->GetValue()[0];
-            out.push_back({msg->GetMessageType(), msg->GetPathType(), msg->GetPath(), msg->GetParameter(), value});
-            m_Queue.RemoveFront();
-        }
-        return out;
-    }
+    std::vector<QueuedChange> Drain() { return testsupport::DrainQueuedChanges(*this); }
 };
 
 // The main window's end of bulk apply: records what each notification carried.

@@ -95,6 +95,30 @@ float TransferPosition(double level, int w, int h)
     return static_cast<float>(level / (75.0 / w) * (double(h) / w));
 }
 
+// Starts the memory render of a transfer graph (compressor, expander): the background, dark blue
+// or, when the graph is selected, brighter and opaque; then the grid, -40 to +20 dB in 10 dB steps
+// on both axes.
+void BeginTransferGraph(CDC* dc, unsigned char* canvas, int w, int h, bool selected, double idleAlpha)
+{
+    dc->BeginAGGMemoryRender(canvas, w, h, dc->GetSurfacePixelSize());
+    if (selected)
+        dc->AGGClearBuffer(0.1, 0.1, 0.3, 1.0);
+    else
+        dc->AGGClearBuffer(0.05, 0.05, 0.15, idleAlpha);
+    dc->AGGBeginPath();
+    dc->AGGChangeRenderColour(0.1, 0.1, 0.4, 1.0);
+    for (int i = 1; i <= 7; ++i)
+    {
+        const float p = TransferPosition(i * 10.0, w, h);
+        dc->AGGMoveTo(0, p);
+        dc->AGGLineTo(w, p);
+        dc->AGGMoveTo(p, 0);
+        dc->AGGLineTo(p, h);
+    }
+    dc->AGGRenderPath(false, 1.0, false, false, false, false);
+    dc->AGGEndPath();
+}
+
 void BlitCanvas(CDC* dc, unsigned char* canvas, const CRect& screen)
 {
     dc->BlitMemoryToSurface(canvas, dc->GetSurfacePixelSize(), screen);
@@ -410,25 +434,7 @@ bool CGraphClassInterface::DrawCompressorGraph(const SGraphOwner& owner, CDC* dc
                                   m_auBufferIDs[1], m_auBufferIDs[2], m_auBufferIDs[3]);
         return true;
     }
-    dc->BeginAGGMemoryRender(m_pRenderdata, w, h, dc->GetSurfacePixelSize());
-    if (m_nGraphSelected != 0)
-        dc->AGGClearBuffer(0.1, 0.1, 0.3, 1.0);
-    else
-        dc->AGGClearBuffer(0.05, 0.05, 0.15, 1.0);
-
-    // The grid: -40 to +20 dB in 10 dB steps on both axes.
-    dc->AGGBeginPath();
-    dc->AGGChangeRenderColour(0.1, 0.1, 0.4, 1.0);
-    for (int i = 1; i <= 7; ++i)
-    {
-        const float p = TransferPosition(i * 10.0, w, h);
-        dc->AGGMoveTo(0, p);
-        dc->AGGLineTo(w, p);
-        dc->AGGMoveTo(p, 0);
-        dc->AGGLineTo(p, h);
-    }
-    dc->AGGRenderPath(false, 1.0, false, false, false, false);
-    dc->AGGEndPath();
+    BeginTransferGraph(dc, m_pRenderdata, w, h, m_nGraphSelected != 0, 1.0);
 
     // The knee: the quadratic (1 - 1/R)(x - t + K)^2 / 4K under the hard-knee curve over t - K .. t + K.
     const double K = CompressorKneeWidth(knee);
@@ -539,24 +545,7 @@ bool CGraphClassInterface::DrawExpanderGraph(const SGraphOwner& owner, CDC* dc)
                                 m_nGraphSelected != 0);
         return true;
     }
-    dc->BeginAGGMemoryRender(m_pRenderdata, w, h, dc->GetSurfacePixelSize());
-    if (m_nGraphSelected != 0)
-        dc->AGGClearBuffer(0.1, 0.1, 0.3, 1.0);
-    else
-        dc->AGGClearBuffer(0.05, 0.05, 0.15, 0.0);
-
-    dc->AGGBeginPath();
-    dc->AGGChangeRenderColour(0.1, 0.1, 0.4, 1.0);
-    for (int i = 1; i <= 7; ++i)
-    {
-        const float p = TransferPosition(i * 10.0, w, h);
-        dc->AGGMoveTo(0, p);
-        dc->AGGLineTo(w, p);
-        dc->AGGMoveTo(p, 0);
-        dc->AGGLineTo(p, h);
-    }
-    dc->AGGRenderPath(false, 1.0, false, false, false, false);
-    dc->AGGEndPath();
+    BeginTransferGraph(dc, m_pRenderdata, w, h, m_nGraphSelected != 0, 0.0);
 
     const SExpanderShape shape = ExpanderShape(thresholdPosition, rangePosition, detector, w, h);
     dc->AGGBeginPath();

@@ -230,8 +230,7 @@ bool CChannelVisualInputHeadDetailArea::OnPaint(CDC* dc)
     SetBoundParameter(GetDynamicResource(7934), 104 + 3 * soundCheck);  // ... RemoteLEDInterogate
     for (int id : {7926, 5548, 5547})
         SetBoundParameter(GetDynamicResource(id), soundCheck);  // enMicSplitStepGain / enTapeReturnStepGain
-    for (int id : {7929, 7930, 7931, 7932, 7933, 7934, 7926, 5548, 7904, 7888, 5546, 7905, 7889})
-        ShowControl(id, false);
+    ShowControls({7929, 7930, 7931, 7932, 7933, 7934, 7926, 5548, 7904, 7888, 5546, 7905, 7889}, false);
     const int source = kChannelSource + soundCheck;
     ShowHeadAmplifier(dc, GetSourceType(enVirtualMicInputs, channel, source), source);
     return CGenericDetailArea::OnPaint(dc);
@@ -250,17 +249,13 @@ bool CChannelVisualConfigDetailArea::_checkForSB71(enHeadEndSourceType kind, int
 void CChannelVisualConfigDetailArea::ShowHeadAmplifier(CDC* dc, enHeadEndSourceType kind, int sourceParameter)
 {
     const int channel = GetChannelNumber();
-    auto show = [this](std::initializer_list<int> ids, bool on) {
-        for (int id : ids)
-            ShowControl(id, on);
-    };
     switch (kind)
     {
     case enHeadEndStageBoxMic:
-        show({5548}, true);
-        show({7904}, false);
+        ShowControls({5548}, true);
+        ShowControls({7904}, false);
         SetTenStepFormat(false);
-        show({7929, 7930, 7931, 7932, 7933, 7934}, false);
+        ShowControls({7929, 7930, 7931, 7932, 7933, 7934}, false);
         DrawHeadAmplifierImage(dc, 917);
         break;
     case enHeadEndLineIO:
@@ -268,21 +263,21 @@ void CChannelVisualConfigDetailArea::ShowHeadAmplifier(CDC* dc, enHeadEndSourceT
             DrawHeadAmplifierImage(dc, 916);
         else
         {
-            show({7926}, true);
+            ShowControls({7926}, true);
             DrawHeadAmplifierImage(dc, 918);
         }
-        show({7888, 7929, 7930, 7934}, true);
+        ShowControls({7888, 7929, 7930, 7934}, true);
         SetTenStepFormat(true);
         break;
     case enHeadEndMicSplit:
-        show({5548, 7904}, true);
+        ShowControls({5548, 7904}, true);
         SetTenStepFormat(false);
-        show({7929, 7930, 7931, 7932, 7933, 7934}, !_checkForSB71(kind, sourceParameter));
+        ShowControls({7929, 7930, 7931, 7932, 7933, 7934}, !_checkForSB71(kind, sourceParameter));
         DrawHeadAmplifierImage(dc, 917);
         break;
     default:
         DrawHeadAmplifierImage(dc, 916);
-        show({4363, 4387}, false);
+        ShowControls({4363, 4387}, false);
         break;
     }
 }
@@ -294,15 +289,11 @@ CChannelVisualDirectDetailArea::CChannelVisualDirectDetailArea()
 
 void CChannelVisualDirectDetailArea::ShowHeadAmplifier(CDC* dc, enHeadEndSourceType kind, int sourceParameter)
 {
-    auto show = [this](std::initializer_list<int> ids, bool on) {
-        for (int id : ids)
-            ShowControl(id, on);
-    };
     switch (kind)
     {
     case enHeadEndStageBoxMic:
-        show({5548}, true);
-        show({7904, 7929, 7930, 7931, 7932, 7933, 7934}, false);
+        ShowControls({5548}, true);
+        ShowControls({7904, 7929, 7930, 7931, 7932, 7933, 7934}, false);
         DrawHeadAmplifierImage(dc, 917);
         break;
     case enHeadEndLineIO:
@@ -310,13 +301,13 @@ void CChannelVisualDirectDetailArea::ShowHeadAmplifier(CDC* dc, enHeadEndSourceT
             DrawHeadAmplifierImage(dc, 916);
         else
         {
-            show({7926}, true);
+            ShowControls({7926}, true);
             DrawHeadAmplifierImage(dc, 918);
         }
-        show({7888, 7929, 7930, 7934}, true);
+        ShowControls({7888, 7929, 7930, 7934}, true);
         break;
     case enHeadEndMicSplit:
-        show({5548, 7904, 7929, 7930, 7931, 7932, 7933, 7934}, true);
+        ShowControls({5548, 7904, 7929, 7930, 7931, 7932, 7933, 7934}, true);
         DrawHeadAmplifierImage(dc, 917);
         break;
     default: DrawHeadAmplifierImage(dc, 916); break;
@@ -341,9 +332,8 @@ void CChannelVisualConfigSection::OnPostCreate()
 
 void CChannelVisualConfigSection::SetAllNotVisible()
 {
-    for (int id : {4120, 7924, 7927, 7925, 5546, 7910, 7911, 7912, 7913, 5558, 7918, 7919, 5547, 5548, 7926, 7914,
-                   7915, 7916, 7917, 7920, 7921, 7922, 7923, 7900, 7901, 7902, 7903, 7906, 7907, 7908, 7928})
-        ShowControl(id, false);
+    ShowControls({4120, 7924, 7927, 7925, 5546, 7910, 7911, 7912, 7913, 5558, 7918, 7919, 5547, 5548, 7926, 7914,
+                   7915, 7916, 7917, 7920, 7921, 7922, 7923, 7900, 7901, 7902, 7903, 7906, 7907, 7908, 7928}, false);
 }
 
 void CChannelVisualConfigSection::ShowSteppedGain(enHeadEndSourceType kind)
@@ -354,46 +344,39 @@ void CChannelVisualConfigSection::ShowSteppedGain(enHeadEndSourceType kind)
         SetBoundParameter(GetDynamicResource(id), soundCheck);
     SetBoundParameter(GetDynamicResource(7925), 102 + 3 * soundCheck);  // phantom power of the source in use
     CBitmapButton* touch = dynamic_cast<CBitmapButton*>(GetDynamicResource(4120));
-    auto show = [this](std::initializer_list<int> ids, bool on) {
-        for (int id : ids)
-            ShowControl(id, on);
-    };
     if (kind == enHeadEndMicSplit || kind == enHeadEndStageBoxMic)
     {
-        show({4120}, true);
+        ShowControls({4120}, true);
         if (touch)
             touch->m_bSteppedFormat = false;
-        show({7925, 5547, 5548, 7914, 7915, 7916, 7917, 7900, 7901}, true);
+        ShowControls({7925, 5547, 5548, 7914, 7915, 7916, 7917, 7900, 7901}, true);
     }
     else if (kind == enHeadEndLineIO)
     {
         if (!GetIsSourceAESType(enVirtualMicInputs, GetChannelNumber(), 16 + soundCheck))
         {
-            show({4120}, true);
+            ShowControls({4120}, true);
             if (touch)
                 touch->m_bSteppedFormat = true;
-            show({7925, 5547, 7926, 7920, 7921, 7922, 7923}, true);
+            ShowControls({7925, 5547, 7926, 7920, 7921, 7922, 7923}, true);
         }
-        show({7906, 7907}, true);
-        show({7908}, false);
+        ShowControls({7906, 7907}, true);
+        ShowControls({7908}, false);
     }
 }
 
 void CChannelVisualConfigSection::ShowGainTrim()
 {
     SetAllNotVisible();
-    for (int id : {4120, 7924, 5546, 7910, 7911, 7912, 7913, 7902, 7903})
-        ShowControl(id, true);
+    ShowControls({4120, 7924, 5546, 7910, 7911, 7912, 7913, 7902, 7903}, true);
 }
 
 void CChannelVisualConfigSection::ShowInputDelay()
 {
     SetAllNotVisible();
-    for (int id : {4120, 5558, 7928})
-        ShowControl(id, true);
+    ShowControls({4120, 5558, 7928}, true);
     SetControlToPointerBase<CRotaryPot>(5558, 7649);
-    for (int id : {7918, 7919, 7927})
-        ShowControl(id, true);
+    ShowControls({7918, 7919, 7927}, true);
 }
 
 bool CChannelVisualConfigSection::OnUpdateControlWithGlobalData()

@@ -152,12 +152,10 @@ bool CChannelVisualEQDetailArea::OnPaint(CDC* dc)
     case 1:
         Blit(dc, 854, left, top + 429);
         pointers(5438);
-        for (int id : {4176, 4177, 4178})
-            ShowControl(id, true);
+        ShowControls({4176, 4177, 4178}, true);
         break;
     case 2:
-        for (int id : {4173, 4174, 4175})
-            ShowControl(id, true);
+        ShowControls({4173, 4174, 4175}, true);
         Blit(dc, 853, left, top + 289);
         pointers(5435);
         break;
@@ -233,12 +231,7 @@ bool CChannelVisualFaderDetailArea::OnUpdateControlWithGlobalData()
 bool CChannelVisualFaderDetailArea::OnPaint(CDC* dc)
 {
     const int mode = StripStore::Integer(enGlobals, 0, kSurroundMode);
-    for (int id : {15811, 15812, 15813, 15814, 15815, 15810})
-        ShowControl(id, false);
-    auto show = [this](std::initializer_list<int> ids) {
-        for (int id : ids)
-            ShowControl(id, true);
-    };
+    ShowControls({15811, 15812, 15813, 15814, 15815, 15810}, false);
     switch (mode)
     {
     case enSurroundModeNormal:
@@ -248,15 +241,15 @@ bool CChannelVisualFaderDetailArea::OnPaint(CDC* dc)
         break;
     case enSurroundModeFourSpeaker:
         DrawBackGround(dc, 6919);
-        show({15811, 15812, 15815, 15810});
+        ShowControls({15811, 15812, 15815, 15810}, true);
         break;
     case enSurroundModeLCRS:
         DrawBackGround(dc, 6918);
-        show({15811, 15812, 15813, 15815, 15810});
+        ShowControls({15811, 15812, 15813, 15815, 15810}, true);
         break;
     case enSurroundModeFivePointOne:
         DrawBackGround(dc, 6917);
-        show({15811, 15812, 15813, 15814, 15815, 15810});
+        ShowControls({15811, 15812, 15813, 15814, 15815, 15810}, true);
         break;
     default: DrawBackGround(dc, kBackground); break;
     }

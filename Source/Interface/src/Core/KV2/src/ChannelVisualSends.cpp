@@ -221,8 +221,7 @@ bool CChannelVisualSendsSection::OnUpdateControlWithGlobalData()
 
 void CChannelVisualSendsSection::HideAllRows()
 {
-    for (int id : {4032, 4123, 4124})
-        ShowControl(id, false);
+    ShowControls({4032, 4123, 4124}, false);
     for (int k = 0; k < 8; ++k)
         for (int id : {4000 + k, 6050 + k, 6058 + k})
             ShowControl(id, false);
@@ -260,8 +259,7 @@ void CChannelVisualSendsSection::PaintPageDisplay(CDC* dc, int pageNumber, int b
     const SSendPage& page = SendPage(pageNumber);
     const bool busPage = pageNumber == 0 || pageNumber == 1 || pageNumber == 4 || pageNumber == 5;
     CGlobalResourcePool* pool = GetGlobalResourcePool();
-    for (int id : {4123, 4124})
-        ShowControl(id, true);
+    ShowControls({4123, 4124}, true);
     for (int k = 0; k < 8; ++k)
         for (int id : {4000 + k, 6050 + k, 6058 + k})
             ShowControl(id, true);
