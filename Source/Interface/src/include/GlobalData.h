@@ -76,6 +76,6 @@ extern tagenVirtualPathType g_vptGlobalGUIPathType;
 // Guards CGlobalData::m_nCurrentUpdateState and the render loop's upgrade file list.
 extern CMutex g_mutCurrentUpdateSync;
 
-// The GUI bay as the path of the bay's own parameters: the store holds the state of bays 0 and 1,
-// so any other bay number addresses bay 0.
-inline int GuiBayPath() { return g_nGlobalGUIBayNumber == 1 ? 1 : 0; }
+// The GUI bay where it addresses the store or a path: the settings file keeps any bay it reads,
+// but only bays 0 and 1 exist, so any other value counts as 0 here.
+int GUIAddressingBay();

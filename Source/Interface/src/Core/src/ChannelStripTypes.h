@@ -38,10 +38,10 @@ constexpr unsigned kNotifyHighlightRequest = 10;
 inline bool GuiUsesInputBayRows() { return g_vptGlobalGUIPathType == enInputBayDetailArea; }
 
 // The path of the input bay's detail-panel state (path type 17): the GUI bay, or 0.
-inline int InputBayDetailPath() { return GuiUsesInputBayRows() ? GuiBayPath() : 0; }
+inline int InputBayDetailPath() { return GuiUsesInputBayRows() ? GUIAddressingBay() : 0; }
 
 // The strip row of a strip slot (path type 16): eight rows per bay.
-inline int InputStripRow(int slot) { return slot + (GuiUsesInputBayRows() ? 8 * GuiBayPath() : 0); }
+inline int InputStripRow(int slot) { return slot + (GuiUsesInputBayRows() ? 8 * GUIAddressingBay() : 0); }
 
 // The highest strip row that has a stereo partner after it.
 constexpr int kLastStripRow = 47;

@@ -188,7 +188,7 @@ bool CGenericSection::DrawOutputBackGround(CDC* dc, int mono, int pairEven, int 
     const int context = StripStore::Integer(enInputBayDetailArea, InputBayDetailPath(), kBayContext);
     int s = GetSlotNumber();
     if (g_vptGlobalGUIPathType == enOutputBayDetailArea)
-        s += 16 * GuiBayPath();
+        s += 16 * GUIAddressingBay();
     const int k = StripStore::Integer(enOutputBayStripArea, s, kStripPathType);
     // Masters and main outputs keep their selection in the master bay's strip rows.
     const bool masterRows = k == enVirtualMasters || k == enVirtualMainOuts;

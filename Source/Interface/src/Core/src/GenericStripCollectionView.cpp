@@ -97,9 +97,9 @@ bool CGenericStripCollectionView::OnNotifyParent(CWnd* sender, unsigned code, lo
 bool CGenericStripCollectionView::OnKeyDown(DFBInputDeviceKeySymbol key, int modifiers)
 {
     if (key == DIKS_CURSOR_RIGHT)
-        StripStore::Press(enOutputBayDetailArea, GuiBayPath(), kScrollRight);
+        StripStore::Press(enOutputBayDetailArea, GUIAddressingBay(), kScrollRight);
     else if (key == DIKS_CURSOR_LEFT)
-        StripStore::Press(enOutputBayDetailArea, GuiBayPath(), kScrollLeft);
+        StripStore::Press(enOutputBayDetailArea, GUIAddressingBay(), kScrollLeft);
     return CWnd::OnKeyDown(key, modifiers);
 }
 

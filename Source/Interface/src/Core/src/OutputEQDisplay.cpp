@@ -301,7 +301,7 @@ void CGenericDetailArea::HandleOutputEQBandSelectFromMouse(CPoint const& point)
 {
     CGlobalResourcePool* pool = GetGlobalResourcePool();
     const CRect bounds = pool ? pool->GetImageBounds(1291) : CRect(0, 0, 0, 0);
-    const int bay = GuiBayPath();
+    const int bay = GUIAddressingBay();
     const int context = StripStore::Integer(enVX4InputBayDetailArea, bay, 7, 0);  // enPEQContext
     for (int row = 1; row <= 4; ++row)
     {

@@ -214,7 +214,7 @@ bool CGraphClassInterface::UpdateEQParameters(int pathType, int channel, bool& e
         m_PassFilters.GetFreqResponses();
     }
     // The selected band follows the console family's GUI state of this bay (enPEQContext).
-    const int selected = ReadInt(enVX4InputBayDetailArea, GuiBayPath(), 7, m_nSelectedBand);
+    const int selected = ReadInt(enVX4InputBayDetailArea, GUIAddressingBay(), 7, m_nSelectedBand);
     if (selected != m_nSelectedBand)
         m_bRedraw = true;
     m_nSelectedBand = selected;

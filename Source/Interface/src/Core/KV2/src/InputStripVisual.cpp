@@ -81,7 +81,7 @@ CBlankStripHalf::CBlankStripHalf()
 bool CBlankStripHalf::OnPaint(CDC* dc)
 {
     const bool result = CWnd::OnPaint(dc);
-    const int row = GetSlotNumber() + (g_vptGlobalGUIPathType == enOutputBayDetailArea ? 16 * GuiBayPath() : 0);
+    const int row = GetSlotNumber() + (g_vptGlobalGUIPathType == enOutputBayDetailArea ? 16 * GUIAddressingBay() : 0);
     DimUnlessSelected(dc, m_rcWindow, enOutputBayStripArea, row, 64);
     return result;
 }

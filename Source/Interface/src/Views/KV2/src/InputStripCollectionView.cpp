@@ -231,7 +231,7 @@ bool CInputStripCollectionView::OnUpdateControlWithGlobalData()
         CWnd::FlushFocusBuffer();
         HideStereoLink();
     }
-    const int bayContext = StripStore::Integer(enInputBayDetailArea, GuiBayPath(), kBayContext);
+    const int bayContext = StripStore::Integer(enInputBayDetailArea, GUIAddressingBay(), kBayContext);
     if (bayContext != m_nBayContext)
     {
         m_nBayContext = bayContext;
@@ -331,7 +331,7 @@ void CInputStripCollectionView::SetSectionSelect(int row, enChannelSectionTypes 
 
 bool CInputStripCollectionView::OnKeyDown(DFBInputDeviceKeySymbol key, int modifiers)
 {
-    const int bay = GuiBayPath();
+    const int bay = GUIAddressingBay();
     if (key == DIKS_CURSOR_RIGHT)
         StripStore::Press(enInputBayDetailArea, bay, modifiers == kAltModifier ? kScrollBayRight : kDetailScrollBy1Right);
     else if (key == DIKS_CURSOR_LEFT)
@@ -344,7 +344,7 @@ bool CInputStripCollectionView::OnPaint(CDC* dc)
     const bool result = CWnd::OnPaint(dc);
     if (dc == nullptr)
         return result;
-    const CStdStr<char> label = GetContextText(StripStore::Integer(enInputBayDetailArea, GuiBayPath(), kBayContext));
+    const CStdStr<char> label = GetContextText(StripStore::Integer(enInputBayDetailArea, GUIAddressingBay(), kBayContext));
     dc->EnableAlphaDrawing();
     dc->SetTextColour(255, 255, 255, 255);
     if (CUTF8StringTable* table = GetUTFTable())
