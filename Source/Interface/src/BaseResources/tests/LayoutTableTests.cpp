@@ -118,6 +118,16 @@ TEST(LayoutTableBuilder, AppendsInTableOrderAndWritesConsoleLinesInPlace)
     CLayoutTableBuilder printing(other);
     BuildSmallTable(printing);
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "init SMALL\n");
+
+    // An observer sees every row with its parent, what it sets included where the record cannot
+    // tell (a Path set to -1).
+    CGlobalResourceList observed;
+    CLayoutTableBuilder watched(observed, [](const char*, int) {});
+    std::vector<std::pair<int32_t, bool>> rows;
+    watched.ObserveRows([&rows](int32_t parent, const SLayoutRow& row) { rows.emplace_back(parent, row.Sets(kSetPath)); });
+    watched.Parent(344).Add(Row(-1, kRotaryPot).Path(-1)).Add(Row(-1, kRotaryPot));
+    EXPECT_EQ(rows, (std::vector<std::pair<int32_t, bool>>{{344, true}, {344, false}}));
+    EXPECT_EQ(observed[0].GetPath(), observed[1].GetPath());
 }
 
 TEST(LayoutRecordDump, PrintsEveryFieldAndTheConsoleLinesOfTheTable)

@@ -3,8 +3,10 @@
 # the file named after that option instead of standard output. To renew a golden file after a
 # reviewed change, write the program's output over it and review the difference.
 get_filename_component(name ${DUMP} NAME)
+get_filename_component(golden_name ${GOLDEN} NAME_WE)
 if(OUTPUT_OPTION)
-  set(out ${CMAKE_CURRENT_BINARY_DIR}/${name}-golden-compare.txt)
+  # One file per golden dump: the comparisons of one folder may run at the same time.
+  set(out ${CMAKE_CURRENT_BINARY_DIR}/${name}-${golden_name}-compare.txt)
   execute_process(COMMAND ${DUMP} ${DUMP_ARGS} ${OUTPUT_OPTION} ${out} OUTPUT_QUIET RESULT_VARIABLE rc)
   if(rc EQUAL 0)
     file(READ ${out} dump)

@@ -206,6 +206,8 @@ CLayoutTableBuilder& CLayoutTableBuilder::Parent(int32_t parentID)
 
 CLayoutTableBuilder& CLayoutTableBuilder::Add(const SLayoutRow& row)
 {
+    if (m_observer)
+        m_observer(m_nParentID, row);
     m_rList.Add(MakeLayoutRecord(m_nParentID, row));
     return *this;
 }

@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <utility>
 
 namespace Layout
 {
@@ -22,6 +23,10 @@ CGlobalResourceDescriptor MakeLayoutRecord(int32_t parentID, const SLayoutRow& r
 // written. The default writes the line and a line end to standard output.
 typedef std::function<void(const char* line, int recordsInList)> LayoutConsole;
 void WriteLayoutConsoleLine(const char* line, int recordsInList);
+
+// Sees every row as the builder appends it, with its parent id: what a row sets is no longer
+// visible in its record once a set value equals the record's start value (tests count it).
+typedef std::function<void(int32_t parentID, const SLayoutRow& row)> LayoutRowObserver;
 
 class CLayoutTableBuilder
 {
@@ -43,6 +48,9 @@ public:
     // Writes a console line between the records added before and after.
     CLayoutTableBuilder& ConsoleLine(const char* line);
 
+    // The observer of the rows added from now on (none: an empty function).
+    void ObserveRows(LayoutRowObserver observer) { m_observer = std::move(observer); }
+
     // Records in the list (those that were there before the table included).
     int RecordCount() const;
     CGlobalResourceList& List() { return m_rList; }
@@ -50,6 +58,7 @@ public:
 private:
     CGlobalResourceList& m_rList;
     LayoutConsole m_console;
+    LayoutRowObserver m_observer;
     int32_t m_nParentID = 0;
 };
 
