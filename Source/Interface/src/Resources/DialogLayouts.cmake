@@ -20,7 +20,7 @@ if(TARGET LayoutTable)
 
   peltoset_test(DialogLayoutTests LABEL Resources
     SOURCES ${_dlg_dir}/tests/DialogLayoutTableTests.cpp
-    DEPS DialogLayouts)
+    DEPS DialogLayouts LayoutTestSupport)
 
   # The dump of the dialog table is the reviewed golden dump, line for line.
   add_test(NAME DialogLayoutDumpGolden

@@ -5,12 +5,12 @@
 #include "DialogLayoutTable.h"
 #include "GlobalResourcePool.h"
 #include "LayoutRecordDump.h"
+#include "LayoutRecordFields.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
 #include <set>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -237,24 +237,6 @@ TEST(DialogLayoutTable, StartsUpInTheLastSlotAfterTheRecordsAlreadyInTheList)
     global.SetSize(before);
 }
 
-// Fields of a dump line (or of a list of expected fields) by key; Text, which may hold blanks,
-// comes last.
-std::map<std::string, std::string> Fields(const std::string& line)
-{
-    std::map<std::string, std::string> fields;
-    const size_t text = line.find(" Text=");
-    std::istringstream in(line.substr(0, text));
-    std::string token;
-    while (in >> token)
-    {
-        const size_t eq = token.find('=');
-        fields[token.substr(0, eq)] = token.substr(eq + 1);
-    }
-    if (text != std::string::npos)
-        fields["Text"] = line.substr(text + 6);
-    return fields;
-}
-
 TEST(DialogLayoutTable, TellingRowsCarryTheFieldsOfTheirRules)
 {
     const struct
@@ -333,8 +315,8 @@ TEST(DialogLayoutTable, TellingRowsCarryTheFieldsOfTheirRules)
     {
         const CGlobalResourceDescriptor* r = Table().Find(row.parent, row.row);
         ASSERT_NE(r, nullptr) << row.parent << "/" << row.row;
-        const std::map<std::string, std::string> got = Fields(Layout::DumpLayoutRecord(*r));
-        for (const auto& want : Fields(row.fields))
+        const std::map<std::string, std::string> got = testsupport::LayoutDumpFields(Layout::DumpLayoutRecord(*r));
+        for (const auto& want : testsupport::LayoutDumpFields(row.fields))
         {
             const auto it = got.find(want.first);
             ASSERT_NE(it, got.end()) << want.first;
