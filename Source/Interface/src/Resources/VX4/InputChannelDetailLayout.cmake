@@ -1,7 +1,6 @@
 # The input-channel detail layout: the records of the channel detail panel's input-channel areas
 # (parents 303-309, 311 and 315-319), appended at start-up in the fifth slot of the resource pool's
-# layout tables, and the output bank buttons that it and other detail layouts give their overview
-# areas.
+# layout tables, with the output bank buttons of its overview area.
 if(TARGET LayoutTable)
   set(_icl_dir ${CMAKE_CURRENT_LIST_DIR})
   peltoset_library(InputChannelDetailLayout
@@ -11,9 +10,8 @@ if(TARGET LayoutTable)
       ${_icl_dir}/src/InputChannelConfigLayout.cpp
       ${_icl_dir}/src/InputChannelDynamicsLayout.cpp
       ${_icl_dir}/src/InputChannelEQSendsFaderLayout.cpp
-      ${_icl_dir}/src/OverviewDetailOutputBanks.cpp
     PUBLIC_INCLUDE ${_icl_dir}/src
-    DEPS LayoutTable)
+    DEPS LayoutTable OverviewDetailOutputBanks)
   # The pool's start-up run appends the table in its slot; the table is made of the pool's records.
   target_link_libraries(ResourcePool PUBLIC InputChannelDetailLayout)
   # layoutdump knows the table by the name "inputchannel".
