@@ -5,6 +5,9 @@
 #include "DialogLayoutTable.h"
 #include "GlobalResourcePool.h"
 #include "InputChannelDetailLayout.h"
+#include "MastersDetailLayout.h"
+#include "MatrixDetailLayout.h"
+#include "SubMixDetailLayout.h"
 
 namespace {
 
@@ -19,10 +22,10 @@ void InitialiseDynamicResources(CGlobalResourceList&)
 }  // namespace
 
 const SLayoutTable g_aStartupLayoutTables[] = {
-    {"InitialiseDynamicResourcesLNZSubMixDetail", nullptr},
+    {"InitialiseDynamicResourcesLNZSubMixDetail", &AppendSubMixDetailLayoutTable},
     {"InitialiseDynamicResourcesLNZAuxReturnDetail", nullptr},
-    {"InitialiseDynamicResourcesLNZMatrixDetail", nullptr},
-    {"InitialiseDynamicResourcesLNZMastersDetail", nullptr},
+    {"InitialiseDynamicResourcesLNZMatrixDetail", &AppendMatrixDetailLayoutTable},
+    {"InitialiseDynamicResourcesLNZMastersDetail", &AppendMastersDetailLayoutTable},
     {"InitialiseDynamicResourcesLNZInputChannelDetail", &AppendInputChannelDetailLayoutTable},
     {"InitialiseDynamicResourcesLNZOutputOverview", nullptr},
     {"InitialiseDynamicResources", &InitialiseDynamicResources},

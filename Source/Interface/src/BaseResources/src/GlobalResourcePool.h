@@ -46,6 +46,11 @@ public:
     void ResourceDescriptorInitialise();
     // The generic layout table: fetches the global list and leaves it unchanged.
     void InitialiseDynamicResources();
+    // The sub-mix, matrix and masters detail layouts, appended to the global list
+    // (SubMixDetailLayout.h, MatrixDetailLayout.h, MastersDetailLayout.h).
+    void InitialiseDynamicResourcesLNZSubMixDetail();
+    void InitialiseDynamicResourcesLNZMatrixDetail();
+    void InitialiseDynamicResourcesLNZMastersDetail();
     // The input-channel detail layout, appended to the global list (InputChannelDetailLayout.h).
     void InitialiseDynamicResourcesLNZInputChannelDetail();
     // The dialog layout table, appended to the global list (DialogLayoutTable.h).

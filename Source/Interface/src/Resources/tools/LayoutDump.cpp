@@ -11,6 +11,9 @@
 #include "DialogLayoutTable.h"
 #include "InputChannelDetailLayout.h"
 #include "LayoutRecordDump.h"
+#include "MastersDetailLayout.h"
+#include "MatrixDetailLayout.h"
+#include "SubMixDetailLayout.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -31,6 +34,9 @@ struct STable
 
 const STable kTables[] = {
     {"dialogs", "CGlobalResourcePool::InitialiseDynamicResourcesDialogs", &BuildDialogLayoutTable},
+    {"submix", "CGlobalResourcePool::InitialiseDynamicResourcesLNZSubMixDetail", &BuildSubMixDetailLayoutTable},
+    {"matrix", "CGlobalResourcePool::InitialiseDynamicResourcesLNZMatrixDetail", &BuildMatrixDetailLayoutTable},
+    {"masters", "CGlobalResourcePool::InitialiseDynamicResourcesLNZMastersDetail", &BuildMastersDetailLayoutTable},
     {"inputchannel", "CGlobalResourcePool::InitialiseDynamicResourcesLNZInputChannelDetail",
      &BuildInputChannelDetailLayoutTable},
 };
