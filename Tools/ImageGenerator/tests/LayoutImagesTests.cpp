@@ -4,6 +4,9 @@
 
 #include "DialogLayoutTable.h"
 #include "InputChannelDetailLayout.h"
+#include "MastersDetailLayout.h"
+#include "MatrixDetailLayout.h"
+#include "SubMixDetailLayout.h"
 #include "ImageHelper.h"
 #include "ProjectImages.h"
 
@@ -102,6 +105,15 @@ TEST_F(LayoutImages, EveryImageOfTheInputChannelLayoutHasARoleThatFitsItsControl
     CGlobalResourceList list;
     AppendInputChannelDetailLayoutTable(list);
     CheckImagesOf("inputchannel", list, 400u);
+}
+
+TEST_F(LayoutImages, EveryImageOfTheOutputDetailLayoutsHasARoleThatFitsItsControl)
+{
+    CGlobalResourceList list;
+    AppendSubMixDetailLayoutTable(list);
+    AppendMatrixDetailLayoutTable(list);
+    AppendMastersDetailLayoutTable(list);
+    CheckImagesOf("output details", list, 700u);
 }
 
 }  // namespace
