@@ -2,6 +2,7 @@
 // repeated ids, order, counted runs, the console line), its start-up slot, and telling rows field
 // by field. The reviewed golden dump (DialogLayoutDumpGolden) pins every other field.
 
+#include "BuiltLayoutTable.h"
 #include "DialogLayoutTable.h"
 #include "GlobalResourcePool.h"
 #include "LayoutRecordDump.h"
@@ -18,28 +19,9 @@
 namespace
 {
 
-struct SBuiltTable
+const testsupport::CBuiltLayoutTable& Table()
 {
-    CGlobalResourceList list;
-    std::vector<std::pair<std::string, int>> consoleLines;
-    SBuiltTable()
-    {
-        Layout::CLayoutTableBuilder table(list, [this](const char* line, int n) { consoleLines.emplace_back(line, n); });
-        BuildDialogLayoutTable(table);
-    }
-    // The record of `parent` at `row` (from 1) among that parent's records.
-    const CGlobalResourceDescriptor* Find(long parent, int row) const
-    {
-        for (int i = 0; i < list.GetSize(); ++i)
-            if (list[i].GetParentID() == parent && --row == 0)
-                return &list[i];
-        return nullptr;
-    }
-};
-
-const SBuiltTable& Table()
-{
-    static const SBuiltTable table;
+    static const testsupport::CBuiltLayoutTable table(&BuildDialogLayoutTable);
     return table;
 }
 

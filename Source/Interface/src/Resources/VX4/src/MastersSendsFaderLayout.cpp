@@ -31,10 +31,7 @@ constexpr SLayoutRow kSurroundImageAndPan[] = {
 void AppendMatrixSendsRows(CLayoutTableBuilder& table)
 {
     table.Parent(kMastersMatrixSendsLayout);
-    AppendAreaHead(table, kMasters);
-    AppendSendBars(table, kMasters, 41);  // enMainSendLevel1-24
-    for (int32_t k = 0; k < 8; ++k)
-        table.Add(BusSendTouchKey(k));
+    OutputDetailLayouts::AppendMatrixSendsRows(table, kMasters, 41);  // enMainSendLevel1-24
 }
 
 void AppendFaderRows(CLayoutTableBuilder& table)

@@ -218,13 +218,17 @@ constexpr SLayoutRow SurroundPanner(int32_t pathType, int32_t parameter)
     return Row(15810, kSurroundPannerControl).At(18, 89).Flags(0x0).Bind(pathType, -1, parameter).Up(6564);
 }
 
-// The send bars of the sends areas: rotary 4021000 + i, one per matrix output i (0-23), on the
-// send level parameter firstLevel + i.
-inline void AppendSendBars(CLayoutTableBuilder& table, int32_t pathType, int32_t firstLevel)
+// The rows of the matrix-sends areas before their corner key: the area head, the send bars
+// (rotary 4021000 + i for matrix output i, 0-23, on the send level firstLevel + i, one column at
+// x 124 from y 423, 12 pixels apart; flag 0x80 draws a bar, no knob) and the bus-send touch
+// bubbles that the area moves onto the framed bank.
+inline void AppendMatrixSendsRows(CLayoutTableBuilder& table, int32_t pathType, int32_t firstLevel)
 {
-    // One column at x 124 from y 423, 12 pixels apart; flag 0x80 draws a bar, no knob.
+    AppendAreaHead(table, pathType);
     for (int32_t i = 0; i < 24; ++i)
         table.Add(Row(4021000 + i, kRotaryPot).At(124, 423 + 12 * i).Flags(0x80).Bind(pathType, -1, firstLevel + i));
+    for (int32_t k = 0; k < 8; ++k)
+        table.Add(BusSendTouchKey(k));
 }
 
 // ---- Overview areas ------------------------------------------------------------------------------

@@ -11,10 +11,7 @@ namespace SubMixLayouts
 void AppendMatrixSendsRows(CLayoutTableBuilder& table)
 {
     table.Parent(kSubMixMatrixSendsLayout);
-    AppendAreaHead(table, kSubMixes);
-    AppendSendBars(table, kSubMixes, 36);  // enMainSendLevel1-24
-    for (int32_t k = 0; k < 8; ++k)
-        table.Add(BusSendTouchKey(k));
+    OutputDetailLayouts::AppendMatrixSendsRows(table, kSubMixes, 36);  // enMainSendLevel1-24
 }
 
 void AppendFaderRows(CLayoutTableBuilder& table)

@@ -3,6 +3,7 @@
 // masters table uses, telling rows field by field, the pictures and captions the rows name, and the
 // start-up slots. The reviewed golden dumps pin every other field.
 
+#include "BuiltLayoutTable.h"
 #include "GlobalResourcePool.h"
 #include "ImageRegistry.h"
 #include "LayoutRecordDump.h"
@@ -23,26 +24,7 @@
 namespace
 {
 
-struct SBuiltTable
-{
-    CGlobalResourceList list;
-    std::vector<std::pair<int32_t, Layout::SLayoutRow>> rows;  // as the builder saw them
-    int consoleLines = 0;
-    explicit SBuiltTable(Layout::LayoutTableFunction build)
-    {
-        Layout::CLayoutTableBuilder table(list, [this](const char*, int) { ++consoleLines; });
-        table.ObserveRows([this](int32_t parent, const Layout::SLayoutRow& row) { rows.emplace_back(parent, row); });
-        build(table);
-    }
-    // The record of `parent` at `row` (from 1) among that parent's records.
-    const CGlobalResourceDescriptor* Find(long parent, int row) const
-    {
-        for (int i = 0; i < list.GetSize(); ++i)
-            if (list[i].GetParentID() == parent && --row == 0)
-                return &list[i];
-        return nullptr;
-    }
-};
+using SBuiltTable = testsupport::CBuiltLayoutTable;
 
 const SBuiltTable& Masters()
 {
@@ -132,7 +114,7 @@ TEST(OutputDetailLayouts, EachTableHoldsItsParentsRunsAndIds)
         SCOPED_TRACE(shape.name);
         const SBuiltTable& t = shape.table();
         ASSERT_EQ(t.list.GetSize(), shape.records);
-        EXPECT_EQ(t.consoleLines, 0);
+        EXPECT_TRUE(t.consoleLines.empty());
         std::map<long, std::map<long, int>> types;
         std::vector<std::pair<long, int>> runs;
         std::map<long, int> unfindable, zero;
