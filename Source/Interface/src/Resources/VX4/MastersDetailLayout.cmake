@@ -9,7 +9,7 @@ if(TARGET LayoutTable)
       ${_mst_dir}/src/MastersDynamicsEQLayout.cpp
       ${_mst_dir}/src/MastersSendsFaderLayout.cpp
     PUBLIC_INCLUDE ${_mst_dir}/src
-    DEPS LayoutTable OverviewDetailOutputBanks)
+    DEPS OutputDetailLayoutRows OverviewDetailOutputBanks)
   # The pool's start-up run appends the table in its slot; the table is made of the pool's records.
   target_link_libraries(ResourcePool PUBLIC MastersDetailLayout)
   # layoutdump knows the table by the name "masters".

@@ -9,7 +9,7 @@ if(TARGET LayoutTable)
       ${_mtx_dir}/src/MatrixDynamicsEQLayout.cpp
       ${_mtx_dir}/src/MatrixFaderSendsLayout.cpp
     PUBLIC_INCLUDE ${_mtx_dir}/src
-    DEPS LayoutTable)
+    DEPS OutputDetailLayoutRows)
   # The pool's start-up run appends the table in its slot; the table is made of the pool's records.
   target_link_libraries(ResourcePool PUBLIC MatrixDetailLayout)
   # layoutdump knows the table by the name "matrix".

@@ -11,7 +11,7 @@ if(TARGET LayoutTable)
       ${_sub_dir}/src/PoolGEQControlsLayout.cpp
       ${_sub_dir}/src/SubMixSendsFaderLayout.cpp
     PUBLIC_INCLUDE ${_sub_dir}/src
-    DEPS LayoutTable OverviewDetailOutputBanks)
+    DEPS OutputDetailLayoutRows OverviewDetailOutputBanks)
   # The pool's start-up run appends the table in its slot; the table is made of the pool's records.
   target_link_libraries(ResourcePool PUBLIC SubMixDetailLayout)
   # layoutdump knows the table by the name "submix".
