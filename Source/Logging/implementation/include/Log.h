@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ArchiveManager.h"
+#include "ConsoleNotice.h"
 #include "ILog.h"
 #include "MemoryManager.h"
 #include "Mutex.h"
@@ -126,6 +127,7 @@ private:
     std::atomic<unsigned long> m_ulLostLines;
     CMemoryManager* m_pMemory;
     CMemoryExhaustionMonitor m_oMonitor;
+    CNoticeLimiter m_oLostLineNotices;
     CArchiveManager* m_pArchive;
     std::vector<char*> m_oPending;
     std::vector<char*> m_oFlushing;

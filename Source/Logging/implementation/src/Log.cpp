@@ -1,6 +1,8 @@
 // The log: pooled messages, a queue, and the flush thread that writes the archives.
 #include "Log.h"
 
+#include "ConsoleNotice.h"
+
 #include <string.h>
 #include <unistd.h>
 
@@ -47,6 +49,20 @@ size_t WriteStamp(char* buffer, size_t size, const char* prefix)
     memcpy(buffer + n, prefix, p);
     buffer[n + p] = '\0';
     return n + p;
+}
+
+// A console line of the log about itself, formatted on the stack and written only when the stream
+// takes it at once (see ConsoleNotice.h); a long one is cut.
+void ConsoleLine(int fd, const char* format, ...) PELTOSET_LOG_FORMAT(2, 3);
+void ConsoleLine(int fd, const char* format, ...)
+{
+    char line[1024];
+    va_list arguments;
+    va_start(arguments, format);
+    int n = vsnprintf(line, sizeof line, format, arguments);
+    va_end(arguments);
+    if (n > 0)
+        WriteConsoleLine(fd, line, std::min(static_cast<size_t>(n), sizeof line - 1));
 }
 }  // namespace
 
@@ -104,14 +120,14 @@ char* CLog::CMemoryExhaustionMonitor::TakeNotice(const char* operation, const ch
     }
     if (!message)
     {
-        printf("CLog::CMemoryExhaustionMonitor::%s: free queue empty\n", operation);
+        ConsoleLine(1, "CLog::CMemoryExhaustionMonitor::%s: free queue empty\n", operation);
         return nullptr;
     }
     size_t used = WriteStamp(message, kReserveSize, kLoggingPrefix);
     int rc = snprintf(message + used, kReserveSize - used, "%s", text);
     if (rc < 0)
     {
-        printf("CLog::CMemoryExhaustionMonitor::%s: message format failed.\n", operation);
+        ConsoleLine(1, "CLog::CMemoryExhaustionMonitor::%s: message format failed.\n", operation);
         ReleaseMessage(message);
         return nullptr;
     }
@@ -319,9 +335,17 @@ void CLog::LogMessage(const char* prefix, const char* format, va_list arguments)
         ++m_ulLostLines;
         if (const char* notice = m_oMonitor.SignalFailure())
             PostMessage(notice);
-        fprintf(stderr, "Logging::CLog::LogMessage: failed to allocate message.\n");
-        printf("Logging::CLog::LogMessage: prefix string [%s] format string [%s]\n", prefix ? prefix : "",
-               format ? format : "");
+        // While the pool stays exhausted every line would say the same: once a second, with the
+        // number of lines lost in between.
+        unsigned long heldBack = 0;
+        if (m_oLostLineNotices.Admit(heldBack))
+        {
+            ConsoleLine(2, "Logging::CLog::LogMessage: failed to allocate message.\n");
+            if (heldBack)
+                ConsoleLine(2, "Logging::CLog::LogMessage: %lu more lines lost since the last notice\n", heldBack);
+            ConsoleLine(1, "Logging::CLog::LogMessage: prefix string [%s] format string [%s]\n", prefix ? prefix : "",
+                        format ? format : "");
+        }
         return;
     }
     if (const char* notice = m_oMonitor.SignalSuccess())
@@ -335,10 +359,10 @@ void CLog::LogMessage(const char* prefix, const char* format, va_list arguments)
     int rc = format ? vsnprintf(message + used, size - used, format, arguments) : -1;
     if (rc < 0)
     {
-        printf("Logging::CLog::LogMessage: message format failed.");
+        ConsoleLine(1, "Logging::CLog::LogMessage: message format failed.");
         if (prefix)
-            printf("Logging::CLog::LogMessage: prefix string [%s]\n", prefix);
-        printf("Logging::CLog::LogMessage:  format string [%s]\n", format ? format : "");
+            ConsoleLine(1, "Logging::CLog::LogMessage: prefix string [%s]\n", prefix);
+        ConsoleLine(1, "Logging::CLog::LogMessage:  format string [%s]\n", format ? format : "");
         m_pMemory->ReleaseMessage(message);
         return;
     }

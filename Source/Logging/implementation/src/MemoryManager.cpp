@@ -20,7 +20,7 @@ CMemoryManager::CMemoryManager(unsigned short messageSize, unsigned short messag
     m_oInUse.reserve(m_ucMaxBlocks);
     CMutexLocker lock(m_oMessageMutex);
     for (unsigned i = 0; i < m_ucInitialBlocks; ++i)
-        AllocateBlock();
+        AddBlock();
 }
 
 CMemoryManager::~CMemoryManager()
@@ -29,31 +29,63 @@ CMemoryManager::~CMemoryManager()
         delete[] block;
 }
 
-bool CMemoryManager::AllocateBlock()
+CMemoryManager::EBlockResult CMemoryManager::AddBlock()
 {
     CMutexLocker lock(m_oBlockMutex);
     if (m_oBlocks.size() >= m_ucMaxBlocks)
-    {
-        fprintf(stderr, "Logging::CMemoryManager::AllocateBlock: reached maximum number of blocks (maximum blocks = %u)\n",
-                static_cast<unsigned>(m_ucMaxBlocks));
-        return false;
-    }
+        return BLOCK_AT_MAXIMUM;
     char* block = new (std::nothrow) char[static_cast<size_t>(m_usMessageSize) * m_usMessagesPerBlock];
     if (!block)
-        return false;
+        return BLOCK_NO_MEMORY;
     m_oBlocks.push_back(block);
     m_oInUse.push_back(std::vector<bool>(m_usMessagesPerBlock, false));
     for (unsigned i = 0; i < m_usMessagesPerBlock; ++i)
         m_oFree.push_back(block + static_cast<size_t>(i) * m_usMessageSize);
-    return true;
+    return BLOCK_ADDED;
+}
+
+void CMemoryManager::ReportMaximumReached()
+{
+    char line[160];
+    int n = snprintf(line, sizeof line,
+                     "Logging::CMemoryManager::AllocateBlock: reached maximum number of blocks (maximum blocks = %u)\n",
+                     static_cast<unsigned>(m_ucMaxBlocks));
+    if (n > 0)
+        WriteConsoleLine(2, line, std::min(static_cast<size_t>(n), sizeof line - 1));
+}
+
+void CMemoryManager::ReportNoFreeMessages()
+{
+    char line[200];
+    int n = snprintf(line, sizeof line,
+                     "Logging::CMemoryManager::AllocateMessage: no free messages (message size = %u, block size = %u, "
+                     "maximum blocks = %u)\n",
+                     static_cast<unsigned>(m_usMessageSize), static_cast<unsigned>(m_usMessagesPerBlock),
+                     static_cast<unsigned>(m_ucMaxBlocks));
+    if (n > 0)
+        WriteConsoleLine(2, line, std::min(static_cast<size_t>(n), sizeof line - 1));
+}
+
+bool CMemoryManager::AllocateBlock()
+{
+    EBlockResult result;
+    {
+        CMutexLocker lock(m_oMessageMutex);
+        result = AddBlock();
+    }
+    unsigned long heldBack = 0;
+    if (result == BLOCK_AT_MAXIMUM && m_oExhaustedNotices.Admit(heldBack))
+        ReportMaximumReached();
+    return result == BLOCK_ADDED;
 }
 
 char* CMemoryManager::AllocateMessage()
 {
+    EBlockResult grown = BLOCK_ADDED;
     {
         CMutexLocker lock(m_oMessageMutex);
         if (m_oFree.empty())
-            AllocateBlock();
+            grown = AddBlock();
         if (!m_oFree.empty())
         {
             char* message = m_oFree.front();
@@ -70,12 +102,15 @@ char* CMemoryManager::AllocateMessage()
             return message;
         }
     }
-    // Reported outside the lock, so that other writers are not held up by the console.
-    fprintf(stderr,
-            "Logging::CMemoryManager::AllocateMessage: no free messages (message size = %u, block size = %u, "
-            "maximum blocks = %u)\n",
-            static_cast<unsigned>(m_usMessageSize), static_cast<unsigned>(m_usMessagesPerBlock),
-            static_cast<unsigned>(m_ucMaxBlocks));
+    // Reported after the locks are released, so that the flush thread keeps returning messages
+    // whatever the console does.
+    unsigned long heldBack = 0;
+    if (m_oExhaustedNotices.Admit(heldBack))
+    {
+        if (grown == BLOCK_AT_MAXIMUM)
+            ReportMaximumReached();
+        ReportNoFreeMessages();
+    }
     return nullptr;
 }
 

@@ -194,6 +194,7 @@ TEST_F(LogFixture, PoolExhaustionLeavesOneFailureAndOneSuccessNotice)
     std::vector<std::string> received;
     std::atomic<bool> sawFailureNotice{false};
     std::thread reader;
+    unsigned long lostLines = 0;
 
     testing::internal::CaptureStderr();
     testing::internal::CaptureStdout();
@@ -231,6 +232,7 @@ TEST_F(LogFixture, PoolExhaustionLeavesOneFailureAndOneSuccessNotice)
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         std::this_thread::sleep_for(std::chrono::milliseconds(100));  // the batch's messages return to the pool
         log.LogRaw("after");
+        lostLines = log.GetLostLineCount();
     }
     reader.join();
     std::string err = testing::internal::GetCapturedStderr();
@@ -246,10 +248,12 @@ TEST_F(LogFixture, PoolExhaustionLeavesOneFailureAndOneSuccessNotice)
                                  " <<LOGGING>> : [CLog::CMemoryExhaustionMonitor::SignalSuccess] memory manager "
                                  "message pool exhausted.");
     EXPECT_EQ(received[202], "after");
+    // Five lines lost within a second: the console says so once.
     size_t failures = 0;
     for (size_t at = 0; (at = err.find("Logging::CLog::LogMessage: failed to allocate message.", at)) != std::string::npos; ++at)
         ++failures;
-    EXPECT_EQ(failures, 5u);
+    EXPECT_EQ(failures, 1u);
+    EXPECT_EQ(lostLines, 5u);
     EXPECT_NE(err.find("Logging::CMemoryManager::AllocateMessage: no free messages (message size = 2048, block size = "
                        "20, maximum blocks = 10)"),
               std::string::npos);
@@ -292,4 +296,124 @@ TEST_F(LogFixture, WithoutASemaphoreTheFlushThreadPollsAndLosesNothing)
     log->LogRaw("two");
     log.reset();
     EXPECT_EQ(ReadLines(FirstFile()), (std::vector<std::string>{"one", "two"}));
+}
+
+TEST(NoticeLimiter, OncePerPeriodWithTheNumberHeldBack)
+{
+    static int64_t now = 0;
+    Logging::CNoticeLimiter limiter(1000, [] { return now; });
+    struct Step
+    {
+        int64_t at;
+        bool admitted;
+        unsigned long heldBack;
+    } steps[] = {{0, true, 0}, {1, false, 0}, {999, false, 0}, {1000, true, 2}, {1500, false, 0}, {5000, true, 1},
+                 {5001, false, 0}};
+    for (const Step& step : steps)
+    {
+        now = step.at;
+        unsigned long heldBack = 99;
+        EXPECT_EQ(limiter.Admit(heldBack), step.admitted) << step.at;
+        EXPECT_EQ(heldBack, step.heldBack) << step.at;
+    }
+}
+
+// A pipe that nobody reads, filled to the last byte, on standard output and error until Release.
+class CFullConsole
+{
+public:
+    CFullConsole()
+    {
+        if (pipe(m_aPipe) != 0)
+            return;
+        int flags = fcntl(m_aPipe[1], F_GETFL);
+        fcntl(m_aPipe[1], F_SETFL, flags | O_NONBLOCK);
+        char chunk[4096] = {0};
+        while (write(m_aPipe[1], chunk, sizeof chunk) > 0)
+        {
+        }
+        while (write(m_aPipe[1], chunk, 1) > 0)
+        {
+        }
+        fcntl(m_aPipe[1], F_SETFL, flags);  // writers would wait, as on a real unread pipe
+        fflush(stdout);
+        fflush(stderr);
+        m_iOut = dup(1);
+        m_iErr = dup(2);
+        dup2(m_aPipe[1], 1);
+        dup2(m_aPipe[1], 2);
+    }
+    // From now on the pipe is read, so whatever waits on it goes on; the streams are put back.
+    void Release()
+    {
+        if (m_oDrain.joinable() || m_iErr < 0)
+            return;
+        fcntl(m_aPipe[0], F_SETFL, fcntl(m_aPipe[0], F_GETFL) | O_NONBLOCK);
+        m_oDrain = std::thread([this] {
+            char chunk[4096];
+            while (!m_bStop)
+                if (read(m_aPipe[0], chunk, sizeof chunk) <= 0)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        });
+        fflush(stdout);
+        fflush(stderr);
+        dup2(m_iOut, 1);
+        dup2(m_iErr, 2);
+    }
+    ~CFullConsole()
+    {
+        Release();
+        m_bStop = true;
+        if (m_oDrain.joinable())
+            m_oDrain.join();
+        for (int fd : {m_iOut, m_iErr, m_aPipe[0], m_aPipe[1]})
+            if (fd >= 0)
+                close(fd);
+    }
+    bool Ready() const { return m_iErr >= 0; }
+
+private:
+    int m_aPipe[2] = {-1, -1};
+    int m_iOut = -1;
+    int m_iErr = -1;
+    std::atomic<bool> m_bStop{false};
+    std::thread m_oDrain;
+};
+
+TEST_F(LogFixture, LostLinesNeverWaitForAnUnreadConsole)
+{
+    // The flush thread is held on a FIFO, so the pool fills; standard output and error are a full
+    // pipe nobody reads. Every further line is lost, and logging it must not wait for the console.
+    const std::string fifo = FirstFile();
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    std::unique_ptr<CLog> log(new CLog(folder.Path(), "TestLog", 1048576, 10485760, 2048, 20, 1, 10));
+    std::atomic<bool> finished{false};
+    {
+        CFullConsole console;
+        ASSERT_TRUE(console.Ready());
+        std::thread writer([&] {
+            for (int i = 0; i < 5000; ++i)
+                log->LogWarning("line %d", i);
+            finished = true;
+        });
+        for (int i = 0; i < 2000 && !finished; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        const bool inTime = finished;
+        console.Release();  // a writer that did wait is let go (and the test may print again)
+        writer.join();
+        EXPECT_TRUE(inTime) << "a lost line waited for the console";
+    }
+    EXPECT_GE(log->GetLostLineCount(), 4800u);
+    // The FIFO gets a reader, the flush thread writes the lines it held and the log closes.
+    std::thread reader([&] {
+        int fd = open(fifo.c_str(), O_RDONLY);
+        char chunk[4096];
+        while (fd >= 0 && read(fd, chunk, sizeof chunk) > 0)
+        {
+        }
+        if (fd >= 0)
+            close(fd);
+    });
+    log.reset();
+    reader.join();
 }
