@@ -628,84 +628,146 @@ size_t WOscContainer::CountContainers() const
     return n;
 }
 
-bool WOscContainer::Candidates(const std::string& segment, const OscPattern* pattern, bool wantMethod,
-                               std::vector<uint32_t>& out, size_t& budget) const
+void WOscContainer::ExactCandidates(const std::string& segment, bool wantMethod, std::vector<uint32_t>& out,
+                                    size_t& steps) const
 {
     out.clear();
-    if (pattern) {
-        for (size_t i = m_aChildren.size(); i-- > 0;) {
-            const Child& c = m_aChildren[i];
-            if (c.isMethod != wantMethod)
-                continue;
-            const std::string& name = c.Name();
-            const size_t cost = pattern->Cost(name.size()) + (c.wildName ? (name.size() + 2) * (segment.size() + 1) : 0);
-            if (cost > budget) {
-                budget = 0;
-                return false;
-            }
-            budget -= cost;
-            if (pattern->Matches(name) || (c.wildName && OscPattern(name).Matches(segment)))
-                out.push_back(static_cast<uint32_t>(i));
-        }
-        return true;
-    }
     auto it = m_oIndex.find(segment);
     if (it != m_oIndex.end())
         for (uint32_t i : it->second)
             if (m_aChildren[i].isMethod == wantMethod)
                 out.push_back(i);
+    steps += 1 + out.size();
     for (uint32_t i : m_aWildNamed) {
         const Child& c = m_aChildren[i];
-        if (c.isMethod == wantMethod && c.Name() != segment && OscPattern(c.Name()).Matches(segment))
+        if (c.isMethod != wantMethod || c.Name() == segment)
+            continue;
+        steps += (c.Name().size() + 2) * (segment.size() + 1);
+        if (OscPattern(c.Name()).Matches(segment))
             out.push_back(i);
     }
     std::sort(out.begin(), out.end(), [](uint32_t a, uint32_t b) { return a > b; });
-    return true;
-}
-
-bool WOscContainer::Collect(const std::vector<std::string>& segments, size_t level,
-                            const std::vector<std::unique_ptr<OscPattern>>& patterns, std::vector<WOscMethod*>& out,
-                            size_t limit, size_t& budget) const
-{
-    std::vector<uint32_t> candidates;
-    bool last = level + 1 == segments.size();
-    bool complete = Candidates(segments[level], patterns[level].get(), last, candidates, budget);
-    for (uint32_t i : candidates) {
-        if (last) {
-            if (out.size() >= limit)
-                return false;
-            out.push_back(static_cast<WOscMethod*>(m_aChildren[i].object));
-        } else if (!static_cast<const WOscContainer*>(m_aChildren[i].object)
-                        ->Collect(segments, level + 1, patterns, out, limit, budget)) {
-            return false;
-        }
-    }
-    return complete;
 }
 
 bool WOscContainer::DispatchMessage(const std::string& address, std::vector<WOscMethod*>& methods,
                                     size_t limit) const
 {
     methods.clear();
+    WOscMatchCursor cursor(*this, address, limit);
+    while (!cursor.Done())
+        cursor.Advance(methods, SIZE_MAX, SIZE_MAX);
+    return !cursor.Limited();
+}
+
+// ---- match cursor ----------------------------------------------------------------------------
+
+// One container being searched at one level of the address: its children are tried from the last
+// registered down (a wildcard segment), or its exact candidates in their order.
+struct WOscMatchCursor::Frame {
+    const WOscContainer* container;
+    size_t level;
+    size_t next;                     // children left to try (wildcard), or next candidate (exact)
+    std::vector<uint32_t> candidates;  // exact segments only
+};
+
+WOscMatchCursor::WOscMatchCursor(const WOscContainer& root, const std::string& address, size_t limit)
+    : m_nLimit(limit), m_nStepsLeft(WOscReaderLimits::kMatchStepBudget)
+{
+    m_bDone = true;
     if (address.empty() || address[0] != '/')
-        return true;
-    std::vector<std::string> segments;
+        return;
     size_t start = 1;
     for (;;) {
         size_t slash = address.find('/', start);
-        segments.push_back(address.substr(start, slash == std::string::npos ? std::string::npos : slash - start));
-        if (segments.size() > WOscReaderLimits::kMaxSegments ||
-            segments.back().size() > WOscReaderLimits::kMaxSegmentLength)
-            return true;  // deeper or longer than any address of the space
+        m_aSegments.push_back(address.substr(start, slash == std::string::npos ? std::string::npos : slash - start));
+        if (m_aSegments.size() > WOscReaderLimits::kMaxSegments ||
+            m_aSegments.back().size() > WOscReaderLimits::kMaxSegmentLength)
+            return;  // deeper or longer than any address of the space
         if (slash == std::string::npos)
             break;
         start = slash + 1;
     }
-    std::vector<std::unique_ptr<OscPattern>> patterns;
-    for (const auto& s : segments)
-        patterns.emplace_back(OscPattern::HasWildcards(s) ? new OscPattern(s) : nullptr);
-    size_t budget = WOscReaderLimits::kMatchStepBudget;
-    return Collect(segments, 0, patterns, methods, limit, budget);
+    for (const auto& segment : m_aSegments)
+        m_aPatterns.emplace_back(OscPattern::HasWildcards(segment) ? new OscPattern(segment) : nullptr);
+    m_bDone = false;
+    Push(&root, 0);
+}
+
+WOscMatchCursor::~WOscMatchCursor() = default;
+
+void WOscMatchCursor::Push(const WOscContainer* container, size_t level)
+{
+    Frame frame{container, level, 0, {}};
+    if (m_aPatterns[level]) {
+        frame.next = container->m_aChildren.size();
+    } else {
+        size_t steps = 0;
+        container->ExactCandidates(m_aSegments[level], level + 1 == m_aSegments.size(), frame.candidates, steps);
+        m_nStepsLeft -= std::min(steps, m_nStepsLeft);
+    }
+    m_aStack.push_back(std::move(frame));
+}
+
+size_t WOscMatchCursor::Advance(std::vector<WOscMethod*>& out, size_t maxMethods, size_t maxSteps)
+{
+    size_t spent = 0, added = 0;
+    while (!m_bDone && added < maxMethods && spent < maxSteps) {
+        if (m_aStack.empty()) {
+            m_bDone = true;
+            break;
+        }
+        Frame& frame = m_aStack.back();
+        const WOscContainer& container = *frame.container;
+        const size_t level = frame.level;
+        const bool last = level + 1 == m_aSegments.size();
+        uint32_t index;
+        if (const OscPattern* pattern = m_aPatterns[level].get()) {
+            if (frame.next == 0) {
+                m_aStack.pop_back();
+                continue;
+            }
+            index = static_cast<uint32_t>(--frame.next);
+            const WOscContainer::Child& child = container.m_aChildren[index];
+            if (child.isMethod != last)
+                continue;
+            const std::string& name = child.Name();
+            const std::string& segment = m_aSegments[level];
+            const size_t cost =
+                pattern->Cost(name.size()) + (child.wildName ? (name.size() + 2) * (segment.size() + 1) : 0);
+            if (cost > m_nStepsLeft) {
+                m_bLimited = true;
+                m_bDone = true;
+                break;
+            }
+            m_nStepsLeft -= cost;
+            spent += cost;
+            if (!pattern->Matches(name) && !(child.wildName && OscPattern(name).Matches(segment)))
+                continue;
+        } else {
+            if (frame.next >= frame.candidates.size()) {
+                m_aStack.pop_back();
+                continue;
+            }
+            index = frame.candidates[frame.next++];
+            ++spent;
+        }
+        const WOscContainer::Child& child = container.m_aChildren[index];
+        if (last) {
+            if (m_nFound >= m_nLimit) {
+                m_bLimited = true;
+                m_bDone = true;
+                break;
+            }
+            out.push_back(static_cast<WOscMethod*>(child.object));
+            ++m_nFound;
+            ++added;
+        } else {
+            Push(static_cast<const WOscContainer*>(child.object), level + 1);  // `frame` is not used after this
+        }
+    }
+    if (!m_bDone && m_aStack.empty())
+        m_bDone = true;
+    return std::max<size_t>(spent, m_bDone ? spent : 1);
 }
 
 // ---- receiver --------------------------------------------------------------------------------

@@ -171,6 +171,40 @@ private:
 
 class WOscContainer;
 class WOscNetReturn;
+class WOscMethod;
+
+// Finds the methods that one address pattern matches, a piece at a time: each Advance spends at most
+// the matching steps and finds at most the methods it is given, and the next one goes on where it
+// stopped. The methods come in call order (depth first, last registered first in each container).
+// The whole walk stops at `limit` methods or after WOscReaderLimits::kMatchStepBudget steps.
+class WOscMatchCursor {
+public:
+    WOscMatchCursor(const WOscContainer& root, const std::string& address, size_t limit);
+    ~WOscMatchCursor();
+    WOscMatchCursor(const WOscMatchCursor&) = delete;
+    WOscMatchCursor& operator=(const WOscMatchCursor&) = delete;
+
+    // Appends further matching methods; returns the matching steps spent (at least 1 while not
+    // done, so that a caller's budget always shrinks).
+    size_t Advance(std::vector<WOscMethod*>& out, size_t maxMethods, size_t maxSteps);
+    bool Done() const { return m_bDone; }
+    // True when the limit or the step budget cut the matches short.
+    bool Limited() const { return m_bLimited; }
+    size_t Found() const { return m_nFound; }
+
+private:
+    struct Frame;
+    void Push(const WOscContainer* container, size_t level);
+
+    std::vector<std::string> m_aSegments;
+    std::vector<std::unique_ptr<OscPattern>> m_aPatterns;
+    std::vector<Frame> m_aStack;
+    size_t m_nLimit;
+    size_t m_nFound = 0;
+    size_t m_nStepsLeft;
+    bool m_bDone = false;
+    bool m_bLimited = false;
+};
 
 // A method in the address space.
 class WOscMethod {
@@ -218,6 +252,7 @@ public:
 
 private:
     friend class WOscMethod;
+    friend class WOscMatchCursor;
     struct Child {
         bool isMethod;
         bool wildName;
@@ -225,12 +260,9 @@ private:
         const std::string& Name() const;
     };
     void AddChild(bool isMethod, void* object, const std::string& name);
-    bool Collect(const std::vector<std::string>& segments, size_t level,
-                 const std::vector<std::unique_ptr<OscPattern>>& patterns, std::vector<WOscMethod*>& out,
-                 size_t limit, size_t& budget) const;
-    // False when the step budget ran out.
-    bool Candidates(const std::string& segment, const OscPattern* pattern, bool wantMethod,
-                    std::vector<uint32_t>& out, size_t& budget) const;
+    // The children named exactly `segment`, or whose wildcard name matches it, last registered
+    // first; the steps it took are added to `steps`.
+    void ExactCandidates(const std::string& segment, bool wantMethod, std::vector<uint32_t>& out, size_t& steps) const;
 
     WOscContainer* m_pParent = nullptr;
     std::string m_strName;
