@@ -9,6 +9,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstring>
 #include <ctime>
 
@@ -127,16 +128,27 @@ void PPCMethodBase::SendValue(int channel, const uint8_t* value, int length)
     uint8_t packet[64];
     int size = BuildPacket(packet, static_cast<uint32_t>(::time(nullptr)), m_enMessageType, m_enPathType, channel,
                            m_nParameter, value, length);
-    int s = ::socket(AF_INET, SOCK_DGRAM, 0);
-    if (s < 0)
+    // One socket serves every packet (all are sent from the main thread): opening and closing one per
+    // packet cost more than the rest of a value's way through the server. A failure that says the
+    // descriptor is no longer this socket makes the next packet open a new one.
+    static int s_socket = -1;
+    static sockaddr_in s_destination;
+    static bool s_destinationKnown = false;
+    if (!s_destinationKnown)
+        s_destinationKnown = ConstructDestinationAddr(kDestinationHost, kDestinationPort, s_destination);
+    if (!s_destinationKnown)
         return;
-    sockaddr_in destination;
-    if (ConstructDestinationAddr(kDestinationHost, kDestinationPort, destination)) {
-        if (::sendto(s, packet, static_cast<size_t>(size), 0, reinterpret_cast<sockaddr*>(&destination),
-                     sizeof destination) == size)
-            ++st_nPacketsSent;
+    if (s_socket < 0)
+        s_socket = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    if (s_socket < 0)
+        return;
+    ssize_t sent = ::sendto(s_socket, packet, static_cast<size_t>(size), 0,
+                            reinterpret_cast<const sockaddr*>(&s_destination), sizeof s_destination);
+    if (sent == size) {
+        ++st_nPacketsSent;
+    } else if (sent < 0 && (errno == EBADF || errno == ENOTSOCK)) {
+        s_socket = -1;
     }
-    ::close(s);
 }
 
 void PPCMethod::Method(const WOscMessage* message, const WOscTimeTag&, const OscNetAddress* from)
