@@ -23,6 +23,30 @@ void Reply(OscServer* server, const WOscMessage& reply, const OscNetAddress* to)
 
 std::string Compose(const std::string& a, const std::string& b, const std::string& c) { return "/" + a + "/" + b + "/" + c; }
 
+// The encoded length of a listing reply as it grows, so that a listing stops where one datagram
+// ends: a longer one could not be sent at all.
+class ReplyLength {
+public:
+    explicit ReplyLength(const std::string& address) : m_nFixed(Padded(address.size())) {}
+    // True when `arguments` more arguments of `bytes` encoded bytes in all still fit; they are then
+    // counted.
+    bool Take(size_t bytes, size_t arguments = 1)
+    {
+        const size_t total = m_nFixed + Padded(1 + m_nArguments + arguments) + m_nArgumentBytes + bytes;
+        if (total > SubscriptionManager::kMaxUpdateBytes)
+            return false;
+        m_nArguments += arguments;
+        m_nArgumentBytes += bytes;
+        return true;
+    }
+    static size_t Padded(size_t textLength) { return (textLength + 4) & ~static_cast<size_t>(3); }
+
+private:
+    size_t m_nFixed;
+    size_t m_nArguments = 0;
+    size_t m_nArgumentBytes = 0;
+};
+
 }  // namespace
 
 #define DEFINE_CONSTRUCTOR(Class, name, description) \
@@ -238,10 +262,14 @@ void AdminClientsMethod::Method(const WOscMessage*, const WOscTimeTag&, const Os
     if (!server)
         return;
     WOscMessage reply("/admin/clients");
+    ReplyLength length(reply.GetOscAddress());
     for (const auto& entry : server->GetSubscriptionManager().GetClientsAndSubscriptionCounts()) {
         char text[64];
         std::snprintf(text, sizeof text, "%s:%u", entry.first.GetHost().c_str(), static_cast<unsigned>(entry.first.GetPort()));
-        reply.Add(std::string(text));
+        const std::string client(text);
+        if (!length.Take(ReplyLength::Padded(client.size()) + 4, 2))
+            break;
+        reply.Add(client);
         reply.Add(static_cast<int32_t>(entry.second));
     }
     Reply(server, reply, from);
@@ -276,8 +304,12 @@ void ClientSubscriptionsMethod::Method(const WOscMessage* message, const WOscTim
         return;
     OscNetAddress client = ClientMethod::clientAddress(message);
     WOscMessage reply(message->GetOscAddress());
-    for (const auto& id : server->GetSubscriptionManager().GetSubscriptionsAddresses(client))
+    ReplyLength length(reply.GetOscAddress());
+    for (const auto& id : server->GetSubscriptionManager().GetSubscriptionsAddresses(client)) {
+        if (!length.Take(ReplyLength::Padded(id.size())))
+            break;
         reply.Add(id);
+    }
     Reply(server, reply, from);
 }
 

@@ -99,7 +99,11 @@ bool SingleSubscription::operator==(const SingleSubscription& key) const
 
 // ---- manager ---------------------------------------------------------------------------------
 
-SubscriptionManager::~SubscriptionManager() { m_oClients.clear(); }
+SubscriptionManager::~SubscriptionManager()
+{
+    m_oClients.clear();
+    m_nTotal = 0;
+}
 
 SubscriptionManager::Client* SubscriptionManager::FindClient(const OscNetAddress& address)
 {
@@ -145,6 +149,7 @@ void SubscriptionManager::Erase(Client& client, uint64_t sequence)
         }
     }
     client.subscriptions.Erase(sequence);
+    --m_nTotal;
 }
 
 bool SubscriptionManager::AddSubscription(Subscription* subscription, bool* accepted)
@@ -154,6 +159,15 @@ bool SubscriptionManager::AddSubscription(Subscription* subscription, bool* acce
     if (!subscription)
         return false;
     bool replaced = RemoveSubscription(*subscription);
+    if (m_nTotal >= kMaxSubscriptionsTotal) {
+        if (!m_bTotalCapLogged) {
+            m_bTotalCapLogged = true;
+            SERVER_LOG(LogWarning, "clients hold %u subscriptions in all; further subscriptions are refused",
+                       static_cast<unsigned>(kMaxSubscriptionsTotal));
+        }
+        delete subscription;
+        return replaced;
+    }
     auto it = m_oClients.find(subscription->GetClientAddress());
     if (it == m_oClients.end()) {
         it = m_oClients.emplace(subscription->GetClientAddress(), Client()).first;
@@ -177,6 +191,7 @@ bool SubscriptionManager::AddSubscription(Subscription* subscription, bool* acce
     else
         client.byId[subscription->GetId()].insert(sequence);
     client.subscriptions.Insert(sequence, std::unique_ptr<Subscription>(subscription));
+    ++m_nTotal;
     if (accepted)
         *accepted = true;
     return replaced;
@@ -199,6 +214,7 @@ bool SubscriptionManager::RemoveAllSubscriptions(const OscNetAddress& address)
     auto it = m_oClients.find(address);
     if (it == m_oClients.end())
         return false;
+    m_nTotal -= it->second.subscriptions.size();
     m_oClients.erase(it);
     return true;
 }
@@ -263,13 +279,7 @@ std::list<std::string> SubscriptionManager::GetSubscriptionsAddresses(const OscN
     return ids;
 }
 
-unsigned SubscriptionManager::GetAllSubscriptionsCount()
-{
-    unsigned n = 0;
-    for (auto& c : m_oClients)
-        n += static_cast<unsigned>(c.second.subscriptions.size());
-    return n;
-}
+unsigned SubscriptionManager::GetAllSubscriptionsCount() { return static_cast<unsigned>(m_nTotal); }
 
 std::map<OscNetAddress, unsigned int> SubscriptionManager::GetClientsAndSubscriptionCounts()
 {

@@ -81,6 +81,9 @@ class SubscriptionManager {
 public:
     // Most subscriptions one client may hold; further ones are refused (logged once).
     static constexpr size_t kMaxSubscriptionsPerClient = 20000;
+    // Most subscriptions of all clients together, which bounds the memory they take and the length
+    // of an update run (the README gives the figures); further ones are refused (logged once).
+    static constexpr size_t kMaxSubscriptionsTotal = 40000;
     // Largest update message sent; a larger one is dropped with a log line.
     static constexpr size_t kMaxUpdateBytes = 60000;
     static constexpr int kExpirySeconds = 30;
@@ -198,7 +201,9 @@ private:
     OscServer& m_rEndpoint;
     std::map<OscNetAddress, Client> m_oClients;
     uint64_t m_nSequence = 0;
+    size_t m_nTotal = 0;
     bool m_bCapLogged = false;
+    bool m_bTotalCapLogged = false;
     bool m_bUpdateFailureLogged = false;
     std::vector<char> m_aBundle;
     std::vector<char> m_aUpdates;                          // encoded updates of one client

@@ -873,3 +873,67 @@ TEST_F(ServerTest, RunningWindowFollowsTheLastUpdateRun)
     EXPECT_EQ(status[0]->GetString(0), "active");
     PPCSubscriptionManager::st_pfnTime = saved;
 }
+
+TEST_F(ServerTest, SubscriptionsOfAllClientsAreCappedWithOneLogLine)
+{
+    CaptureLog log;
+    g_pLogger = &log;
+    SubscriptionManager& manager = server->GetSubscriptionManager();
+    const size_t perClient = 2000, clients = SubscriptionManager::kMaxSubscriptionsTotal / perClient + 5;
+    auto subscribe = [&](const OscNetAddress& client, const std::string& id) {
+        WOscMessage m("/subscribe");
+        m.Add(id);
+        m.Add(kFader3);
+        server->Send(m, client);
+    };
+    auto client = [](size_t c) { return Client(("127.0.1." + std::to_string(c + 1)).c_str(), 9000); };
+    for (size_t c = 0; c < clients; ++c)
+        for (size_t i = 0; i < perClient; ++i)
+            subscribe(client(c), "id" + std::to_string(i));
+    EXPECT_EQ(manager.GetAllSubscriptionsCount(), SubscriptionManager::kMaxSubscriptionsTotal);
+    EXPECT_EQ(manager.GetSubscriptionCount(client(clients - 1)), 0u);
+    size_t notices = 0;
+    for (const auto& line : log.lines)
+        notices += line.find("subscriptions in all; further subscriptions are refused") != std::string::npos;
+    EXPECT_EQ(notices, 1u);
+    // At the cap an equal subscription still replaces its twin; a removal makes room for one more.
+    subscribe(client(0), "id0");
+    EXPECT_EQ(manager.GetSubscriptionCount(client(0)), perClient);
+    ASSERT_NE(manager.GetSubscription(client(0), "id0"), nullptr);
+    WOscMessage unsubscribe("/unsubscribe");
+    unsubscribe.Add("id1");
+    server->Send(unsubscribe, client(0));
+    subscribe(client(clients - 1), "late");
+    EXPECT_EQ(manager.GetSubscriptionCount(client(clients - 1)), 1u);
+    EXPECT_EQ(manager.GetAllSubscriptionsCount(), SubscriptionManager::kMaxSubscriptionsTotal);
+    manager.RemoveAllSubscriptions(client(1));
+    EXPECT_EQ(manager.GetAllSubscriptionsCount(), SubscriptionManager::kMaxSubscriptionsTotal - perClient);
+    g_pLogger = nullptr;
+}
+
+TEST_F(ServerTest, ListingsStopWhereOneDatagramEnds)
+{
+    // 2,000 subscriptions with 60-character ids would list in 128 kB, more than a datagram can carry.
+    OscNetAddress client = Client("127.0.0.31", 9000);
+    for (int i = 0; i < 2000; ++i) {
+        WOscMessage m("/subscribe");
+        char id[64];
+        std::snprintf(id, sizeof id, "/%059d", i);
+        m.Add(std::string(id));
+        m.Add(kFader3);
+        server->Send(m, client);
+    }
+    server->sent.clear();
+    server->Send(Msg("/admin/client/127.0.0.31:9000/subscriptions"), Client("127.0.0.32", 7777));
+    ASSERT_EQ(server->sent.size(), 1u);
+    EXPECT_LE(server->sent[0].bytes.size(), SubscriptionManager::kMaxUpdateBytes);
+    EXPECT_EQ(server->SendFailures(), 0u);
+    auto reply = CaptureServer::Decode(server->sent[0].bytes);
+    ASSERT_EQ(reply.size(), 1u);
+    const int listed = reply[0]->GetNumStrings();
+    EXPECT_GT(listed, 800);
+    EXPECT_LT(listed, 2000);
+    char newest[64];
+    std::snprintf(newest, sizeof newest, "/%059d", 1999);
+    EXPECT_EQ(reply[0]->GetString(0), newest);
+}
