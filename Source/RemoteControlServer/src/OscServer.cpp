@@ -5,11 +5,55 @@
 
 #include <arpa/inet.h>
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
+
+namespace {
+
+double Seconds()
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+// Requests of one sender: the same socket, IPv4 address and port.
+uint64_t SenderKey(bool legacy, const sockaddr_in& from)
+{
+    return (static_cast<uint64_t>(legacy) << 48) | (static_cast<uint64_t>(ntohl(from.sin_addr.s_addr)) << 16) |
+           ntohs(from.sin_port);
+}
+
+constexpr OscTurnBudget kUnlimited = {SIZE_MAX, SIZE_MAX, 1e9};
+
+}  // namespace
+
+// One message of a sender's datagram on its way through the address space: the methods its pattern
+// matches are found and called a budget at a time.
+struct OscServer::PendingMessage {
+    std::unique_ptr<WOscMessage> message;
+    std::unique_ptr<WOscMatchCursor> cursor;
+    std::vector<WOscMethod*> found;  // found, not yet called
+    size_t next = 0;
+    WOscTimeTag when;
+};
+
+struct OscServer::Sender {
+    OscNetAddress replyTo;
+    std::deque<std::string> datagrams;  // not yet read
+    std::deque<PendingMessage> messages;  // of the datagram being served
+};
+
+struct OscServer::Budget {
+    size_t calls;
+    size_t steps;
+    double deadline;
+    bool TimeUp() const { return Seconds() >= deadline; }
+};
 
 OscNetAddress::OscNetAddress()
 {
@@ -102,8 +146,9 @@ void OscServer::Run()
 {
     if (!m_bNetworkUp)
         return;
-    CheckForUDPPackets(m_nSocket);
-    CheckForUDPPackets(m_nLegacySocket);
+    ReceiveDatagrams(m_nSocket);
+    ReceiveDatagrams(m_nLegacySocket);
+    ServeSenders(kSenderBudget, kTurnBudget);
     SubscriptionManager& manager = GetSubscriptionManager();
     if (manager.GetNewData())
         manager.UpdateSubscribers();
@@ -114,6 +159,21 @@ int OscServer::CheckForPackets()
     CheckForUDPPackets(m_nSocket);
     CheckForUDPPackets(m_nLegacySocket);
     return 0;
+}
+
+void OscServer::WaitForWork(int maxWaitMs)
+{
+    if (HasWaitingWork())
+        return;
+    pollfd sockets[2];
+    nfds_t count = 0;
+    if (m_bNetworkUp) {
+        for (int s : {m_nSocket, m_nLegacySocket})
+            if (s >= 0)
+                sockets[count++] = {s, POLLIN, 0};
+    }
+    // A signal (a new console buffer, a shutdown) ends the wait early too.
+    (void)::poll(sockets, count, std::max(0, maxWaitMs));
 }
 
 int OscServer::NetworkInitUDP(int* socketField, int port)
@@ -183,6 +243,8 @@ uint16_t OscServer::BoundPort(bool legacy) const
 int OscServer::NetworkHalt()
 {
     m_bNetworkUp = false;
+    if (!m_bServing)  // else the turn drops it when the method that halted returns
+        DropWaitingWork();
     if (m_nSocket >= 0) {
         ::close(m_nSocket);
         m_nSocket = -1;
@@ -198,23 +260,165 @@ int OscServer::CheckForUDPPackets(int socket)
 {
     if (!m_bNetworkUp || socket < 0)
         return 0;
-    for (;;) {
-        OscNetAddress from;
-        socklen_t length = sizeof(sockaddr_in);
+    size_t read;
+    do {
+        read = ReceiveDatagrams(socket);
+        while (HasWaitingWork() && m_bNetworkUp)
+            ServeSenders(kUnlimited, kUnlimited);
+    } while (m_bNetworkUp && read == kMaxDatagramsPerRead);
+    return 0;
+}
+
+size_t OscServer::ReceiveDatagrams(int socket)
+{
+    if (!m_bNetworkUp || socket < 0)
+        return 0;
+    const bool legacy = socket == m_nLegacySocket;
+    size_t read = 0;
+    for (; read < kMaxDatagramsPerRead; ++read) {
+        sockaddr_in from;
+        std::memset(&from, 0, sizeof from);
+        socklen_t length = sizeof from;
         ssize_t n = ::recvfrom(socket, m_achReceiveBuffer, sizeof m_achReceiveBuffer, 0,
-                               reinterpret_cast<sockaddr*>(&from.Get()), &length);
-        if (socket == m_nLegacySocket)
-            from.SetPort(m_oPorts.outLegacy);
+                               reinterpret_cast<sockaddr*>(&from), &length);
         if (n < 0)
             break;
         if (n == 0)
             continue;  // an empty datagram carries nothing; the ones behind it are read now
         ++m_nDatagrams;
-        NetworkReceive(m_achReceiveBuffer, static_cast<int>(n), &from);
+        const uint64_t key = SenderKey(legacy, from);
+        auto it = m_oSenders.find(key);
+        if (it != m_oSenders.end() ? it->second->datagrams.size() >= kMaxWaitingPerSender
+                                   : m_nWaitingDatagrams >= kMaxWaitingTotal) {
+            ++m_nDropped;
+            ++m_nDroppedSinceNotice;
+            const double now = Seconds();
+            if (now - m_dLastDropNotice >= 60) {
+                char host[INET_ADDRSTRLEN] = {0};
+                inet_ntop(AF_INET, &from.sin_addr, host, sizeof host);
+                SERVER_LOG(LogWarning, "requests from %s:%u dropped unread: too many wait already (%llu dropped since the last notice)",
+                           host, static_cast<unsigned>(ntohs(from.sin_port)),
+                           static_cast<unsigned long long>(m_nDroppedSinceNotice));
+                m_dLastDropNotice = now;
+                m_nDroppedSinceNotice = 0;
+            }
+            continue;
+        }
+        if (it == m_oSenders.end()) {
+            std::unique_ptr<Sender> sender(new Sender());
+            sender->replyTo = OscNetAddress(from);
+            // Legacy clients are answered on the legacy reply port of their host.
+            if (legacy)
+                sender->replyTo.SetPort(m_oPorts.outLegacy);
+            it = m_oSenders.emplace(key, std::move(sender)).first;
+            m_aReady.push_back(key);
+        }
+        it->second->datagrams.emplace_back(m_achReceiveBuffer, static_cast<size_t>(n));
+        ++m_nWaitingDatagrams;
+    }
+    return read;
+}
+
+void OscServer::ServeSenders(const OscTurnBudget& senderBudget, const OscTurnBudget& turnBudget)
+{
+    const double start = Seconds();
+    m_bServing = true;
+    Budget turn{turnBudget.calls, turnBudget.steps, start + turnBudget.seconds};
+    m_oLastTurn = TurnFigures();
+    // Each sender waiting now gets one go; one that still has work goes to the back of the line.
+    // A sender the turn's budget did not reach stays at the front for the next turn.
+    for (size_t round = m_aReady.size(); round > 0 && !m_aReady.empty(); --round) {
+        if (turn.calls == 0 || turn.steps == 0 || turn.TimeUp())
+            break;
+        const uint64_t key = m_aReady.front();
+        m_aReady.pop_front();
+        auto it = m_oSenders.find(key);
+        if (it == m_oSenders.end())
+            continue;
+        Budget mine{std::min(senderBudget.calls, turn.calls), std::min(senderBudget.steps, turn.steps),
+                    std::min(Seconds() + senderBudget.seconds, turn.deadline)};
+        const size_t calls = mine.calls, steps = mine.steps;
+        const bool more = Serve(*it->second, mine);
+        turn.calls -= calls - mine.calls;
+        turn.steps -= steps - mine.steps;
+        m_oLastTurn.calls += calls - mine.calls;
+        m_oLastTurn.steps += steps - mine.steps;
         if (!m_bNetworkUp)
             break;
+        if (more)
+            m_aReady.push_back(key);
+        else
+            m_oSenders.erase(it);
     }
-    return 0;
+    m_bServing = false;
+    if (!m_bNetworkUp)
+        DropWaitingWork();
+    m_oLastTurn.seconds = Seconds() - start;
+}
+
+bool OscServer::Serve(Sender& sender, Budget& budget)
+{
+    WOscContainer* root = GetAddressSpace();
+    for (;;) {
+        if (sender.messages.empty()) {
+            if (sender.datagrams.empty())
+                return false;
+            if (budget.TimeUp())
+                return true;
+            const std::string datagram = std::move(sender.datagrams.front());
+            sender.datagrams.pop_front();
+            --m_nWaitingDatagrams;
+            std::vector<std::unique_ptr<WOscMessage>> messages;
+            std::string error;
+            if (!OscReadPacket(reinterpret_cast<const uint8_t*>(datagram.data()), datagram.size(), messages, error)) {
+                HandleOffendingPackets(datagram.data(), static_cast<int>(datagram.size()), WOscException(error));
+                continue;
+            }
+            for (auto& m : messages) {
+                sender.messages.emplace_back();
+                sender.messages.back().message = std::move(m);
+            }
+            continue;
+        }
+        PendingMessage& pending = sender.messages.front();
+        if (!root) {
+            sender.messages.pop_front();
+            continue;
+        }
+        if (!pending.cursor) {
+            pending.cursor.reset(new WOscMatchCursor(*root, pending.message->GetOscAddress(), kMaxMatchesPerMessage));
+            pending.when = WOscTimeTag::GetCurrentTime();
+        }
+        while (pending.next < pending.found.size()) {
+            if (budget.calls == 0 || budget.TimeUp())
+                return true;
+            WOscMethod* method = pending.found[pending.next++];
+            --budget.calls;
+            method->Method(pending.message.get(), pending.when, &sender.replyTo);
+            if (!m_bNetworkUp)
+                return false;
+        }
+        pending.found.clear();
+        pending.next = 0;
+        if (pending.cursor->Done()) {
+            if (pending.cursor->Limited())
+                HandleMatchLimit(pending.message.get());
+            if (pending.cursor->Found() == 0)
+                HandleNonmatchedMessages(pending.message.get(), &sender.replyTo);
+            sender.messages.pop_front();
+            continue;
+        }
+        if (budget.calls == 0 || budget.steps == 0 || budget.TimeUp())
+            return true;
+        budget.steps -= std::min(budget.steps, pending.cursor->Advance(pending.found, budget.calls, budget.steps));
+    }
+}
+
+void OscServer::DropWaitingWork()
+{
+    m_oSenders.clear();
+    m_aReady.clear();
+    m_nWaitingDatagrams = 0;
 }
 
 void OscServer::NetworkSend(const char* data, int length, const OscNetAddress& to)

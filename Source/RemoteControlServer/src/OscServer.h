@@ -7,7 +7,11 @@
 #include <netinet/in.h>
 
 #include <cstdint>
+#include <deque>
+#include <memory>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 class SubscriptionManager;
 
@@ -48,8 +52,26 @@ struct OscServerPorts {
     uint16_t outLegacy = 10001;
 };
 
+// How much work the poll turn gives the datagrams of one sender, and all of them together: methods
+// called, matching steps and time. What a sender's datagrams ask for beyond that waits for its next
+// turn, so one client's wildcard requests cannot hold up another client's answers.
+struct OscTurnBudget {
+    size_t calls;
+    size_t steps;
+    double seconds;
+};
+
 class OscServer : public WOscReceiver {
 public:
+    static constexpr OscTurnBudget kSenderBudget = {64, 25000, 0.00025};
+    static constexpr OscTurnBudget kTurnBudget = {256, 100000, 0.001};
+    // Datagrams read from one socket in one turn; the rest wait in the socket for the next turn.
+    static constexpr size_t kMaxDatagramsPerRead = 2048;
+    // Datagrams waiting for their sender's turn, per sender and in all; beyond them a datagram is
+    // dropped unread (logged once a minute with the number dropped).
+    static constexpr size_t kMaxWaitingPerSender = 4096;
+    static constexpr size_t kMaxWaitingTotal = 16384;
+
     static constexpr uint16_t DefaultPortIn = 10002;
     static constexpr uint16_t DefaultPortInLegacy = 10000;
     static constexpr uint16_t DefaultPortOutLegacy = 10001;
@@ -81,9 +103,25 @@ public:
 
     int NetworkInitUDP(int* socketField, int port);
     int NetworkHalt();
+    // Reads what waits on the socket and serves it completely (outside the poll turn's budgets).
     int CheckForUDPPackets(int socket);
     int CheckForPackets();
     void ProcessMessage(WOscMessage& message, const WOscNetReturn& from);
+
+    // Waits until a datagram arrives on either socket, a signal comes, or `maxWaitMs` have passed;
+    // returns at once while received requests still wait for their turn.
+    void WaitForWork(int maxWaitMs);
+    // Requests received and not yet served (carried to the next turns).
+    bool HasWaitingWork() const { return !m_aReady.empty(); }
+    size_t WaitingDatagrams() const { return m_nWaitingDatagrams; }
+    // The work of the last turn, for tests and benchmarks.
+    struct TurnFigures {
+        size_t calls = 0;
+        size_t steps = 0;
+        double seconds = 0;
+    };
+    const TurnFigures& LastTurn() const { return m_oLastTurn; }
+    uint64_t DatagramsDropped() const { return m_nDropped; }
 
     WOscContainer& GetRootContainer() { return *m_pRoot; }
     const Ports& GetPorts() const { return m_oPorts; }
@@ -97,8 +135,27 @@ public:
 
 protected:
     WOscContainer* m_pRoot;
+    // Reads up to kMaxDatagramsPerRead datagrams of a socket into their senders' queues.
+    size_t ReceiveDatagrams(int socket);
+    // Serves the waiting senders in turn within the budgets; every sender with work gets one go.
+    void ServeSenders(const OscTurnBudget& senderBudget, const OscTurnBudget& turnBudget);
 
 private:
+    struct PendingMessage;
+    struct Sender;
+    struct Budget;
+    // Serves one sender until its queue is empty or the budget runs out; true when it has more.
+    bool Serve(Sender& sender, Budget& budget);
+    void DropWaitingWork();
+
+    std::unordered_map<uint64_t, std::unique_ptr<Sender>> m_oSenders;
+    std::deque<uint64_t> m_aReady;  // senders with waiting work, in the order they are served
+    size_t m_nWaitingDatagrams = 0;
+    uint64_t m_nDropped = 0;
+    uint64_t m_nDroppedSinceNotice = 0;
+    double m_dLastDropNotice = -1e9;
+    TurnFigures m_oLastTurn;
+    bool m_bServing = false;
     Ports m_oPorts;
     char m_achReceiveBuffer[2048];
     int m_nSocket = -1;

@@ -1,6 +1,7 @@
 // peltoserver: the remote-control server. Opens its log, builds the server, reads its command line,
-// starts the server in the chosen network mode and polls the OSC sockets every 5 ms until SIGINT or
-// SIGTERM stops it.
+// starts the server in the chosen network mode and runs poll turns until SIGINT or SIGTERM stops it.
+// Between turns it waits for a datagram on either socket, at most 5 ms, so a request is served when
+// it arrives and the shared memory is still looked at every 5 ms.
 #include "Log.h"
 #include "PPCOscServer.h"
 #include "PathPrefix.h"
@@ -10,7 +11,6 @@
 
 #include <cstdio>
 #include <cstring>
-#include <ctime>
 #include <string>
 
 Logging::ILog* g_pLogger = nullptr;
@@ -21,6 +21,8 @@ namespace {
 volatile sig_atomic_t g_nStopSignal = 0;
 
 void OnShutdownSignal(int signal) { g_nStopSignal = signal; }
+
+constexpr int kLongestWaitMs = 5;
 
 const char* const kUsage = "Usage: peltoserver [--mode={static|dhcp}] [--ip-address=<string>]";
 
@@ -99,8 +101,7 @@ int main(int argc, char** argv)
             if (!server->IsRunning())
                 break;
             server->Run();
-            timespec pause = {0, 5000000};
-            nanosleep(&pause, nullptr);
+            server->WaitForWork(kLongestWaitMs);
         }
     }
     server->Stop();

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <mutex>
 #include <fstream>
 #include <sstream>
 
@@ -46,70 +47,33 @@ void RemoveTree(const std::string& path)
     }
 }
 
-// A UDP client on 127.0.0.1 with a port of its choice.
-class OscClient {
-public:
-    explicit OscClient(uint16_t port = 0)
-    {
-        m_socket = ::socket(AF_INET, SOCK_DGRAM, 0);
-        sockaddr_in a;
-        std::memset(&a, 0, sizeof a);
-        a.sin_family = AF_INET;
-        a.sin_port = htons(port);
-        inet_pton(AF_INET, "127.0.0.1", &a.sin_addr);
-        bound = ::bind(m_socket, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0;
-    }
-    ~OscClient() { ::close(m_socket); }
-    void Send(const WOscMessage& m, uint16_t port = OscServer::DefaultPortIn)
-    {
-        sockaddr_in a;
-        std::memset(&a, 0, sizeof a);
-        a.sin_family = AF_INET;
-        a.sin_port = htons(port);
-        inet_pton(AF_INET, "127.0.0.1", &a.sin_addr);
-        ::sendto(m_socket, m.GetBuffer(), static_cast<size_t>(m.GetBufferLen()), 0, reinterpret_cast<sockaddr*>(&a), sizeof a);
-    }
-    std::string Receive(int timeoutMs = 1000)
-    {
-        pollfd p{m_socket, POLLIN, 0};
-        if (::poll(&p, 1, timeoutMs) <= 0)
-            return "";
-        char buffer[65536];
-        ssize_t n = ::recv(m_socket, buffer, sizeof buffer, 0);
-        return n > 0 ? std::string(buffer, static_cast<size_t>(n)) : "";
-    }
-    std::unique_ptr<WOscMessage> Ask(const WOscMessage& m, uint16_t port = OscServer::DefaultPortIn)
-    {
-        for (int attempt = 0; attempt < 20; ++attempt) {
-            Send(m, port);
-            std::string reply = Receive(250);
-            if (!reply.empty()) {
-                auto messages = CaptureServer::Decode(reply);
-                if (messages.size() == 1 && messages[0]->GetOscAddress() == m.GetOscAddress())
-                    return std::move(messages[0]);
-            }
-        }
-        return nullptr;
-    }
-    bool bound = false;
-
-private:
-    int m_socket = -1;
-};
-
 class ServerProcess {
 public:
     explicit ServerProcess(const std::string& home, const std::string& shmPrefix) : m_home(home), m_prefix(shmPrefix) {}
     ~ServerProcess() { Kill(); }
 
-    bool Start(std::vector<std::string> args)
+    // With `unreadConsole`, standard output and error are one pipe, full from the start, that nobody
+    // reads: every write that waits for room waits for ever.
+    bool Start(std::vector<std::string> args, bool unreadConsole = false)
     {
         int out[2];
         if (::pipe(out) != 0)
             return false;
+        if (unreadConsole) {
+            const int flags = ::fcntl(out[1], F_GETFL);
+            ::fcntl(out[1], F_SETFL, flags | O_NONBLOCK);
+            char chunk[4096] = {0};
+            while (::write(out[1], chunk, sizeof chunk) > 0) {
+            }
+            while (::write(out[1], chunk, 1) > 0) {
+            }
+            ::fcntl(out[1], F_SETFL, flags);
+        }
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+        if (unreadConsole)
+            posix_spawn_file_actions_adddup2(&actions, out[1], 2);
         posix_spawn_file_actions_addclose(&actions, out[0]);
         args.insert(args.begin(), PELTOSERVER_PATH);
         std::vector<char*> argv;
@@ -533,4 +497,159 @@ TEST_F(EndToEnd, HostileDatagramsLeaveTheServerServing)
     EXPECT_LT(std::chrono::duration<double>(Clock::now() - start).count(), 2.0);
     server->Signal(SIGTERM);
     EXPECT_EQ(server->Wait(), 0);
+}
+
+TEST_F(EndToEnd, RequestsAreAnsweredWhenTheyArrive)
+{
+    // The poll turn waits for a datagram rather than sleeping a fixed 5 ms between turns, after
+    // which every answer took 5 ms at least.
+    ASSERT_TRUE(server->Start({}));
+    ASSERT_TRUE(server->WaitUntilServing());
+    OscClient client;
+    std::vector<double> roundTrips;
+    for (int i = 0; i < 200; ++i) {
+        auto start = Clock::now();
+        client.Send(WOscMessage("/info"));
+        if (client.Receive(1000).empty())
+            continue;
+        roundTrips.push_back(std::chrono::duration<double>(Clock::now() - start).count());
+    }
+    ASSERT_GE(roundTrips.size(), 190u);
+    std::sort(roundTrips.begin(), roundTrips.end());
+    EXPECT_LT(roundTrips[roundTrips.size() / 2], 0.002);
+    server->Signal(SIGTERM);
+    EXPECT_EQ(server->Wait(), 0);
+}
+
+namespace {
+
+// FIFOs in place of the log files a server started at about this time would open: its flush thread
+// then waits in the open until Start gives the FIFOs readers, and the log's message pool fills.
+class LogFifos {
+public:
+    LogFifos(const std::string& folder, time_t around)
+    {
+        for (time_t t = around - 1; t <= around + 8; ++t) {
+            tm utc;
+            gmtime_r(&t, &utc);
+            char name[64];
+            std::snprintf(name, sizeof name, "%04d%02d%02d %02d%02d%02d - 00000 peltoserver.txt", utc.tm_year + 1900,
+                          utc.tm_mon + 1, utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec);
+            m_paths.push_back(folder + "/" + name);
+            made = ::mkfifo(m_paths.back().c_str(), 0600) == 0 && made;
+        }
+    }
+    ~LogFifos() { Finish(); }
+    void Remove()
+    {
+        Finish();
+        for (const std::string& path : m_paths)
+            ::unlink(path.c_str());
+    }
+    void Start()
+    {
+        for (const std::string& path : m_paths)
+            m_readers.emplace_back([this, path] {
+                const int fd = ::open(path.c_str(), O_RDONLY);
+                char chunk[4096];
+                ssize_t n;
+                while (fd >= 0 && (n = ::read(fd, chunk, sizeof chunk)) > 0) {
+                    std::lock_guard<std::mutex> lock(m_lock);
+                    m_text.append(chunk, static_cast<size_t>(n));
+                }
+                if (fd >= 0)
+                    ::close(fd);
+                std::lock_guard<std::mutex> lock(m_lock);
+                ++m_done;
+            });
+    }
+    // Ends the readers whose FIFO never got a writer, and waits for all.
+    void Finish()
+    {
+        for (int round = 0; round < 500 && Done() < m_readers.size(); ++round) {
+            for (const std::string& path : m_paths) {
+                const int fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK);
+                if (fd >= 0)
+                    ::close(fd);
+            }
+            SleepMs(2);
+        }
+        for (auto& r : m_readers)
+            r.join();
+        m_readers.clear();
+    }
+    std::string Text()
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        return m_text;
+    }
+    bool made = true;
+
+private:
+    size_t Done()
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        return m_done;
+    }
+    std::vector<std::string> m_paths;
+    std::vector<std::thread> m_readers;
+    std::mutex m_lock;
+    std::string m_text;
+    size_t m_done = 0;
+};
+
+}  // namespace
+
+TEST_F(EndToEnd, ALogThatTakesNothingNeverStopsTheServer)
+{
+    // The log's file takes no line for now, so its pool fills; standard output and error are a full
+    // pipe nobody reads. 20,800 refused subscriptions each log a line that is lost.
+    const std::string folder = home + "/state/tavik/peltoserver";
+    ASSERT_EQ(RunTool({"mkdir", "-p", folder}), 0);
+    LogFifos fifos(folder, ::time(nullptr));
+    ASSERT_TRUE(fifos.made);
+    ASSERT_TRUE(server->Start({}, true));
+    ASSERT_TRUE(server->WaitUntilServing());
+    OscClient flood;
+    std::string bundle("#bundle\0\0\0\0\0\0\0\0\1", 16);
+    WOscMessage refused("/subscribe");  // no arguments: refused with a log line
+    for (int i = 0; i < 100; ++i) {
+        uint32_t size = htonl(static_cast<uint32_t>(refused.GetBufferLen()));
+        bundle.append(reinterpret_cast<const char*>(&size), 4);
+        bundle.append(refused.GetBuffer(), static_cast<size_t>(refused.GetBufferLen()));
+    }
+    for (int i = 0; i < 208; ++i) {
+        flood.SendBytes(bundle);
+        if (i % 8 == 7)
+            SleepMs(1);
+    }
+    // The server still answers.
+    OscClient polite;
+    EXPECT_NE(polite.Ask(WOscMessage("/info")), nullptr);
+    // The log's file gets its reader; once the lines held back are written, SIGTERM ends the
+    // server with its closing lines.
+    fifos.Start();
+    const std::string exhausted = "<<LOGGING>> : [CLog::CMemoryExhaustionMonitor::SignalFailure] memory manager "
+                                  "message pool exhausted.";
+    // The flood is over once the log has had nothing new for a while.
+    size_t seen = 0;
+    for (int quiet = 0, i = 0; quiet < 30 && i < 3000; ++i) {
+        SleepMs(10);
+        const size_t now = fifos.Text().size();
+        quiet = now == seen && now > 0 ? quiet + 1 : 0;
+        seen = now;
+    }
+    server->Signal(SIGTERM);
+    const int status = server->Wait(5000);
+    EXPECT_EQ(status, 0);
+    if (status != 0)
+        server->Kill();  // a wedged server would hold its log file open for ever
+    // The first file is the FIFO; a long log goes on in the next files.
+    fifos.Remove();
+    const std::string log = fifos.Text() + server->Log();
+    EXPECT_NE(log.find("INFORMATION : launching peltoserver"), std::string::npos);
+    EXPECT_NE(log.find(exhausted), std::string::npos);
+    EXPECT_NE(log.find("CRITICAL    : /subscribe failed - bad args. ip:127.0.0.1"), std::string::npos);
+    EXPECT_NE(log.find("INFORMATION : Peltoserver received SIGTERM, shutting down"), std::string::npos);
+    EXPECT_NE(log.find("INFORMATION : exiting peltoserver"), std::string::npos);
 }

@@ -114,6 +114,61 @@ private:
     int m_socket = -1;
 };
 
+// A UDP client on 127.0.0.1 with a port of its choice.
+class OscClient {
+public:
+    explicit OscClient(uint16_t port = 0)
+    {
+        m_socket = ::socket(AF_INET, SOCK_DGRAM, 0);
+        sockaddr_in a;
+        std::memset(&a, 0, sizeof a);
+        a.sin_family = AF_INET;
+        a.sin_port = htons(port);
+        inet_pton(AF_INET, "127.0.0.1", &a.sin_addr);
+        bound = ::bind(m_socket, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0;
+    }
+    ~OscClient() { ::close(m_socket); }
+    void Send(const WOscMessage& m, uint16_t port = OscServer::DefaultPortIn)
+    {
+        SendBytes(std::string(m.GetBuffer(), static_cast<size_t>(m.GetBufferLen())), port);
+    }
+    void SendBytes(const std::string& bytes, uint16_t port = OscServer::DefaultPortIn)
+    {
+        sockaddr_in a;
+        std::memset(&a, 0, sizeof a);
+        a.sin_family = AF_INET;
+        a.sin_port = htons(port);
+        inet_pton(AF_INET, "127.0.0.1", &a.sin_addr);
+        ::sendto(m_socket, bytes.data(), bytes.size(), 0, reinterpret_cast<sockaddr*>(&a), sizeof a);
+    }
+    std::string Receive(int timeoutMs = 1000)
+    {
+        pollfd p{m_socket, POLLIN, 0};
+        if (::poll(&p, 1, timeoutMs) <= 0)
+            return "";
+        char buffer[65536];
+        ssize_t n = ::recv(m_socket, buffer, sizeof buffer, 0);
+        return n > 0 ? std::string(buffer, static_cast<size_t>(n)) : "";
+    }
+    std::unique_ptr<WOscMessage> Ask(const WOscMessage& m, uint16_t port = OscServer::DefaultPortIn)
+    {
+        for (int attempt = 0; attempt < 20; ++attempt) {
+            Send(m, port);
+            std::string reply = Receive(250);
+            if (!reply.empty()) {
+                auto messages = CaptureServer::Decode(reply);
+                if (messages.size() == 1 && messages[0]->GetOscAddress() == m.GetOscAddress())
+                    return std::move(messages[0]);
+            }
+        }
+        return nullptr;
+    }
+    bool bound = false;
+
+private:
+    int m_socket = -1;
+};
+
 inline uint32_t LE32(const std::string& bytes, size_t at)
 {
     const unsigned char* p = reinterpret_cast<const unsigned char*>(bytes.data()) + at;
