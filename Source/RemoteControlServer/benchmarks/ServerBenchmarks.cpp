@@ -1,21 +1,34 @@
 // Figures of the remote-control server under load, measured inside a private network namespace
 // that the program creates for itself (nothing leaves the machine):
+//   - /info round trips of the program peltoserver beside two plain OSC servers run in the same way:
+//     a C server on liblo's lo_server and a minimal Python socket server (p50, p99, ratios);
+//   - /info round trips of a polite client while another client sends wildcard sets at full rate;
+//   - the memory that subscriptions take at the cap on all clients' subscriptions;
 //   - address tree build time and the resident memory it takes;
 //   - update runs with the console simulator publishing at 50 Hz and 8 clients, each holding 1,000
 //     single subscriptions, a strip set and a meter set: run time p50/p99 and publish-to-last-
 //     datagram latency p99;
 //   - OSC-to-PPC forwarding of 20,000 fader sets per second, beside a plain UDP forwarder carrying
 //     the same traffic, with the packets that reached the console's group counted.
+// Arguments: the sections to run (info, flood, memory, tree, updates, forwarding; all by default),
+// and --peltoserver=PATH to measure another build of the program.
 #include "LogicalControls/ParameterNames.h"
 #include "PrivateNetwork.h"
 #include "ServerSupport.h"
 
+
+#include <fcntl.h>
+#include <malloc.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <fstream>
 #include <mutex>
+#include <set>
 #include <thread>
 
 using namespace servertest;
@@ -91,6 +104,236 @@ struct GroupCounter {
         thread.join();
     }
 };
+
+// A program run beside the benchmark, its output to /dev/null or a pipe, ended with SIGTERM.
+class Peer {
+public:
+    ~Peer() { Stop(); }
+    // With `ready`, waits (at most 10 s) for the program to print a line starting "READY".
+    bool Start(const std::vector<std::string>& args, const std::vector<std::string>& extraEnvironment, bool ready)
+    {
+        int out[2] = {-1, -1};
+        if (ready && ::pipe(out) != 0)
+            return false;
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        if (ready)
+            posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+        else
+            posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+        std::vector<std::string> environment = extraEnvironment;
+        for (char** e = environ; *e; ++e)
+            environment.push_back(*e);
+        std::vector<char*> argv, envp;
+        for (const auto& a : args)
+            argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        for (const auto& e : environment)
+            envp.push_back(const_cast<char*>(e.c_str()));
+        envp.push_back(nullptr);
+        const int rc = posix_spawnp(&m_pid, args[0].c_str(), &actions, nullptr, argv.data(), envp.data());
+        posix_spawn_file_actions_destroy(&actions);
+        if (!ready)
+            return rc == 0;
+        ::close(out[1]);
+        bool seen = false;
+        std::string text;
+        auto deadline = Clock::now() + std::chrono::seconds(10);
+        while (rc == 0 && !seen && Clock::now() < deadline) {
+            pollfd p{out[0], POLLIN, 0};
+            if (::poll(&p, 1, 100) <= 0)
+                continue;
+            char chunk[256];
+            ssize_t n = ::read(out[0], chunk, sizeof chunk);
+            if (n <= 0)
+                break;
+            text.append(chunk, static_cast<size_t>(n));
+            seen = text.find("READY") != std::string::npos;
+        }
+        ::close(out[0]);
+        if (rc != 0)
+            m_pid = -1;
+        return seen;
+    }
+    void Stop()
+    {
+        if (m_pid <= 0)
+            return;
+        ::kill(m_pid, SIGTERM);
+        int status = 0;
+        for (int i = 0; i < 300; ++i) {
+            if (::waitpid(m_pid, &status, WNOHANG) == m_pid) {
+                m_pid = -1;
+                return;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        ::kill(m_pid, SIGKILL);
+        ::waitpid(m_pid, &status, 0);
+        m_pid = -1;
+    }
+
+private:
+    pid_t m_pid = -1;
+};
+
+// Round trips of sequential /info requests to a port, in microseconds (the first 200 not counted);
+// a request without an answer within a second is counted in `lost`.
+std::vector<double> InfoRoundTrips(uint16_t port, int count, int* lost = nullptr, int pauseMs = 0)
+{
+    int s = BindUdp("127.0.0.1", 0, false);
+    WOscMessage info("/info");
+    std::vector<double> microseconds;
+    char buffer[2048];
+    for (int i = 0; i < count + 200; ++i) {
+        while (::recv(s, buffer, sizeof buffer, MSG_DONTWAIT) > 0) {
+        }
+        auto start = Clock::now();
+        SendTo(s, info, port);
+        pollfd p{s, POLLIN, 0};
+        const bool answered = ::poll(&p, 1, 1000) == 1 && ::recv(s, buffer, sizeof buffer, 0) > 0;
+        if (i >= 200) {
+            if (answered)
+                microseconds.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
+            else if (lost)
+                ++*lost;
+        }
+        if (pauseMs > 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(pauseMs));
+    }
+    ::close(s);
+    return microseconds;
+}
+
+// Whether a port answers /info within a few seconds.
+bool Answers(uint16_t port)
+{
+    for (int i = 0; i < 50; ++i) {
+        int lost = 0;
+        int s = BindUdp("127.0.0.1", 0, false);
+        SendTo(s, WOscMessage("/info"), port);
+        pollfd p{s, POLLIN, 0};
+        const bool answered = ::poll(&p, 1, 100) == 1;
+        ::close(s);
+        (void)lost;
+        if (answered)
+            return true;
+    }
+    return false;
+}
+
+struct Programs {
+    std::string peltoserver = PELTOSERVER_PATH;
+    std::string home;  // the server's log and settings folders
+    std::string shmPrefix;
+};
+
+bool StartServer(Peer& server, const Programs& programs)
+{
+    if (!server.Start({programs.peltoserver}, {"XDG_STATE_HOME=" + programs.home + "/state",
+                                              "XDG_CONFIG_HOME=" + programs.home + "/config",
+                                              "PELTOSET_SHM_PREFIX=" + programs.shmPrefix},
+                      false))
+        return false;
+    return Answers(OscServer::DefaultPortIn);
+}
+
+void InfoRoundTripsBeside(const Programs& programs)
+{
+    const uint16_t libloPort = 10012, pythonPort = 10022;
+    Peer server, liblo, python;
+    if (!StartServer(server, programs) || !liblo.Start({LIBLO_INFO_SERVER_PATH, std::to_string(libloPort)}, {}, true) ||
+        !python.Start({"python3", INFO_SERVER_SCRIPT, std::to_string(pythonPort)}, {}, true)) {
+        std::printf("/info round trips: a server did not start\n");
+        return;
+    }
+    const int count = 2000;
+    // Interleaved in rounds, so that a change of machine load touches all three alike.
+    std::vector<double> ours, lo, py;
+    for (int round = 0; round < 4; ++round) {
+        auto a = InfoRoundTrips(OscServer::DefaultPortIn, count / 4);
+        auto b = InfoRoundTrips(libloPort, count / 4);
+        auto c = InfoRoundTrips(pythonPort, count / 4);
+        ours.insert(ours.end(), a.begin(), a.end());
+        lo.insert(lo.end(), b.begin(), b.end());
+        py.insert(py.end(), c.begin(), c.end());
+    }
+    const double p50 = Percentile(ours, 0.5), p99 = Percentile(ours, 0.99);
+    const double lo50 = Percentile(lo, 0.5), lo99 = Percentile(lo, 0.99);
+    const double py50 = Percentile(py, 0.5), py99 = Percentile(py, 0.99);
+    std::printf("/info round trip, %d sequential requests each (microseconds):\n", count);
+    std::printf("  peltoserver            p50 %8.1f  p99 %8.1f\n", p50, p99);
+    std::printf("  liblo lo_server (C)    p50 %8.1f  p99 %8.1f\n", lo50, lo99);
+    std::printf("  Python socket server   p50 %8.1f  p99 %8.1f\n", py50, py99);
+    std::printf("  peltoserver / liblo:   p50 %.2fx  p99 %.2fx\n", p50 / lo50, p99 / lo99);
+    std::printf("  peltoserver / Python:  p50 %.2fx  p99 %.2fx\n", p50 / py50, p99 / py99);
+}
+
+void InfoUnderWildcardFlood(const Programs& programs)
+{
+    Peer server;
+    if (!StartServer(server, programs)) {
+        std::printf("/info under a wildcard flood: the server did not start\n");
+        return;
+    }
+    int quietLost = 0;
+    const auto quiet = InfoRoundTrips(OscServer::DefaultPortIn, 300, &quietLost, 10);
+    std::atomic<bool> stop{false};
+    std::atomic<uint64_t> sets{0};
+    std::thread flooder([&] {
+        int s = BindUdp("127.0.0.1", 0, false);
+        WOscMessage set("/enPPCSwitchMessage/enVirtualMicInputs/*/*");
+        set.Add(int32_t(0));
+        while (!stop.load()) {
+            SendTo(s, set, OscServer::DefaultPortIn);
+            ++sets;
+        }
+        ::close(s);
+    });
+    int lost = 0;
+    auto start = Clock::now();
+    const auto loaded = InfoRoundTrips(OscServer::DefaultPortIn, 300, &lost, 10);
+    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    stop = true;
+    flooder.join();
+    std::printf("/info of a polite client, one request every 10 ms (milliseconds):\n");
+    std::printf("  alone:                               p50 %7.3f  p99 %7.3f  max %7.3f  unanswered %d of %zu\n",
+                Percentile(quiet, 0.5) / 1e3, Percentile(quiet, 0.99) / 1e3, Percentile(quiet, 1.0) / 1e3, quietLost,
+                quiet.size() + static_cast<size_t>(quietLost));
+    std::printf("  another client floods wildcard sets: p50 %7.3f  p99 %7.3f  max %7.3f  unanswered %d of %zu\n",
+                Percentile(loaded, 0.5) / 1e3, Percentile(loaded, 0.99) / 1e3, Percentile(loaded, 1.0) / 1e3, lost,
+                loaded.size() + static_cast<size_t>(lost));
+    std::printf("  (%llu wildcard sets of 4,096 methods each sent in %.1f s, %.0f a second)\n",
+                static_cast<unsigned long long>(sets.load()), seconds, static_cast<double>(sets.load()) / seconds);
+}
+
+void SubscriptionMemory()
+{
+    PPCOscServer server;
+    SubscriptionManager& manager = server.GetSubscriptionManager();
+    auto heap = [] {
+        struct mallinfo2 m = mallinfo2();
+        return static_cast<double>(m.uordblks + m.hblkhd) / 1048576.0;
+    };
+    auto fill = [&](const std::string& idStem, const std::string& address) {
+        const double before = heap();
+        for (size_t i = 0; i < SubscriptionManager::kMaxSubscriptionsTotal; ++i) {
+            OscNetAddress client(("127.0.2." + std::to_string(i / SubscriptionManager::kMaxSubscriptionsPerClient + 1)).c_str(), 9000);
+            manager.AddSubscription(client, address, idStem + std::to_string(i), -1);
+        }
+        const double used = heap() - before;
+        const unsigned held = manager.GetAllSubscriptionsCount();
+        for (int c = 1; c <= 3; ++c)
+            manager.RemoveAllSubscriptions(OscNetAddress(("127.0.2." + std::to_string(c)).c_str(), 9000));
+        return std::make_pair(held, used);
+    };
+    auto shortIds = fill("s", "/enPPCFaderMessage/enVirtualMicInputs/enFaderLevel/3");
+    // The longest a 2,048-byte datagram carries: an id and an address of about 1,000 bytes each.
+    auto longIds = fill(std::string(990, 'i'), "/enPPCFaderMessage/enVirtualMicInputs/enFaderLevel/3" + std::string(950, '/'));
+    std::printf("subscriptions at the cap: %u with short ids take %.1f MiB; %u with the longest ids take %.1f MiB\n",
+                shortIds.first, shortIds.second, longIds.first, longIds.second);
+}
 
 void TreeBuild()
 {
@@ -313,10 +556,33 @@ int main(int argc, char** argv)
             std::printf("the benchmark needs a private network namespace (unshare -n); none was available\n");
         return status < 0 ? 1 : status;
     }
+    Programs programs;
+    std::set<std::string> sections;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg.rfind("--peltoserver=", 0) == 0)
+            programs.peltoserver = arg.substr(14);
+        else
+            sections.insert(arg);
+    }
+    auto wanted = [&](const char* name) { return sections.empty() || sections.count(name) > 0; };
     // Every shared memory object of this run carries a prefix of its own and is removed at the end.
     testsupport::ShmScope shm;
-    TreeBuild();
-    {
+    programs.shmPrefix = shm.prefix + "child_";
+    char folder[] = "/tmp/peltoserver_bench_XXXXXX";
+    if (!mkdtemp(folder))
+        return 1;
+    programs.home = folder;
+    if (wanted("info"))
+        InfoRoundTripsBeside(programs);
+    if (wanted("flood"))
+        InfoUnderWildcardFlood(programs);
+    SharedMemoryComms::RemoveAllObjects(programs.shmPrefix);
+    if (wanted("memory"))
+        SubscriptionMemory();
+    if (wanted("tree"))
+        TreeBuild();
+    if (wanted("updates")) {
         testsupport::SimulatorProcess sim;
         if (!sim.Start(CONSOLESIM_PATH, shm.prefix, {"--group", "225.0.0.20", "--port", "7050"})) {
             std::printf("the console simulator did not start\n");
@@ -325,6 +591,8 @@ int main(int argc, char** argv)
         UpdateRuns(sim);
         sim.Stop();
     }
-    Forwarding();
+    if (wanted("forwarding"))
+        Forwarding();
+    testsupport::RunProgram({"rm", "-rf", programs.home});
     return 0;
 }
