@@ -310,8 +310,13 @@ void InfoUnderWildcardFlood(const Programs& programs)
 
 void SubscriptionMemory()
 {
-    PPCOscServer server;
+    OscServerPorts ports;
+    ports.in = 0;
+    ports.inLegacy = 0;
+    PPCOscServer server(ports);
+    server.NetworkInit();
     SubscriptionManager& manager = server.GetSubscriptionManager();
+    double runMs = 0;
     auto heap = [] {
         struct mallinfo2 m = mallinfo2();
         return static_cast<double>(m.uordblks + m.hblkhd) / 1048576.0;
@@ -324,15 +329,20 @@ void SubscriptionMemory()
         }
         const double used = heap() - before;
         const unsigned held = manager.GetAllSubscriptionsCount();
+        auto start = Clock::now();
+        server.GetReader().UpdateSubscribers();
+        runMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
         for (int c = 1; c <= 3; ++c)
             manager.RemoveAllSubscriptions(OscNetAddress(("127.0.2." + std::to_string(c)).c_str(), 9000));
         return std::make_pair(held, used);
     };
     auto shortIds = fill("s", "/enPPCFaderMessage/enVirtualMicInputs/enFaderLevel/3");
+    const double shortRunMs = runMs;
     // The longest a 2,048-byte datagram carries: an id and an address of about 1,000 bytes each.
     auto longIds = fill(std::string(990, 'i'), "/enPPCFaderMessage/enVirtualMicInputs/enFaderLevel/3" + std::string(950, '/'));
-    std::printf("subscriptions at the cap: %u with short ids take %.1f MiB; %u with the longest ids take %.1f MiB\n",
-                shortIds.first, shortIds.second, longIds.first, longIds.second);
+    std::printf("subscriptions at the cap: %u with short ids take %.1f MiB, an update run %.1f ms; %u with the "
+                "longest ids take %.1f MiB, an update run %.1f ms\n",
+                shortIds.first, shortIds.second, shortRunMs, longIds.first, longIds.second, runMs);
 }
 
 void TreeBuild()

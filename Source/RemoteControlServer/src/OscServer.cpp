@@ -149,9 +149,12 @@ void OscServer::Run()
     ReceiveDatagrams(m_nSocket);
     ReceiveDatagrams(m_nLegacySocket);
     ServeSenders(kSenderBudget, kTurnBudget);
+    // A new copy of the console state is taken only once the run of the last one is complete.
     SubscriptionManager& manager = GetSubscriptionManager();
-    if (manager.GetNewData())
-        manager.UpdateSubscribers();
+    if (!manager.IsUpdating() && manager.GetNewData())
+        manager.StartUpdate();
+    if (manager.IsUpdating())
+        manager.ContinueUpdate(kUpdateSliceSeconds);
 }
 
 int OscServer::CheckForPackets()
@@ -163,7 +166,7 @@ int OscServer::CheckForPackets()
 
 void OscServer::WaitForWork(int maxWaitMs)
 {
-    if (HasWaitingWork())
+    if (HasWaitingWork() || GetSubscriptionManager().IsUpdating())
         return;
     pollfd sockets[2];
     nfds_t count = 0;

@@ -65,6 +65,8 @@ class OscServer : public WOscReceiver {
 public:
     static constexpr OscTurnBudget kSenderBudget = {64, 25000, 0.00025};
     static constexpr OscTurnBudget kTurnBudget = {256, 100000, 0.001};
+    // The longest part of an update run one turn sends; a longer run goes on in the next turns.
+    static constexpr double kUpdateSliceSeconds = 0.002;
     // Datagrams read from one socket in one turn; the rest wait in the socket for the next turn.
     static constexpr size_t kMaxDatagramsPerRead = 2048;
     // Datagrams waiting for their sender's turn, per sender and in all; beyond them a datagram is
@@ -109,7 +111,7 @@ public:
     void ProcessMessage(WOscMessage& message, const WOscNetReturn& from);
 
     // Waits until a datagram arrives on either socket, a signal comes, or `maxWaitMs` have passed;
-    // returns at once while received requests still wait for their turn.
+    // returns at once while received requests still wait for their turn or an update run goes on.
     void WaitForWork(int maxWaitMs);
     // Requests received and not yet served (carried to the next turns).
     bool HasWaitingWork() const { return !m_aReady.empty(); }

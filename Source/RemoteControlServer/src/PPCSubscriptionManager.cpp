@@ -250,11 +250,7 @@ bool PPCSubscriptionManager::GetNewData()
     return false;
 }
 
-void PPCSubscriptionManager::UpdateSubscribers()
-{
-    SubscriptionManager::UpdateSubscribers();
-    m_dLastUpdateTime.store(GetTime());
-}
+void PPCSubscriptionManager::OnUpdateRunComplete() { m_dLastUpdateTime.store(GetTime()); }
 
 int PPCSubscriptionManager::MaxPaths(int pathType)
 {

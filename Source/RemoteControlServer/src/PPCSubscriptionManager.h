@@ -45,7 +45,6 @@ public:
 
     bool IsRunning() const override;
     bool GetNewData() override;
-    void UpdateSubscribers() override;
     Subscription* AddSubscription(const OscNetAddress& client, const WOscString& parameterAddress,
                                   const WOscString& id, int channel) override;
     Subscription* AddBatchSubscription(const OscNetAddress& client, const std::vector<WOscString>& parameterAddresses,
@@ -65,6 +64,10 @@ public:
 
     // Test seam: the wall clock in seconds.
     static double (*st_pfnTime)();
+
+protected:
+    // An update run is complete: the reader is running for the next moments.
+    void OnUpdateRunComplete() override;
 
 private:
     OscServer& m_rServer;

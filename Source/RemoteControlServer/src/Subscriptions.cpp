@@ -2,6 +2,7 @@
 
 #include "ServerGlobals.h"
 
+#include <chrono>
 #include <ctime>
 
 namespace {
@@ -289,64 +290,106 @@ std::map<OscNetAddress, unsigned int> SubscriptionManager::GetClientsAndSubscrip
     return counts;
 }
 
-void SubscriptionManager::SendUpdates(const OscNetAddress& to)
+void SubscriptionManager::Packer::Start(const OscNetAddress& to)
 {
-    const auto& spans = m_aUpdateSpans;
-    const char* data = m_aUpdates.data();
-    if (spans.empty())
-        return;
-    if (spans.size() == 1) {
-        m_rEndpoint.NetworkSend(data + spans[0].first, static_cast<int>(spans[0].second), to);
-        return;
-    }
+    m_oTo = to;
+    m_bHaveFirst = false;
+    m_aFirst.clear();
+    m_aBundle.clear();
+    m_nCount = 0;
+}
+
+void SubscriptionManager::Packer::Add(OscServer& endpoint, const char* message, size_t length)
+{
     // Bundles with the time tag "immediately"; a bundle is sent when the next message would bring
     // its length plus that message's to the limit + 1 or more (its size field is not counted).
     static const char head[16] = {'#', 'b', 'u', 'n', 'd', 'l', 'e', 0, 0, 0, 0, 0, 0, 0, 0, 1};
-    std::vector<char>& bundle = m_aBundle;
-    bundle.assign(head, head + 16);
-    size_t count = 0;
-    for (const auto& span : spans) {
-        const size_t length = span.second;
-        if (count > 0 && bundle.size() + length >= static_cast<size_t>(kBundleLimit) + 1) {
-            m_rEndpoint.NetworkSend(bundle.data(), static_cast<int>(bundle.size()), to);
-            bundle.assign(head, head + 16);
-            count = 0;
-        }
-        OscEncoder::PutInt(bundle, static_cast<int32_t>(length));
-        bundle.insert(bundle.end(), data + span.first, data + span.first + length);
-        ++count;
+    if (m_nCount == 0 && !m_bHaveFirst) {
+        m_aFirst.assign(message, message + length);
+        m_bHaveFirst = true;
+        return;
     }
-    m_rEndpoint.NetworkSend(bundle.data(), static_cast<int>(bundle.size()), to);
+    if (m_bHaveFirst) {
+        m_aBundle.assign(head, head + 16);
+        OscEncoder::PutInt(m_aBundle, static_cast<int32_t>(m_aFirst.size()));
+        m_aBundle.insert(m_aBundle.end(), m_aFirst.begin(), m_aFirst.end());
+        m_nCount = 1;
+        m_bHaveFirst = false;
+    }
+    if (m_aBundle.size() + length >= static_cast<size_t>(kBundleLimit) + 1) {
+        endpoint.NetworkSend(m_aBundle.data(), static_cast<int>(m_aBundle.size()), m_oTo);
+        m_aBundle.assign(head, head + 16);
+        m_nCount = 0;
+    }
+    OscEncoder::PutInt(m_aBundle, static_cast<int32_t>(length));
+    m_aBundle.insert(m_aBundle.end(), message, message + length);
+    ++m_nCount;
+}
+
+void SubscriptionManager::Packer::Finish(OscServer& endpoint)
+{
+    if (m_bHaveFirst)
+        endpoint.NetworkSend(m_aFirst.data(), static_cast<int>(m_aFirst.size()), m_oTo);
+    else if (m_nCount > 0)
+        endpoint.NetworkSend(m_aBundle.data(), static_cast<int>(m_aBundle.size()), m_oTo);
+    m_bHaveFirst = false;
+    m_nCount = 0;
 }
 
 void SubscriptionManager::UpdateSubscribers()
 {
-    const long now = static_cast<long>(ServerTime());
-    for (auto it = m_oClients.begin(); it != m_oClients.end();) {
+    StartUpdate();
+    while (!ContinueUpdate(1e9)) {
+    }
+}
+
+void SubscriptionManager::StartUpdate()
+{
+    m_bUpdating = true;
+    m_nRunTime = static_cast<long>(ServerTime());
+    m_bResume = false;
+    m_nResumeFrom = UINT64_MAX;
+}
+
+bool SubscriptionManager::ContinueUpdate(double seconds)
+{
+    if (!m_bUpdating)
+        return true;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    auto timeUp = [&] { return std::chrono::steady_clock::now() >= deadline; };
+    auto it = m_bResume ? m_oClients.lower_bound(m_oResumeClient) : m_oClients.begin();
+    size_t visited = 0;
+    while (it != m_oClients.end()) {
         Client& client = it->second;
-        m_aUpdates.clear();
-        m_aUpdateSpans.clear();
-        client.subscriptions.ForEachNewestFirst([&](uint64_t sequence, Subscription& subscription) {
-            bool live = static_cast<long>(subscription.GetTimeStamp()) + kExpirySeconds >= now;
+        // A client whose run a slice left goes on with its packing; any other starts afresh.
+        uint64_t from = UINT64_MAX;
+        if (m_bResume && !(m_oResumeClient < it->first) && !(it->first < m_oResumeClient))
+            from = m_nResumeFrom;
+        else
+            m_oPacker.Start(client.key);
+        m_bResume = false;
+        bool stopped = false;
+        client.subscriptions.ForEachNewestFirstFrom(from, [&](uint64_t sequence, Subscription& subscription) {
+            if (++visited % 32 == 0 && timeUp()) {
+                stopped = true;
+                m_nResumeFrom = sequence;
+                return false;
+            }
+            bool live = static_cast<long>(subscription.GetTimeStamp()) + kExpirySeconds >= m_nRunTime;
             bool drop = subscription.IsOneShot() || !live;
             if (subscription.IsOneShot() || live) {
                 // One subscription whose update cannot be built never stops the run.
-                const size_t start = m_aUpdates.size();
+                m_aUpdate.clear();
                 try {
-                    subscription.EncodeUpdate(m_aUpdates);
-                    const size_t length = m_aUpdates.size() - start;
-                    if (length <= kMaxUpdateBytes) {
-                        m_aUpdateSpans.emplace_back(start, length);
-                    } else {
-                        m_aUpdates.resize(start);
-                        if (!m_bUpdateFailureLogged) {
-                            m_bUpdateFailureLogged = true;
-                            SERVER_LOG(LogWarning, "update of subscription %s is too large; not sent",
-                                       subscription.GetId().c_str());
-                        }
+                    subscription.EncodeUpdate(m_aUpdate);
+                    if (m_aUpdate.size() <= kMaxUpdateBytes) {
+                        m_oPacker.Add(m_rEndpoint, m_aUpdate.data(), m_aUpdate.size());
+                    } else if (!m_bUpdateFailureLogged) {
+                        m_bUpdateFailureLogged = true;
+                        SERVER_LOG(LogWarning, "update of subscription %s is too large; not sent",
+                                   subscription.GetId().c_str());
                     }
                 } catch (const std::exception& e) {
-                    m_aUpdates.resize(start);
                     drop = true;
                     if (!m_bUpdateFailureLogged) {
                         m_bUpdateFailureLogged = true;
@@ -357,11 +400,27 @@ void SubscriptionManager::UpdateSubscribers()
             }
             if (drop)
                 Erase(client, sequence);
+            return true;
         });
-        SendUpdates(client.key);
+        if (stopped) {
+            m_bResume = true;
+            m_oResumeClient = it->first;
+            return false;
+        }
+        m_oPacker.Finish(m_rEndpoint);
         if (client.subscriptions.empty())
             it = m_oClients.erase(it);
         else
             ++it;
+        if (it != m_oClients.end() && timeUp()) {
+            m_bResume = true;
+            m_oResumeClient = it->first;
+            m_nResumeFrom = UINT64_MAX;
+            m_oPacker.Start(it->second.key);
+            return false;
+        }
     }
+    m_bUpdating = false;
+    OnUpdateRunComplete();
+    return true;
 }

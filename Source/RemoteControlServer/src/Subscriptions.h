@@ -4,6 +4,7 @@
 
 #include "OscServer.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <list>
@@ -94,7 +95,15 @@ public:
 
     virtual bool IsRunning() const = 0;
     virtual bool GetNewData() = 0;
+    // One whole update run.
     virtual void UpdateSubscribers();
+    // The same run in slices, so that a run over many subscriptions does not hold up the answers
+    // to requests: StartUpdate fixes the run's time; each ContinueUpdate sends for at most about
+    // `seconds` and is true once the run is complete. Every client gets the values of the one copy
+    // of the console state that started the run, packed as a whole run packs them.
+    void StartUpdate();
+    bool ContinueUpdate(double seconds);
+    bool IsUpdating() const { return m_bUpdating; }
     virtual Subscription* AddSubscription(const OscNetAddress& client, const WOscString& parameterAddress,
                                           const WOscString& id, int channel) = 0;
     virtual Subscription* AddBatchSubscription(const OscNetAddress& client,
@@ -115,6 +124,10 @@ public:
     std::map<OscNetAddress, unsigned int> GetClientsAndSubscriptionCounts();
 
     OscServer& GetEndpoint() { return m_rEndpoint; }
+
+protected:
+    // Called when an update run is complete.
+    virtual void OnUpdateRunComplete() {}
 
 private:
     // A client's subscriptions in order of arrival, kept contiguous for the update run; removal
@@ -149,10 +162,27 @@ private:
         template <typename Visit>
         void ForEachNewestFirst(Visit visit)
         {
+            ForEachNewestFirstFrom(UINT64_MAX, [&](uint64_t sequence, Subscription& s) {
+                visit(sequence, s);
+                return true;
+            });
+        }
+        // Newest first from the subscription numbered `from` or the next older one; stops when
+        // `visit` returns false.
+        template <typename Visit>
+        void ForEachNewestFirstFrom(uint64_t from, Visit visit)
+        {
             m_bVisiting = true;
-            for (size_t i = m_aSlots.size(); i-- > 0;)
-                if (m_aSlots[i].second)
-                    visit(m_aSlots[i].first, *m_aSlots[i].second);
+            // Slots are in ascending sequence order: insertion appends, compaction keeps the order.
+            size_t i = static_cast<size_t>(
+                std::upper_bound(m_aSlots.begin(), m_aSlots.end(), from,
+                                 [](uint64_t value, const std::pair<uint64_t, std::unique_ptr<Subscription>>& slot) {
+                                     return value < slot.first;
+                                 }) -
+                m_aSlots.begin());
+            while (i-- > 0)
+                if (m_aSlots[i].second && !visit(m_aSlots[i].first, *m_aSlots[i].second))
+                    break;
             m_bVisiting = false;
             if (m_aSlots.size() > m_nLive)
                 Compact();
@@ -196,7 +226,22 @@ private:
     // The newest stored subscription equal to the key, or 0.
     uint64_t FindEqual(Client& client, const Subscription& key) const;
     void Erase(Client& client, uint64_t sequence);
-    void SendUpdates(const OscNetAddress& to);
+
+    // Packs one client's update messages as they come: one message alone, else bundles against the
+    // limit, each sent as soon as the next message would not fit.
+    class Packer {
+    public:
+        void Start(const OscNetAddress& to);
+        void Add(OscServer& endpoint, const char* message, size_t length);
+        void Finish(OscServer& endpoint);
+
+    private:
+        OscNetAddress m_oTo;
+        std::vector<char> m_aFirst;  // the first message, until a second comes
+        bool m_bHaveFirst = false;
+        std::vector<char> m_aBundle;
+        size_t m_nCount = 0;
+    };
 
     OscServer& m_rEndpoint;
     std::map<OscNetAddress, Client> m_oClients;
@@ -205,7 +250,13 @@ private:
     bool m_bCapLogged = false;
     bool m_bTotalCapLogged = false;
     bool m_bUpdateFailureLogged = false;
-    std::vector<char> m_aBundle;
-    std::vector<char> m_aUpdates;                          // encoded updates of one client
-    std::vector<std::pair<size_t, size_t>> m_aUpdateSpans;  // offset and length of each
+    // The update run in progress: its time, and where the next slice goes on (the client, and the
+    // newest of its subscriptions not yet visited).
+    bool m_bUpdating = false;
+    long m_nRunTime = 0;
+    bool m_bResume = false;
+    OscNetAddress m_oResumeClient;
+    uint64_t m_nResumeFrom = UINT64_MAX;
+    Packer m_oPacker;
+    std::vector<char> m_aUpdate;  // one encoded update
 };

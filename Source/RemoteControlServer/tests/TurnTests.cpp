@@ -149,3 +149,47 @@ TEST_F(Turns, TheWaitEndsWhenADatagramArrives)
     ASSERT_TRUE(server->HasWaitingWork());
     EXPECT_LT(waited(3000), 0.5);
 }
+
+TEST_F(Turns, ALongUpdateRunIsSentInSlicesBetweenAnswers)
+{
+    // Two clients whose update runs take many milliseconds: long ids, thousands of subscriptions.
+    SubscriptionManager& manager = server->GetSubscriptionManager();
+    const OscNetAddress a = Client("127.0.0.41", 9000), b = Client("127.0.0.42", 9000);
+    for (int i = 0; i < 6000; ++i)
+        manager.AddSubscription(i % 3 ? a : b, "/enPPCFaderMessage/enVirtualMicInputs/enFaderLevel/3",
+                                "/" + std::string(400, 'x') + std::to_string(i), -1);
+    // A run in slices sends exactly what a whole run sends.
+    server->sent.clear();
+    manager.UpdateSubscribers();
+    const auto whole = server->sent;
+    server->sent.clear();
+    manager.StartUpdate();
+    int slices = 1;
+    while (!manager.ContinueUpdate(0.0001))
+        ++slices;
+    EXPECT_GT(slices, 5);
+    ASSERT_EQ(server->sent.size(), whole.size());
+    for (size_t i = 0; i < whole.size(); ++i) {
+        EXPECT_EQ(server->sent[i].bytes, whole[i].bytes) << i;
+        EXPECT_EQ(server->sent[i].to.OrderKey(), whole[i].to.OrderKey()) << i;
+    }
+    // In the poll turn: a question asked during a run is answered in the next turn, the run goes on
+    // in the turns after, and no new copy of the console state is taken until it is complete.
+    OscClient polite;
+    manager.StartUpdate();
+    polite.Send(WOscMessage("/info"), port);
+    server->sent.clear();
+    const double start = ThreadSeconds();
+    server->Run();
+    const double seconds = ThreadSeconds() - start;
+    EXPECT_TRUE(Answered(*server, "/info"));
+    EXPECT_TRUE(manager.IsUpdating());
+    EXPECT_LT(seconds, 0.010 * kSlowBuildFactor);
+    int turns = 1;
+    while (manager.IsUpdating() && turns < 10000) {
+        server->Run();
+        ++turns;
+    }
+    EXPECT_GT(turns, 2);
+    EXPECT_FALSE(manager.IsUpdating());
+}
