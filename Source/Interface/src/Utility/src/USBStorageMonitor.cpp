@@ -1,0 +1,306 @@
+// The removable-storage monitor and its Linux layer.
+#include "USBStorageMonitor.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <mntent.h>
+#include <poll.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <new>
+
+const char* const CUSBStorageMonitor::g_cstrMountedFSTable = "/proc/self/mounts";
+
+CUSBStorageMonitor* CUSBStorageMonitor::m_poInstance = nullptr;
+unsigned long CUSBStorageMonitor::m_ulRefCount = 0;
+CMutex CUSBStorageMonitor::m_oSingletonMutex(CMutex::enNormalMutex);
+
+namespace
+{
+// The removable prefixes, read by the rescans of the GUI thread and set by configuration.
+CMutex& PrefixLock()
+{
+    static CMutex lock(CMutex::enNormalMutex);
+    return lock;
+}
+
+std::vector<std::string>& Prefixes()
+{
+    static std::vector<std::string> prefixes = {"/media", "/run/media"};
+    return prefixes;
+}
+
+bool Contains(const std::list<CUSBStorageMonitor::CMountInfo>& mounts, const std::string& mountPoint)
+{
+    return std::find(mounts.begin(), mounts.end(), mountPoint) != mounts.end();
+}
+}  // namespace
+
+// ---- entities ---------------------------------------------------------------------------------
+
+void CUSBStorageMonitor::CMonitoredEntity::ProcessStorageUpdate(const std::string& mountPoint)
+{
+    const bool present = IsPresent(mountPoint);
+    auto known = std::find(m_oPresentOn.begin(), m_oPresentOn.end(), mountPoint);
+    if (known == m_oPresentOn.end() && present)
+    {
+        m_oPresentOn.push_back(mountPoint);
+        OnDetectedPresent(mountPoint);
+    }
+    else if (known != m_oPresentOn.end() && !present)
+    {
+        m_oPresentOn.erase(known);
+        OnDetectedAbsent(mountPoint);
+    }
+}
+
+bool CUSBStorageMonitor::CMonitoredFile::IsPresent(const std::string& mountPoint)
+{
+    struct stat info;
+    const std::string path = mountPoint + "/" + m_strName;
+    const bool present = stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+    printf("[CMonitoredFile::IsPresent] file (%s)%s present on device (%s)\n", m_strName.c_str(),
+           present ? "" : " NOT", mountPoint.c_str());
+    return present;
+}
+
+bool CUSBStorageMonitor::CMonitoredDirectory::IsPresent(const std::string& mountPoint)
+{
+    struct stat info;
+    const std::string path = mountPoint + "/" + m_strName;
+    const bool present = stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+    printf("[CMonitoredDirectory::IsPresent] directory (%s)%s present on device (%s)\n", m_strName.c_str(),
+           present ? "" : " NOT", mountPoint.c_str());
+    return present;
+}
+
+bool CUSBStorageMonitor::CMonitoredDirectory::ListDirectoryFiles(const std::string& mountPoint,
+                                                                 std::list<std::string>& files)
+{
+    const std::string folder = mountPoint + "/" + m_strName;
+    DIR* directory = opendir(folder.c_str());
+    if (!directory)
+    {
+        printf("[CMonitoredDirectory::ListDirectoryFiles] opendir failed; errno (%d - %s)\n", errno, strerror(errno));
+        return false;
+    }
+    bool complete = true;
+    for (;;)
+    {
+        errno = 0;
+        const dirent* entry = readdir(directory);
+        if (!entry)
+        {
+            if (errno != 0)
+            {
+                printf("[CMonitoredDirectory::ListDirectoryFiles] readdir_r failed; errno (%d - %s)\n", errno,
+                       strerror(errno));
+                complete = false;
+            }
+            break;
+        }
+        const std::string name = entry->d_name;
+        if (name == "." || name == "..")
+            continue;
+        if (!IsSafeMediaFileName(name))
+        {
+            // A name that would change the path it joins, or the hand-over line it is written into.
+            printf("[CMonitoredDirectory::ListDirectoryFiles] skipped a file whose name is not a plain file name on (%s)\n",
+                   folder.c_str());
+            continue;
+        }
+        const std::string path = folder + "/" + name;
+        struct stat info;
+        if (stat(path.c_str(), &info) != 0)
+        {
+            printf("[CMonitoredDirectory::ListDirectoryFiles] stat failed on (%s) errno (%d - %s)\n", path.c_str(),
+                   errno, strerror(errno));
+            complete = false;
+            break;
+        }
+        if (S_ISREG(info.st_mode))
+            files.push_back(name);
+    }
+    closedir(directory);
+    return complete;
+}
+
+bool CUSBStorageMonitor::IsSafeMediaFileName(const std::string& name)
+{
+    if (name.empty() || name == "." || name == "..")
+        return false;
+    for (unsigned char c : name)
+        if (c == '/' || c == '\\' || c < 0x20 || c == 0x7F)
+            return false;
+    return true;
+}
+
+// ---- the monitor ------------------------------------------------------------------------------
+
+CUSBStorageMonitor* CUSBStorageMonitor::GetInstance()
+{
+    CMutexLocker lock(m_oSingletonMutex);
+    if (!m_poInstance)
+        m_poInstance = new (std::nothrow) CLinuxUSBStorageMonitor();
+    if (m_poInstance)
+        ++m_ulRefCount;
+    return m_poInstance;
+}
+
+void CUSBStorageMonitor::FreeInstance(CUSBStorageMonitor* monitor)
+{
+    CMutexLocker lock(m_oSingletonMutex);
+    if (!monitor || monitor != m_poInstance)
+        return;
+    if (m_ulRefCount > 0 && --m_ulRefCount == 0)
+    {
+        delete m_poInstance;
+        m_poInstance = nullptr;
+    }
+}
+
+CUSBStorageMonitor::CUSBStorageMonitor() : m_oLock(CMutex::enNormalMutex)
+{
+    PopulateRemovableMountList(m_oMounts);
+}
+
+CUSBStorageMonitor::~CUSBStorageMonitor()
+{
+    m_oEntities.clear();
+    m_oMounts.clear();
+}
+
+void CUSBStorageMonitor::SetRemovablePrefixes(const std::vector<std::string>& prefixes)
+{
+    CMutexLocker lock(PrefixLock());
+    Prefixes() = prefixes;
+}
+
+std::vector<std::string> CUSBStorageMonitor::GetRemovablePrefixes()
+{
+    CMutexLocker lock(PrefixLock());
+    return Prefixes();
+}
+
+bool CUSBStorageMonitor::IsRemovableMountPoint(const std::string& mountPoint)
+{
+    for (std::string prefix : GetRemovablePrefixes())
+    {
+        while (prefix.size() > 1 && prefix.back() == '/')
+            prefix.pop_back();
+        // Strictly below: "/media/stick", not "/media" itself nor "/mediafiles".
+        if (mountPoint.size() > prefix.size() + 1 && mountPoint.compare(0, prefix.size(), prefix) == 0 &&
+            mountPoint[prefix.size()] == '/')
+            return true;
+    }
+    return false;
+}
+
+bool CUSBStorageMonitor::PopulateRemovableMountList(std::list<CMountInfo>& mounts)
+{
+    FILE* table = setmntent(g_cstrMountedFSTable, "r");
+    if (!table)
+    {
+        printf("[CUSBStorageMonitor::PopulateRemovableMountList] failed to execute 'setmntent' with (%s); errno (%d - %s)\n",
+               g_cstrMountedFSTable, errno, strerror(errno));
+        return false;
+    }
+    mounts.clear();
+    mntent entry;
+    char text[4096];
+    while (getmntent_r(table, &entry, text, sizeof text))
+        if (entry.mnt_dir && IsRemovableMountPoint(entry.mnt_dir))
+            mounts.push_back(CMountInfo(entry.mnt_dir, entry.mnt_fsname ? entry.mnt_fsname : ""));
+    endmntent(table);
+    return true;
+}
+
+bool CUSBStorageMonitor::AddEntity(CMonitoredEntity& entity)
+{
+    CMutexLocker lock(m_oLock);
+    if (!m_bAppearedReady || !m_bDisappearedReady)
+        return false;
+    if (std::find(m_oEntities.begin(), m_oEntities.end(), &entity) != m_oEntities.end())
+        return true;
+    m_oEntities.push_back(&entity);
+    for (const CMountInfo& mount : m_oMounts)
+        entity.ProcessStorageUpdate(mount.GetMountPoint());
+    return true;
+}
+
+bool CUSBStorageMonitor::RemoveEntity(CMonitoredEntity& entity)
+{
+    CMutexLocker lock(m_oLock);
+    auto it = std::find(m_oEntities.begin(), m_oEntities.end(), &entity);
+    if (it == m_oEntities.end())
+        return false;
+    m_oEntities.erase(it);
+    return true;
+}
+
+void CUSBStorageMonitor::SignalMonitors()
+{
+    std::list<CMountInfo> mounts;
+    if (!PopulateRemovableMountList(mounts))
+        return;
+    for (const CMountInfo& old : m_oMounts)
+        if (!Contains(mounts, old.GetMountPoint()))
+            for (CMonitoredEntity* entity : m_oEntities)
+                entity->ProcessStorageUpdate(old.GetMountPoint());
+    for (const CMountInfo& added : mounts)
+        if (!Contains(m_oMounts, added.GetMountPoint()))
+            for (CMonitoredEntity* entity : m_oEntities)
+                entity->ProcessStorageUpdate(added.GetMountPoint());
+    m_oMounts.swap(mounts);
+}
+
+void CUSBStorageMonitor::DispatchDiskEvents()
+{
+    CLinuxUSBStorageMonitor::MountsChangedCallback();
+}
+
+// ---- Linux layer ------------------------------------------------------------------------------
+
+CLinuxUSBStorageMonitor::CLinuxUSBStorageMonitor()
+{
+    m_iWatchedTable = open(g_cstrMountedFSTable, O_RDONLY | O_CLOEXEC);
+    if (m_iWatchedTable < 0)
+    {
+        fprintf(stderr, "Failed to install disk detection callbacks\n");
+        return;
+    }
+    // A change between the first reading and the watch would be missed: read again, with the
+    // watch in place (no entity is registered yet, so nobody is told).
+    PopulateRemovableMountList(m_oMounts);
+    m_bAppearedReady = true;
+    m_bDisappearedReady = true;
+}
+
+CLinuxUSBStorageMonitor::~CLinuxUSBStorageMonitor()
+{
+    if (m_iWatchedTable >= 0)
+        close(m_iWatchedTable);
+}
+
+bool CLinuxUSBStorageMonitor::MountTableChanged()
+{
+    if (m_iWatchedTable < 0)
+        return false;
+    pollfd watched = {m_iWatchedTable, POLLPRI, 0};
+    // The kernel reports a changed mount table once per change seen by this descriptor.
+    return poll(&watched, 1, 0) == 1 && (watched.revents & (POLLPRI | POLLERR)) != 0;
+}
+
+void CLinuxUSBStorageMonitor::MountsChangedCallback()
+{
+    if (!m_oSingletonMutex.IsValid() || !m_oSingletonMutex.TryLock())
+        return;
+    if (m_poInstance && m_poInstance->MountTableChanged())
+        m_poInstance->SignalMonitors();
+    m_oSingletonMutex.Unlock();
+}
