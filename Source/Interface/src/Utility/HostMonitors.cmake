@@ -5,10 +5,25 @@ set(HM_DIR ${CMAKE_CURRENT_LIST_DIR})
 peltoset_library(HostMonitors
   SOURCES
     ${HM_DIR}/src/USBStorageMonitor.cpp
+    ${HM_DIR}/src/SerialPort.cpp
+    ${HM_DIR}/src/SystemMonitor.cpp
+    ${HM_DIR}/src/MonoTimer.cpp
   PUBLIC_INCLUDE ${HM_DIR}/include
   DEPS OSLayer)
 
 peltoset_test(HostMonitorsTests LABEL Utility
   SOURCES
     ${HM_DIR}/tests/USBStorageMonitorTests.cpp
+    ${HM_DIR}/tests/SerialPortTests.cpp
+    ${HM_DIR}/tests/SystemMonitorTests.cpp
   DEPS HostMonitors)
+
+# The readers of the kernel's statistics files take any text.
+peltoset_fuzzer(ProcStatisticsFuzzer LABEL Utility
+  SOURCES ${HM_DIR}/fuzz/ProcStatisticsFuzzer.cpp
+  DEPS HostMonitors)
+if(NOT PELTOSET_FUZZ)
+  file(GLOB _proc_corpus CONFIGURE_DEPENDS ${HM_DIR}/fuzz/corpus/ProcStatisticsFuzzer/*)
+  add_test(NAME ProcStatisticsFuzzer_corpus COMMAND ProcStatisticsFuzzer ${_proc_corpus})
+  set_tests_properties(ProcStatisticsFuzzer_corpus PROPERTIES LABELS Utility TIMEOUT 60)
+endif()
