@@ -1,5 +1,6 @@
 // Every OSC datagram is untrusted: the reader must take any bytes without reading outside them, and
-// dispatching what it accepts into an address space with wildcard names must stay bounded.
+// dispatching what it accepts into an address space with wildcard names must stay bounded, whether
+// its methods are matched at once or a budget at a time.
 #include "Osc.h"
 
 #include <cstddef>
@@ -56,6 +57,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             if (!OscReadPacket(reinterpret_cast<const uint8_t*>(m->GetBuffer()), static_cast<size_t>(m->GetBufferLen()),
                                again, error2) ||
                 again.size() != 1 || again[0]->GetOscAddress() != m->GetOscAddress())
+                __builtin_trap();
+            // Matching a little at a time, as the poll turn does, finds the same methods in the
+            // same order as matching at once.
+            std::vector<WOscMethod*> whole, sliced;
+            const bool complete = receiver.root.DispatchMessage(m->GetOscAddress(), whole, 8);
+            WOscMatchCursor cursor(receiver.root, m->GetOscAddress(), 8);
+            for (int turn = 0; !cursor.Done() && turn < 100000; ++turn)
+                cursor.Advance(sliced, 1 + turn % 3, 1 + turn % 40);
+            if (!cursor.Done() || sliced != whole || cursor.Limited() == complete)
                 __builtin_trap();
         }
     }
