@@ -71,6 +71,17 @@ public:
 
 inline OscNetAddress Client(const char* host, unsigned short port) { return OscNetAddress(host, port); }
 
+// The next datagram of a socket, or "" after the time-out.
+inline std::string ReceiveDatagram(int socket, int timeoutMs)
+{
+    pollfd p{socket, POLLIN, 0};
+    if (::poll(&p, 1, timeoutMs) <= 0)
+        return "";
+    std::vector<char> buffer(70000);
+    ssize_t n = ::recv(socket, buffer.data(), buffer.size(), 0);
+    return n > 0 ? std::string(buffer.data(), static_cast<size_t>(n)) : "";
+}
+
 // Receives what the server sends to the console's group, like the console would.
 class GroupReceiver {
 public:
@@ -93,15 +104,7 @@ public:
     }
     ~GroupReceiver() { ::close(m_socket); }
     // The next packet, or "" after the time-out.
-    std::string Next(int timeoutMs = 300)
-    {
-        pollfd p{m_socket, POLLIN, 0};
-        if (::poll(&p, 1, timeoutMs) <= 0)
-            return "";
-        char buffer[70000];
-        ssize_t n = ::recv(m_socket, buffer, sizeof buffer, 0);
-        return n > 0 ? std::string(buffer, static_cast<size_t>(n)) : "";
-    }
+    std::string Next(int timeoutMs = 300) { return ReceiveDatagram(m_socket, timeoutMs); }
     void Drain()
     {
         while (!Next(20).empty()) {
@@ -141,15 +144,7 @@ public:
         inet_pton(AF_INET, "127.0.0.1", &a.sin_addr);
         ::sendto(m_socket, bytes.data(), bytes.size(), 0, reinterpret_cast<sockaddr*>(&a), sizeof a);
     }
-    std::string Receive(int timeoutMs = 1000)
-    {
-        pollfd p{m_socket, POLLIN, 0};
-        if (::poll(&p, 1, timeoutMs) <= 0)
-            return "";
-        char buffer[65536];
-        ssize_t n = ::recv(m_socket, buffer, sizeof buffer, 0);
-        return n > 0 ? std::string(buffer, static_cast<size_t>(n)) : "";
-    }
+    std::string Receive(int timeoutMs = 1000) { return ReceiveDatagram(m_socket, timeoutMs); }
     std::unique_ptr<WOscMessage> Ask(const WOscMessage& m, uint16_t port = OscServer::DefaultPortIn)
     {
         for (int attempt = 0; attempt < 20; ++attempt) {

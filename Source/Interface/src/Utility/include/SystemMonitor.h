@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <string>
 
 class CSystemMonitor
@@ -52,6 +53,9 @@ protected:
     virtual FILE* OpenStatistics(const char* name);
 
 private:
+    // Hands every "<name> <number>" line of a statistics file to `take`.
+    void ReadNamedStatistics(const char* file, const std::function<void(const char*, unsigned long long)>& take);
+
     timeval m_oLastUpdate;
     timeval m_oPollRate;
     tDisk m_aDisks[kDiskCount];

@@ -36,19 +36,6 @@ void Grow(unsigned long long counter, uint64_t& last, uint32_t& growth)
     }
 }
 
-// Reads "<name> <number>" lines; `take` gets each pair.
-template <typename Take>
-void ReadNamedNumbers(FILE* file, Take take)
-{
-    char line[1024];
-    while (fgets(line, sizeof line, file))
-    {
-        char name[64];
-        unsigned long long value = 0;
-        if (sscanf(line, "%63s %llu", name, &value) == 2)
-            take(name, value);
-    }
-}
 }  // namespace
 
 void (*CSystemMonitor::st_pfnNow)(timeval*) = MonotonicNow;
@@ -136,38 +123,42 @@ void CSystemMonitor::GetDiskUsage()
 
 void CSystemMonitor::ParseVMemStats()
 {
-    if (FILE* file = OpenStatistics("meminfo"))
-    {
-        ReadNamedNumbers(file, [this](const char* name, unsigned long long value) {
-            if (std::strcmp(name, "SwapFree:") == 0)
-                m_ulSwapFree = Saturated(value);
-            else if (std::strcmp(name, "SwapTotal:") == 0)
-                m_ulSwapTotal = Saturated(value);
-        });
-        fclose(file);
-    }
-    if (FILE* file = OpenStatistics("vmstat"))
-    {
-        ReadNamedNumbers(file, [this](const char* name, unsigned long long value) {
-            if (std::strcmp(name, "pgpgin") == 0)
-                Grow(value, m_ulPagesInCounter, m_ulPagesIn);
-            else if (std::strcmp(name, "pgpgout") == 0)
-                Grow(value, m_ulPagesOutCounter, m_ulPagesOut);
-        });
-        fclose(file);
-    }
+    ReadNamedStatistics("meminfo", [this](const char* name, unsigned long long value) {
+        if (std::strcmp(name, "SwapFree:") == 0)
+            m_ulSwapFree = Saturated(value);
+        else if (std::strcmp(name, "SwapTotal:") == 0)
+            m_ulSwapTotal = Saturated(value);
+    });
+    ReadNamedStatistics("vmstat", [this](const char* name, unsigned long long value) {
+        if (std::strcmp(name, "pgpgin") == 0)
+            Grow(value, m_ulPagesInCounter, m_ulPagesIn);
+        else if (std::strcmp(name, "pgpgout") == 0)
+            Grow(value, m_ulPagesOutCounter, m_ulPagesOut);
+    });
 }
 
 void CSystemMonitor::ParseMemStats()
 {
-    FILE* file = OpenStatistics("meminfo");
-    if (!file)
-        return;
-    ReadNamedNumbers(file, [this](const char* name, unsigned long long value) {
+    ReadNamedStatistics("meminfo", [this](const char* name, unsigned long long value) {
         if (std::strcmp(name, "MemFree:") == 0)
             m_ulMemFree = Saturated(value);
         else if (std::strcmp(name, "MemTotal:") == 0)
             m_ulMemTotal = Saturated(value);
     });
-    fclose(file);
+}
+
+void CSystemMonitor::ReadNamedStatistics(const char* file, const std::function<void(const char*, unsigned long long)>& take)
+{
+    FILE* opened = OpenStatistics(file);
+    if (!opened)
+        return;
+    char line[1024];
+    while (fgets(line, sizeof line, opened))
+    {
+        char name[64];
+        unsigned long long value = 0;
+        if (sscanf(line, "%63s %llu", name, &value) == 2)
+            take(name, value);
+    }
+    fclose(opened);
 }

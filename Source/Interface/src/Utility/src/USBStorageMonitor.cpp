@@ -39,6 +39,16 @@ bool Contains(const std::list<CUSBStorageMonitor::CMountInfo>& mounts, const std
 {
     return std::find(mounts.begin(), mounts.end(), mountPoint) != mounts.end();
 }
+
+// Whether the name at the root of the medium is of that kind (a regular file or a directory), with
+// the console line that says so.
+bool IsOnMedium(const std::string& mountPoint, const std::string& name, mode_t kind, const char* what)
+{
+    struct stat info;
+    const bool present = stat((mountPoint + "/" + name).c_str(), &info) == 0 && (info.st_mode & S_IFMT) == kind;
+    printf("%s (%s)%s present on device (%s)\n", what, name.c_str(), present ? "" : " NOT", mountPoint.c_str());
+    return present;
+}
 }  // namespace
 
 // ---- entities ---------------------------------------------------------------------------------
@@ -61,22 +71,12 @@ void CUSBStorageMonitor::CMonitoredEntity::ProcessStorageUpdate(const std::strin
 
 bool CUSBStorageMonitor::CMonitoredFile::IsPresent(const std::string& mountPoint)
 {
-    struct stat info;
-    const std::string path = mountPoint + "/" + m_strName;
-    const bool present = stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
-    printf("[CMonitoredFile::IsPresent] file (%s)%s present on device (%s)\n", m_strName.c_str(),
-           present ? "" : " NOT", mountPoint.c_str());
-    return present;
+    return IsOnMedium(mountPoint, m_strName, S_IFREG, "[CMonitoredFile::IsPresent] file");
 }
 
 bool CUSBStorageMonitor::CMonitoredDirectory::IsPresent(const std::string& mountPoint)
 {
-    struct stat info;
-    const std::string path = mountPoint + "/" + m_strName;
-    const bool present = stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
-    printf("[CMonitoredDirectory::IsPresent] directory (%s)%s present on device (%s)\n", m_strName.c_str(),
-           present ? "" : " NOT", mountPoint.c_str());
-    return present;
+    return IsOnMedium(mountPoint, m_strName, S_IFDIR, "[CMonitoredDirectory::IsPresent] directory");
 }
 
 bool CUSBStorageMonitor::CMonitoredDirectory::ListDirectoryFiles(const std::string& mountPoint,
