@@ -502,8 +502,7 @@ void Forwarding()
         std::thread loop([&] {
             while (!stop.load()) {
                 server.Run();
-                timespec pause = {0, 5000000};
-                nanosleep(&pause, nullptr);
+                server.WaitForWork(5);  // as the program's main loop
             }
         });
         uint64_t before = PPCMethodBase::st_nPacketsSent;
