@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <thread>
 #include <vector>
 
 extern char** environ;
@@ -170,5 +171,33 @@ private:
     unsigned m_port = 0;
     std::string m_buffer;
 };
+
+// Polls the condition every 5 ms until it holds or the time is up; answers its last value.
+template <typename F>
+bool WaitFor(F condition, int timeoutMs = 5000)
+{
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    while (std::chrono::steady_clock::now() < end) {
+        if (condition())
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return condition();
+}
+
+// Makes a console parameter store (CBMAContainer) live against a running simulator: it sends to the
+// simulator's loopback port and reads the memory the simulator publishes. Answers the store's
+// first update.
+template <typename Store>
+int ConnectToSimulator(Store& store, const SimulatorProcess& sim)
+{
+    store.SetInterfaceSelected(true);  // loopback destination
+    char address[] = "127.0.0.1";
+    store.StartComms(false, address);
+    store.ResetRemoteAddresses();
+    store.SetRemoteAddress("127.0.0.1", 0, static_cast<int>(sim.port()));
+    store.SetWriteLocally(false);
+    return store.UpdateZAR();
+}
 
 }  // namespace testsupport

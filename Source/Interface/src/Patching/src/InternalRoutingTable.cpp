@@ -70,13 +70,62 @@ void CInternalRoutingTable::UpdateTableWithGlobalData()
         const tPPCPacket& entry = (*this)[i];
         const int32_t destination =
             uGeneralRoutingStruct::Destination(entry.m_enPathType, entry.m_nPath, entry.m_nParameter).m_nValue;
-        m_mapDestination.emplace(destination, source);
+        m_mapDestination.emplace(destination, source);  // a destination present already keeps its source
         m_mapSource.emplace(source, destination);
+    }
+}
+
+bool CInternalRoutingTable::IsInDestMap(const uGeneralRoutingStruct& destination) const
+{
+    return m_mapDestination.count(destination.m_nValue) != 0;
+}
+
+int32_t CInternalRoutingTable::SearchDestMap(const uGeneralRoutingStruct& destination) const
+{
+    const auto found = m_mapDestination.find(destination.m_nValue);
+    return found != m_mapDestination.end() ? found->second : 0;
+}
+
+bool CInternalRoutingTable::IsInSourceMap(const uGeneralRoutingStruct& source) const
+{
+    return m_mapSource.count(source.m_nValue) != 0;
+}
+
+bool CInternalRoutingTable::SearchSourceMap(const uGeneralRoutingStruct& source, CRoutingWordArray& out) const
+{
+    const auto range = m_mapSource.equal_range(source.m_nValue);
+    if (range.first == range.second)
+        return false;
+    out.RemoveAll();
+    for (auto it = range.first; it != range.second; ++it)
+        out.Add(uGeneralRoutingStruct::FromValue(it->second));
+    return true;
+}
+
+void CInternalRoutingTable::ClearAllRoutes()
+{
+    for (int i = 0; i < GetSize(); ++i)
+        ClearRoute(i);
+}
+
+void CInternalRoutingTable::CreateInsertPreset(CPPCArray& out)
+{
+    out.GetElements().RemoveAll();
+    AppendRow(out, enVirtualMicInputs, 0, 144);
+    AppendRow(out, enVirtualAuxReturns, 16, 24);
+    AppendRow(out, enVirtualMainOuts, 7, 24);
+    AppendRow(out, enVirtualMasters, 7, 3);
+    AppendRow(out, enVirtualSubMixes, 0, 72);
+    for (int i = 0; i < GetSize(); ++i) {
+        const uGeneralRoutingStruct source = uGeneralRoutingStruct::FromValue(GetRoutingStatus(i));
+        const int pathType = source.PathType();
+        if (pathType >= enVirtualMicInputs && pathType <= enVirtualMainOuts && source.Tap() != 0)
+            out.AddPacket((*this)[i]);
     }
 }
 
 CInternalRoutingTable* GetInternalRoutingTable()
 {
-    static CInternalRoutingTable* table = new CInternalRoutingTable(nullptr);
-    return table;
+    static CInternalRoutingTable InternalRoutingTable(nullptr);
+    return &InternalRoutingTable;
 }
