@@ -10,6 +10,7 @@
 
 #include "DialogLayoutTable.h"
 #include "InputChannelDetailLayout.h"
+#include "InputRoutingPageLayout.h"
 #include "LayoutRecordDump.h"
 #include "MastersDetailLayout.h"
 #include "MatrixDetailLayout.h"
@@ -39,6 +40,7 @@ const STable kTables[] = {
     {"masters", "CGlobalResourcePool::InitialiseDynamicResourcesLNZMastersDetail", &BuildMastersDetailLayoutTable},
     {"inputchannel", "CGlobalResourcePool::InitialiseDynamicResourcesLNZInputChannelDetail",
      &BuildInputChannelDetailLayoutTable},
+    {"inputrouting", "CInputRoutingPageView::OnInitDynamicResources", &BuildInputRoutingPageLayout},
 };
 
 int Usage()
