@@ -26,3 +26,15 @@ peltoset_test(RoutingTableEndToEndTests LABEL Patching NO_DISCOVERY
 target_include_directories(RoutingTableEndToEndTests PRIVATE ${CMAKE_SOURCE_DIR}/Source/Common/LogicalControls/tests)
 target_compile_definitions(RoutingTableEndToEndTests PRIVATE CONSOLESIM_PATH="$<TARGET_FILE:consolesim>")
 add_dependencies(RoutingTableEndToEndTests consolesim)
+
+# Routing words and device entries as the console may hold them, named in every form.
+peltoset_fuzzer(RoutingTextFuzzer LABEL Patching
+  SOURCES ${_routing_dir}/fuzz/RoutingTextFuzzer.cpp
+  DEPS RoutingTable)
+if(TEST RoutingTextFuzzer_replay)
+  set_tests_properties(RoutingTextFuzzer_replay PROPERTIES ENVIRONMENT PELTOSET_SHM_PREFIX=peltotest_routingfuzz_)
+  add_test(NAME RoutingTextFuzzer_corpus COMMAND RoutingTextFuzzer ${_routing_dir}/fuzz/corpus/a2-devices
+           ${_routing_dir}/fuzz/corpus/b-console-paths)
+  set_tests_properties(RoutingTextFuzzer_corpus PROPERTIES LABELS Patching
+                       ENVIRONMENT PELTOSET_SHM_PREFIX=peltotest_routingfuzzc_)
+endif()
