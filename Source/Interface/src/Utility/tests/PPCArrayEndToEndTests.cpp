@@ -4,11 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <string>
-#include <thread>
 
 #include "BMAContainer.h"
 #include "PPCArray.h"
@@ -19,17 +17,7 @@ namespace {
 
 void IgnoreUsr2(int) {}
 
-template <typename F>
-bool WaitFor(F condition, int timeoutMs = 5000)
-{
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-    while (std::chrono::steady_clock::now() < end) {
-        if (condition())
-            return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    return condition();
-}
+using testsupport::WaitFor;
 
 // The process's shared-memory objects carry the prefix of its environment (the global store attaches
 // at start-up); the simulator uses the same prefix and everything is removed at the end.
@@ -58,23 +46,12 @@ protected:
         g_pPPCMainWindow = nullptr;
     }
 
-    void Connect(CBMAContainer& store)
-    {
-        store.SetInterfaceSelected(true);  // loopback destination
-        char address[] = "127.0.0.1";
-        store.StartComms(false, address);
-        // The test's own simulator listens on a free port.
-        store.ResetRemoteAddresses();
-        store.SetRemoteAddress("127.0.0.1", 0, static_cast<int>(sim.port()));
-        store.SetWriteLocally(false);
-    }
 };
 
 TEST_F(SimulatorFixture, ConsoleChangesAreRecordedAndAppliedArraysReachTheConsole)
 {
     CBMAContainer store;
-    Connect(store);
-    ASSERT_EQ(store.UpdateZAR(), 0);
+    ASSERT_EQ(testsupport::ConnectToSimulator(store, sim), 0);
 
     CPPCArray recording(store);
     recording.AddTemplate(enVirtualMicInputs, 14, enPPCRotaryMessage, 5);   // bass gain
