@@ -14,7 +14,8 @@
 
 class CRoutingTextHelper {
 public:
-    enum enRoutingNameType {
+    // Any int is a value of the type: a form outside 0-3 is asked for the full form.
+    enum enRoutingNameType : int {
         // type number part socket (user)
         enFullName = 0,
         // type number part
