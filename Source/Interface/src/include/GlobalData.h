@@ -25,6 +25,10 @@ public:
     bool m_bShiftDown = false;
     bool m_bControlDown = false;
     bool m_bAlternateDown = false;
+    // The special effects switch, off at start (an administrator access code flips it): the
+    // distortion pass of the post-render effects and the cable drawn over the input routing page.
+    bool m_bSpecialEffects = false;
+
     // Bytes of decoded images in the resource pool's cache (width x height x 4 summed); the pool
     // writes it after each image load.
     int m_nImageCacheBytes = 0;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "BMAContainer.h"
+#include "StoreNames.h"
 #include "RoutingTextHelper.h"
 #include "TextHelpFn.h"
 
@@ -19,13 +20,7 @@ const Form kShort = CRoutingTextHelper::enShortName;
 const Form kUserFirst = CRoutingTextHelper::enUserFirstName;
 const Form kUser = CRoutingTextHelper::enUserName;
 
-void SetName(tagenVirtualPathType pathType, int path, int parameter, const char* text)
-{
-    ZevGConsoleString name;
-    std::memset(&name, 0, sizeof name);
-    std::strncpy(name.m_szString, text, sizeof name.m_szString);
-    m_cbaConsoleData->SetPPC(enPPCStringMessage, pathType, path, parameter, name, false, false);
-}
+using routingtest::SetName;
 
 void SetEntry(int entry, uAES50Device device)
 {
