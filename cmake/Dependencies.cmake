@@ -1,6 +1,7 @@
 # Every library comes from a Debian package (scripts/install-deps.sh); none is vendored.
 find_package(Threads REQUIRED)
 find_package(ZLIB REQUIRED)
+find_package(OpenSSL REQUIRED COMPONENTS Crypto)
 find_package(PNG REQUIRED)
 find_package(Freetype REQUIRED)
 find_package(Boost 1.74 REQUIRED)

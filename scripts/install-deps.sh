@@ -11,6 +11,8 @@ packages=(
   # libraries
   zlib1g-dev libpng-dev libfreetype-dev libftgl-dev libagg-dev libloki-dev
   libboost-dev liblo-dev liblo-tools libpugixml-dev libsdl2-dev libx11-dev libutfcpp-dev
+  # salted hashes of the access codes (PBKDF2, constant-time compare)
+  libssl-dev
   libgl1-mesa-dev libglu1-mesa-dev libegl-dev libgl1-mesa-dri libegl-mesa0
   # headless display, fonts (xfonts-base: the X fonts of SDL's alert panels)
   xvfb xauth xfonts-base ttf-bitstream-vera fonts-unifont
