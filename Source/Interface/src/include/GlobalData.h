@@ -68,6 +68,21 @@ public:
     // areas and strip sections draw nothing, and the detail areas paint nothing.
     bool m_bSuppressDetailGraphs = false;
     bool m_bEffectShownFull = false;
+    // The console's capacities in use (the main screen fixes them when it is built).
+    int m_nSystemRuntimeInputs = 144;
+    int m_nSystemRuntimeMatrix = 24;
+    int m_nSystemRuntimeAuxSends = 72;
+    int m_nSystemRuntimeAuxReturns = 24;
+    int m_nSystemRuntimeFX = 24;
+    int m_nSystemMaxFX = 24;
+    int GetSystemRuntimeInputs() const { return m_nSystemRuntimeInputs; }
+    int GetSystemRuntimeMatrix() const { return m_nSystemRuntimeMatrix; }
+    int GetSystemRuntimeAuxSends() const { return m_nSystemRuntimeAuxSends; }
+    int GetSystemRuntimeAuxReturns() const { return m_nSystemRuntimeAuxReturns; }
+    int GetSystemRuntimeFX() const { return m_nSystemRuntimeFX; }
+    int GetSystemMaxFX() const { return m_nSystemMaxFX; }
+    // The renderer's SVG compositing operation, an index into the 26 operations (0 to 25).
+    int m_nSVGCompOp = 12;
 };
 
 typedef Loki::SingletonHolder<CGlobalData, Loki::CreateUsingNew, Loki::DefaultLifetime, Loki::SingleThreaded>

@@ -1,0 +1,28 @@
+# The shared dialogs: query box and information panel, string entry, GUI settings, assignable
+# control, graphic EQ unit, stereo linking, tap tempo, the paging control panels, renderer options
+# and system monitor.
+peltoset_library(SharedDialogs
+  SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/src/SharedDialogs/QueryDialogs.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/src/SharedDialogs/EditStringDialog.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/src/SharedDialogs/ConsoleDialogs.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/src/SharedDialogs/AssignableControlDialog.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/src/SharedDialogs/GEQUnitDialog.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/src/SharedDialogs/DiagnosticDialogs.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/src/SharedDialogs/DialogViews.cpp
+  PUBLIC_INCLUDE ${CMAKE_CURRENT_LIST_DIR}/src/SharedDialogs
+  DEPS DialogBase AccessCodes HostMonitors PPCArrays FormatMap GlobalData DeferredLogger OSLayer)
+
+peltoset_test(SharedDialogsTests LABEL Dialogs
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/tests/SharedDialogsTests.cpp
+  DEPS SharedDialogs PrivateNetworkTestSupport
+  ENVIRONMENT PELTOSET_SHM_PREFIX=peltotest_shareddlg_
+  NO_DISCOVERY)
+target_include_directories(SharedDialogsTests PRIVATE ${CMAKE_SOURCE_DIR}/Source/Interface/src/Controls/tests)
+
+# Opens each shared dialog over an empty screen, headless, and writes one picture of each.
+peltoset_program(dialog_shots
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/tools/DialogShots.cpp
+  DEPS SharedDialogs PoolRenderResources RenderTestHarness)
+target_include_directories(dialog_shots PRIVATE ${CMAKE_SOURCE_DIR}/Source/Interface/src/Controls/tests)
+add_dependencies(dialog_shots ImageData)
