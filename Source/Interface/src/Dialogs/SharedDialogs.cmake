@@ -15,7 +15,7 @@ peltoset_library(SharedDialogs
 
 peltoset_test(SharedDialogsTests LABEL Dialogs
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/tests/SharedDialogsTests.cpp
-  DEPS SharedDialogs PrivateNetworkTestSupport
+  DEPS SharedDialogs PrivateNetworkTestSupport DeferredLogTestSupport
   ENVIRONMENT PELTOSET_SHM_PREFIX=peltotest_shareddlg_
   NO_DISCOVERY)
 target_include_directories(SharedDialogsTests PRIVATE ${CMAKE_SOURCE_DIR}/Source/Interface/src/Controls/tests)
