@@ -26,3 +26,6 @@ peltoset_program(dialog_shots
   DEPS SharedDialogs PoolRenderResources RenderTestHarness)
 target_include_directories(dialog_shots PRIVATE ${CMAKE_SOURCE_DIR}/Source/Interface/src/Controls/tests)
 add_dependencies(dialog_shots ImageData)
+add_test(NAME DialogShots COMMAND dialog_shots ${PELTOSET_DATA_DIR} ${CMAKE_BINARY_DIR}/tests/dialog-shots)
+set_tests_properties(DialogShots PROPERTIES LABELS Dialogs TIMEOUT 120 SKIP_RETURN_CODE 77
+  ENVIRONMENT PELTOSET_SHM_PREFIX=peltotest_dlgshots_)

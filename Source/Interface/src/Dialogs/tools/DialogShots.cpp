@@ -69,14 +69,14 @@ int main(int argc, char** argv)
     if (!ctltest::StartHeadlessPool(argv[1], &why))
     {
         std::fprintf(stderr, "dialog_shots: no GL context: %s\n", why.c_str());
-        return 1;
+        return 77;  // skipped
     }
     ControlFactoryCreator::Register();
     CBMAContainer& store = *m_cbaConsoleData;
     store.SetWriteLocally(true);
     g_nGlobalGUIBayNumber = 1;
     // Console state the dialogs show.
-    store.SetPPC(enPPCRotaryMessage, enGlobals, 0, 6, 0.4979f, false, false);  // 120 BPM
+    store.SetPPC(enPPCRotaryMessage, enGlobals, 0, 6, 120.0f, false, false);  // the tempo as the console reports it
     SetName(enVirtualSubMixes, 4, "Aux", "Drums", int(0xFF3050A0u), 11);
     SetName(enVirtualMicInputs, 0, "In", "Kick", int(0xFF2080F0u), 15);
     store.SetPPC(enPPCIntegerMessage, enVirtualGEQPool, 3, 1, 0, false, false);
