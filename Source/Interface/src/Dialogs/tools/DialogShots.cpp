@@ -233,11 +233,11 @@ int main(int argc, char** argv)
         // A few frames, as the render loop runs them: update, the screen, then the focused dialog.
         for (int frame = 0; frame < 3; ++frame)
         {
-            g_strDebugStrings.clear();
-            g_rcDebugAreas.clear();
             RenderTest::ClearFrame(0, 0, 0);
             screen.OnUpdateControlWithGlobalData();
             dialog->OnUpdateControlWithGlobalData();
+            g_strDebugStrings.clear();
+            g_rcDebugAreas.clear();
             screen.OnPaint(&dc);
             dialog->OnPaint(&dc);
             dialog->OnPaintAlpha(&dc);
