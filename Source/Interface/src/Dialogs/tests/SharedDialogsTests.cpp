@@ -132,11 +132,11 @@ TEST_F(SharedDialogs, QueryBoxAnswersWithItsFunctionAndPlacesOkByTheCancelFlag)
     query.CentreDialog();
     const CPoint origin = query.GetWindowRect().TopLeft();
     query.RemoveCancelButton(true);
-    query.OnPaint(nullptr);
+    query.PlaceCancelButton();
     EXPECT_FALSE(cancel->IsVisible());
     EXPECT_EQ(ok->GetWindowRect().TopLeft() - origin, CPoint(180, 110));
     query.RemoveCancelButton(false);
-    query.OnPaint(nullptr);
+    query.PlaceCancelButton();
     EXPECT_TRUE(cancel->IsVisible());
     EXPECT_EQ(ok->GetWindowRect().TopLeft() - origin, CPoint(140, 110));
 
@@ -151,7 +151,7 @@ TEST_F(SharedDialogs, QueryBoxAnswersWithItsFunctionAndPlacesOkByTheCancelFlag)
         screen.notes.clear();
         query.SetDialogFunction(int(c.button));
         query.RemoveCancelButton(!c.cancelShown);
-        query.OnPaint(nullptr);
+        query.PlaceCancelButton();
         query.DoModal();
         query.SetFocus(true);
         Click(query, c.button);

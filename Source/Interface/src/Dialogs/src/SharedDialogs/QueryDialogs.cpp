@@ -85,7 +85,13 @@ bool CQueryMessageBoxDialog::OnPaint(CDC* dc)
             }
         }
     }
-    // The Cancel button and the OK button's place follow the flag at the first paint after it changed.
+    PlaceCancelButton();
+    return CWnd::OnPaint(dc);
+}
+
+// The Cancel button and the OK button's place follow the flag at the first paint after it changed.
+void CQueryMessageBoxDialog::PlaceCancelButton()
+{
     CWnd* ok = GetDynamicResource(kOk);
     if (CWnd* cancel = GetDynamicResource(kCancel))
     {
@@ -101,7 +107,6 @@ bool CQueryMessageBoxDialog::OnPaint(CDC* dc)
             cancel->SetVisible(m_bShowCancel);
         }
     }
-    return CWnd::OnPaint(dc);
 }
 
 void CQueryMessageBoxDialog::Answer(unsigned code)

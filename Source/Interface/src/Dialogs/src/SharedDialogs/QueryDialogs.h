@@ -22,6 +22,8 @@ public:
     // Lines 0 to 3; any other line number writes line 0.
     void SetMessageBoxText(CStdStr<char> const& text, int line);
     void PrintDebug();
+    // Shows or hides Cancel and moves OK to match the flag (the first step of every paint).
+    void PlaceCancelButton();
 
     void OnPostCreate() override;
     void OnInit() override;
