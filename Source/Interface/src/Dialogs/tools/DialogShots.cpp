@@ -7,7 +7,9 @@
 #include "ConsoleDialogs.h"
 #include "ControlFactory.h"
 #include "DC.h"
+#include "ConsoleServiceDialogs.h"
 #include "DiagnosticDialogs.h"
+#include "DeferredLogger.h"
 #include "EditStringDialog.h"
 #include "GEQUnitDialog.h"
 #include "GlobalData.h"
@@ -110,6 +112,8 @@ int main(int argc, char** argv)
     CVX4PagingTestDialog pagingTest;
     CGUIOptimisationDialog optimisation;
     CSystemMonitorDialog monitor;
+    CConsoleInterfaceLoadDialog console;
+    CConsoleLoggingDialog logging;
 
     const SShot shots[] = {
         {"query-box.png",
@@ -220,6 +224,24 @@ int main(int argc, char** argv)
              monitor.SetVisible(true);
              monitor.Monitor().m_dPollInterval = -1;  // re-read at every frame of this picture
              return &monitor;
+         }},
+        {"console-command.png",
+         [&](CWnd& s) {
+             Build(s, console, CRect(0, 0, 640, 480));
+             console.ProcessOutput("Console control process started");
+             console.ProcessCommandResponse("commands: help restart exit\nlog=debug log=information");
+             console.ProcessCommandNAK("unknown command bogus");
+             console.ProcessTimeout();
+             console.CentreDialog();
+             console.SetVisible(true);
+             return &console;
+         }},
+        {"console-logging.png",
+         [&](CWnd& s) {
+             Build(s, logging, CRect(0, 0, 740, 580));
+             logging.CentreDialog();
+             logging.SetVisible(true);
+             return &logging;
          }},
     };
 

@@ -176,7 +176,7 @@ void CGUIOptimisationDialog::OnInit()
 {
     for (const SSwitch& s : kSwitchTable)
         if (auto* button = dynamic_cast<CBitmapButton*>(GetDynamicResource(s.id)))
-            button->SetButtonTextState(true);
+            button->m_bShowText = true;
 }
 
 bool CGUIOptimisationDialog::OnUpdateControlWithGlobalData()
