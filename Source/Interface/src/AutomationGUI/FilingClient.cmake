@@ -16,9 +16,11 @@ target_include_directories(FilingClientTests PRIVATE
 # test's own; reported skipped when no namespace can be made.
 peltoset_test(FilingClientEndToEndTests LABEL AutomationGUI NO_DISCOVERY TIMEOUT 120
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/tests/FilingClientEndToEndTests.cpp
-  DEPS FilingClient AutomationSystemInterfaceClient MulticastStream LogicalControls PrivateNetworkTestSupport
+  DEPS FilingClient ShowFileDialogs ControlFactories AutomationSystemInterfaceClient MulticastStream LogicalControls
+    PrivateNetworkTestSupport
   ENVIRONMENT PELTOSET_SHM_PREFIX=peltotest_filing_e2e_)
 target_include_directories(FilingClientEndToEndTests PRIVATE
+  ${CMAKE_SOURCE_DIR}/Source/Interface/src/Controls/tests
   ${CMAKE_SOURCE_DIR}/Source/Messaging/client/implementation/tests
   ${CMAKE_SOURCE_DIR}/Source/Common/LogicalControls/tests
   ${CMAKE_SOURCE_DIR}/Tools/TestSupport/include)

@@ -23,7 +23,7 @@ target_include_directories(SharedDialogsTests PRIVATE ${CMAKE_SOURCE_DIR}/Source
 # Opens each shared dialog over an empty screen, headless, and writes one picture of each.
 peltoset_program(dialog_shots
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/tools/DialogShots.cpp
-  DEPS SharedDialogs ConsoleServiceDialogs PoolRenderResources RenderTestHarness)
+  DEPS SharedDialogs ConsoleServiceDialogs ShowFileDialogs PoolRenderResources RenderTestHarness)
 target_include_directories(dialog_shots PRIVATE ${CMAKE_SOURCE_DIR}/Source/Interface/src/Controls/tests)
 add_dependencies(dialog_shots ImageData)
 add_test(NAME DialogShots COMMAND dialog_shots ${PELTOSET_DATA_DIR} ${CMAKE_BINARY_DIR}/tests/dialog-shots)

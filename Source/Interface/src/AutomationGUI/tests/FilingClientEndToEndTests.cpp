@@ -17,11 +17,15 @@
 #include "CClientSocketMCStream.h"
 #include "CMulticastStreamLog.h"
 #include "CRecordingAutomationSystemInterfaceProxy.h"
+#include "ControlFactory.h"
+#include "ControlsTestSupport.h"
+#include "ListBox.h"
 #include "FilingSystemManager.h"
 #include "MessagingTestSupport.h"
 #include "NotifyProbeWindow.h"
 #include "PrivateNetworkGTest.h"
 #include "ShmPrefixCleanup.h"
+#include "ShowFileDialogs.h"
 #include "TemporaryFolder.h"
 #include "TestSupport.h"
 #include "UTF8StringTable.h"
@@ -31,7 +35,7 @@ namespace {
 const testing::Environment* const g_cleanup = testsupport::RegisterShmPrefixCleanup();
 const char* const g_pszInsideMarker = "FILING_CLIENT_PRIVATE_NETNS";
 
-bool Lists(CFilingSystemManager& client, unsigned long device, const std::string& name)
+bool IsListed(CFilingSystemManager& client, unsigned long device, const std::string& name)
 {
     for (const CFileInfo& file : client.GetFiles(device, false))
         if (file.m_strName == name)
@@ -106,9 +110,9 @@ TEST_F(FilingEndToEnd, ShowsAreListedSavedCopiedAndRefused)
     // The sequence runs through the removable device's lists to the connected state.
     ASSERT_TRUE(WaitFor([&] { return m_spClient->GetConnectionState() == CFilingSystemManager::ECONNECTION_STATE_CONNECTED; },
                         20000));
-    EXPECT_TRUE(Lists(*m_spClient, 0, "Demo.show"));
-    EXPECT_TRUE(Lists(*m_spClient, 0, "Default.prs"));
-    EXPECT_TRUE(Lists(*m_spClient, 1, "Festival.show"));
+    EXPECT_TRUE(IsListed(*m_spClient, 0, "Demo.show"));
+    EXPECT_TRUE(IsListed(*m_spClient, 0, "Default.prs"));
+    EXPECT_TRUE(IsListed(*m_spClient, 1, "Festival.show"));
     unsigned long removable = 0;
     EXPECT_TRUE(m_spClient->IsRemovableDeviceAvailable(&removable, nullptr));
     EXPECT_EQ(removable, 1u);
@@ -117,13 +121,13 @@ TEST_F(FilingEndToEnd, ShowsAreListedSavedCopiedAndRefused)
     m_spAutomation.reset(new AutomationSystemInterface::CRecordingAutomationSystemInterfaceProxy(*m_spManager, m_oLog));
     AutomationSystemInterface::CSaveShowAsRequest saveAs("Encore.show", false);
     ASSERT_EQ(m_spAutomation->Send(saveAs, 5), Messaging::ECLIENT_ERR_NO_ERROR);
-    EXPECT_TRUE(WaitFor([&] { return Lists(*m_spClient, 0, "Encore.show"); }));
+    EXPECT_TRUE(WaitFor([&] { return IsListed(*m_spClient, 0, "Encore.show"); }));
     EXPECT_TRUE(IsFile(m_strFolder + "/files/Shows/Encore.show"));
 
     // A copy to the removable device; its answer completes the status bar.
     ASSERT_TRUE(m_spClient->AddRequest(CFilingSystemManager::RT_COPY_FILE, 2, 0, 1, "Encore.show", "Encore.show", false, -1, 0,
                                        nullptr, nullptr, nullptr));
-    EXPECT_TRUE(WaitFor([&] { return Lists(*m_spClient, 1, "Encore.show"); }));
+    EXPECT_TRUE(WaitFor([&] { return IsListed(*m_spClient, 1, "Encore.show"); }));
     EXPECT_TRUE(IsFile(m_strFolder + "/usb/Shows/Encore.show"));
     EXPECT_TRUE(WaitFor([&] {
         const CStatusInfo status = m_spClient->GetStatusInfo();
@@ -139,7 +143,7 @@ TEST_F(FilingEndToEnd, ShowsAreListedSavedCopiedAndRefused)
     // A plain rename goes through.
     ASSERT_TRUE(m_spClient->AddRequest(CFilingSystemManager::RT_RENAME_FILE, 2, 0, 0, "Encore.show", "Encore 2.show", false, -1, 0,
                                        nullptr, nullptr, nullptr));
-    EXPECT_TRUE(WaitFor([&] { return Lists(*m_spClient, 0, "Encore 2.show") && !Lists(*m_spClient, 0, "Encore.show"); }));
+    EXPECT_TRUE(WaitFor([&] { return IsListed(*m_spClient, 0, "Encore 2.show") && !IsListed(*m_spClient, 0, "Encore.show"); }));
 
     // The removable device pulled out: its lists go, and the view hears that none is present.
     m_oView.Clear();
@@ -148,6 +152,66 @@ TEST_F(FilingEndToEnd, ShowsAreListedSavedCopiedAndRefused)
     EXPECT_TRUE(m_spClient->GetFiles(1, false).empty());
     EXPECT_TRUE(WaitFor([&] { return m_oView.Count(CFilingSystemManager::cuViewNotifyRemovableState) > 0; }));
     EXPECT_EQ(m_oView.Received().back().second, "0");
+}
+
+// The show dialogs over the connected client: the load dialog lists the console's shows, a picked
+// show goes to the owner as listed, and the save-as dialog refuses an existing name until overwriting
+// is ticked.
+TEST_F(FilingEndToEnd, ShowDialogsListTheConsolesShows)
+{
+    using MessagingTest::WaitFor;
+    ctltest::Images();
+    GetGlobalResourcePool()->InitialiseDynamicResourcesDialogs();
+    ControlFactoryCreator::Register();
+    ASSERT_TRUE(WaitFor([&] { return m_spClient->GetConnectionState() == CFilingSystemManager::ECONNECTION_STATE_CONNECTED; },
+                        20000));
+    ctltest::RecordingWnd page(nullptr, "page", false);
+    auto build = [&](CDialog& dialog) {
+        dialog.CreateWindow(&page, CRect(20, 30, 500, 430), CStdStr<char>(), -1);
+        page.AddToMap(&dialog);
+        dialog.OnPostCreate();
+        dialog.OnInit();
+    };
+    CAutoLoadFileDialog load(m_spClient.get());
+    build(load);
+    load.DoModal();
+    EXPECT_TRUE(load.IsShowListRequested());
+    auto* shows = dynamic_cast<CListBox*>(load.GetDynamicResource(5527));
+    ASSERT_NE(shows, nullptr);
+    ASSERT_TRUE(WaitFor([&] {
+        load.OnUpdateControlWithGlobalData();
+        return shows->GetCount() > 0;
+    }));
+    bool demo = false;
+    for (int i = 0; i < shows->GetCount(); ++i)
+    {
+        EXPECT_NE(shows->GetListSelString(i), "Default.prs");  // shows only
+        demo |= shows->GetListSelString(i) == "Demo.show";
+    }
+    EXPECT_TRUE(demo);
+    const CRect row = shows->GetListSelRect(0);
+    load.OnLButtonDown(CPoint(row.left + 5, row.top + 3));
+    load.OnNotifyParent(load.GetDynamicResource(105), 4, 0, 0, 0, 0);
+    ASSERT_EQ(page.notes.size(), 1u);
+    EXPECT_EQ(load.GetSelectedFilename(), shows->GetListSelString(0));
+
+    CAutoSaveAsDialog save(m_spClient.get());
+    build(save);
+    save.DoModal();
+    save.GetDynamicResource(5528)->SetWindowText("Demo.show");
+    page.notes.clear();
+    save.OnNotifyParent(save.GetDynamicResource(105), 4, 0, 0, 0, 0);
+    EXPECT_TRUE(page.notes.empty());
+    EXPECT_TRUE(save.IsVisible());
+    EXPECT_TRUE(save.OverwriteNotice().IsVisible());
+    EXPECT_EQ(save.OverwriteNotice().m_strMessage[1], "The filename you are trying to save already exists.");
+    auto* tick = dynamic_cast<CButton*>(save.GetDynamicResource(5557));
+    ASSERT_NE(tick, nullptr);
+    tick->SetButtonState(CButton::enButtonDown);
+    save.OnNotifyParent(save.GetDynamicResource(105), 4, 0, 0, 0, 0);
+    ASSERT_EQ(page.notes.size(), 1u);
+    EXPECT_TRUE(save.GetIsOverwriteEnabled());
+    EXPECT_EQ(save.GetSelectedFilename(), "Demo.show");
 }
 
 int main(int argc, char** argv)

@@ -8,6 +8,8 @@
 #include "ControlFactory.h"
 #include "DC.h"
 #include "ConsoleServiceDialogs.h"
+#include "ListBox.h"
+#include "ShowFileDialogs.h"
 #include "DiagnosticDialogs.h"
 #include "DeferredLogger.h"
 #include "EditStringDialog.h"
@@ -114,6 +116,13 @@ int main(int argc, char** argv)
     CSystemMonitorDialog monitor;
     CConsoleInterfaceLoadDialog console;
     CConsoleLoggingDialog logging;
+    CAutoLoadFileDialog showLoad;
+    CAutoSaveAsDialog showSave;
+    auto fillList = [](CWnd& dialog, long id) {
+        if (auto* list = dynamic_cast<CListBox*>(dialog.GetDynamicResource(id)))
+            for (const char* name : {"Demo.show", "Festival.show", "Encore.show", "NewShow1.show"})
+                list->AddItem(name, 0, 0x96000000ul);
+    };
 
     const SShot shots[] = {
         {"query-box.png",
@@ -242,6 +251,28 @@ int main(int argc, char** argv)
              logging.CentreDialog();
              logging.SetVisible(true);
              return &logging;
+         }},
+        {"show-load.png",
+         [&](CWnd& s) {
+             const CRect size = WndImageBounds(1611);
+             Build(s, showLoad, CRect(20, 30, 20 + size.Width(), 30 + size.Height()));
+             fillList(showLoad, 5527);
+             showLoad.CentreDialog();
+             showLoad.DoModal();
+             const CRect row = dynamic_cast<CListBox*>(showLoad.GetDynamicResource(5527))->GetListSelRect(1);
+             showLoad.OnLButtonDown(CPoint(row.left + 5, row.top + 3));
+             return &showLoad;
+         }},
+        {"show-save-as.png",
+         [&](CWnd& s) {
+             const CRect size = WndImageBounds(1613);
+             Build(s, showSave, CRect(20, 30, 20 + size.Width(), 30 + size.Height()));
+             fillList(showSave, 5529);
+             showSave.CentreDialog();
+             showSave.DoModal();
+             showSave.GetDynamicResource(5528)->SetWindowText("Late-Show (2).show");
+             showSave.GetSelectedFilename();
+             return &showSave;
          }},
     };
 
