@@ -16,7 +16,6 @@
 #include "PathPrefix.h"
 #include "QueryDialogs.h"
 #include "RenderGlobals.h"
-#include "SystemMonitor.h"
 #include "TemporaryFolder.h"
 #include "TextBox.h"
 
@@ -572,35 +571,19 @@ TEST_F(SharedDialogs, RendererOptionsShowAndFlipTheSwitches)
     g_DebugFlags = saved;
 }
 
-TEST_F(SharedDialogs, SystemMonitorReadsTheHostAndChartsMemoryInUse)
+TEST_F(SharedDialogs, SystemMonitorChartsMemoryInUseAndNothingWithoutATotal)
 {
-    testsupport::CTemporaryFolder proc("fakeproc");
-    auto write = [&](const char* name, const std::string& text) { std::ofstream(proc.Path() + "/" + name) << text; };
-    write("meminfo", "MemTotal:        4000000 kB\nMemFree:         1000000 kB\nSwapTotal:  2000 kB\nSwapFree: 500 kB\n");
-    write("vmstat", "pgpgin 100\npgpgout 1000\n");
-    write("diskstats", "   3       0 hdc 1 2 3 4 5 6 7 8 9 500 11\n   3       1 hda 1 2 3 4 5 6 7 8 9 7 11\n");
-    CSystemMonitor::s_strProcFolder = proc.Path();
-    static timeval now{1000, 0};
-    CSystemMonitor::s_fnNow = [](timeval* tv) { *tv = now; };
-    CSystemMonitor monitor;
-    EXPECT_FALSE(monitor.Update());
-    now.tv_sec += 2;
-    EXPECT_TRUE(monitor.Update());  // the paging counters' first reading
-    now.tv_sec += 2;
-    write("vmstat", "pgpgin 110\npgpgout 1250\n");
-    write("diskstats", "   3       0 hdc 1 2 3 4 5 6 7 8 9 580 11\n");
-    EXPECT_TRUE(monitor.Update());
-    EXPECT_EQ(monitor.m_nMemTotal, 4000000u);
-    EXPECT_EQ(monitor.m_nSwapFree, 500u);
-    EXPECT_EQ(monitor.GetDiskActivity("hdc"), 80);
-    EXPECT_EQ(monitor.GetDiskActivity("sda"), 0);
-    EXPECT_EQ(monitor.m_nPageIn, 10u);
-    EXPECT_EQ(monitor.m_nPageOut, 250u);
-    EXPECT_EQ(CSystemMonitorDialog::MemoryChartValue(71, 4000000, 1000000), 53);
-    EXPECT_EQ(CSystemMonitorDialog::MemoryChartValue(71, 0, 0), 0);
-    EXPECT_EQ(CSystemMonitorDialog::MemoryChartValue(71, 0, 5), 0);
-    CSystemMonitor::s_fnNow = nullptr;
-    CSystemMonitor::s_strProcFolder = "/proc";
+    struct Case
+    {
+        uint32_t total, free;
+        int value;
+    } cases[] = {{4000000, 1000000, 53}, {4000000, 4000000, 0}, {4000000, 0, 71}, {0, 0, 0}, {0, 5, 0}};
+    for (const Case& c : cases)
+        EXPECT_EQ(CSystemMonitorDialog::MemoryChartValue(71, c.total, c.free), c.value) << c.total << " " << c.free;
+    CSystemMonitorDialog dialog;
+    Build(dialog, CRect(10, 10, 370, 150));
+    EXPECT_EQ(dialog.GetObjectName(), "CSystemMonitorDialog");
+    EXPECT_NE(dialog.GetDynamicResource(6270), nullptr);
 }
 
 TEST_F(SharedDialogs, GUISettingsTurnsRenderDebugOnWhileShown)

@@ -231,7 +231,7 @@ int main(int argc, char** argv)
              Build(s, monitor, CRect(10, 10, 370, 150));
              monitor.CentreDialog();
              monitor.SetVisible(true);
-             monitor.Monitor().m_dPollInterval = -1;  // re-read at every frame of this picture
+             monitor.Monitor().SetPollRate(timeval{0, 0});  // re-read at every frame of this picture
              return &monitor;
          }},
         {"console-command.png",
