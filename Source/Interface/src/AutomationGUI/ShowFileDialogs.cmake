@@ -9,4 +9,5 @@ peltoset_test(ShowFileDialogsTests LABEL AutomationGUI
   DEPS ShowFileDialogs
   ENVIRONMENT PELTOSET_SHM_PREFIX=peltotest_showdlg_
   NO_DISCOVERY)
-target_include_directories(ShowFileDialogsTests PRIVATE ${CMAKE_SOURCE_DIR}/Source/Interface/src/Controls/tests)
+target_include_directories(ShowFileDialogsTests PRIVATE ${CMAKE_SOURCE_DIR}/Source/Interface/src/Controls/tests
+  ${CMAKE_SOURCE_DIR}/Tools/TestSupport/include)

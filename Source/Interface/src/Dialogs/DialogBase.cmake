@@ -12,4 +12,5 @@ peltoset_test(DialogBaseTests LABEL Dialogs
   DEPS DialogBase
   ENVIRONMENT PELTOSET_SHM_PREFIX=peltotest_dlgbase_
   NO_DISCOVERY)
-target_include_directories(DialogBaseTests PRIVATE ${CMAKE_SOURCE_DIR}/Source/Interface/src/Controls/tests)
+target_include_directories(DialogBaseTests PRIVATE ${CMAKE_SOURCE_DIR}/Source/Interface/src/Controls/tests
+  ${CMAKE_SOURCE_DIR}/Tools/TestSupport/include)

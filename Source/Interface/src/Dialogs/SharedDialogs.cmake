@@ -24,7 +24,8 @@ target_include_directories(SharedDialogsTests PRIVATE ${CMAKE_SOURCE_DIR}/Source
 peltoset_program(dialog_shots
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/tools/DialogShots.cpp
   DEPS SharedDialogs ConsoleServiceDialogs ShowFileDialogs PoolRenderResources RenderTestHarness)
-target_include_directories(dialog_shots PRIVATE ${CMAKE_SOURCE_DIR}/Source/Interface/src/Controls/tests)
+target_include_directories(dialog_shots PRIVATE ${CMAKE_SOURCE_DIR}/Source/Interface/src/Controls/tests
+  ${CMAKE_SOURCE_DIR}/Tools/TestSupport/include)
 add_dependencies(dialog_shots ImageData)
 add_test(NAME DialogShots COMMAND dialog_shots ${PELTOSET_DATA_DIR} ${CMAKE_BINARY_DIR}/tests/dialog-shots)
 set_tests_properties(DialogShots PROPERTIES LABELS Dialogs TIMEOUT 120 SKIP_RETURN_CODE 77

@@ -63,6 +63,23 @@ void Close(CDialog& dialog, int function)
         parent->OnNotifyParent(&dialog, kClosed, function, 0, 0, 0);
 }
 
+// OK runs `ok`; Cancel and close hide the dialog without telling the owner; the notice box's own
+// answers and every other code are ignored.
+template <typename Ok>
+void OnButtonReleased(CDialog& dialog, CWnd* sender, unsigned code, Ok ok)
+{
+    if (code != enNotifyRelease || sender == nullptr || sender->GetUnsafeParentWnd() != &dialog)
+        return;
+    const long id = sender->GetResourceID();
+    if (id == kOk)
+        ok();
+    else if (id == kCancel || id == kQueryCancel)
+    {
+        dialog.SetVisible(false);
+        dialog.SetFocus(false);
+    }
+}
+
 void Paint(CWnd& dialog, CDC* dc, int image)
 {
     dialog.DrawBackGround(dc, image);
@@ -138,16 +155,7 @@ void CAutoLoadFileDialog::OnClickedOkUp()
 
 bool CAutoLoadFileDialog::OnNotifyParent(CWnd* sender, unsigned code, long, long, long, long)
 {
-    if (code != enNotifyRelease || sender == nullptr)
-        return true;
-    const long id = sender->GetResourceID();
-    if (id == kOk)
-        OnClickedOkUp();
-    else if (id == kCancel || id == kQueryCancel)
-    {
-        SetVisible(false);
-        SetFocus(false);
-    }
+    OnButtonReleased(*this, sender, code, [this] { OnClickedOkUp(); });
     return true;
 }
 
@@ -283,16 +291,7 @@ void CAutoSaveAsDialog::OnClickedOkUp()
 
 bool CAutoSaveAsDialog::OnNotifyParent(CWnd* sender, unsigned code, long, long, long, long)
 {
-    if (code != enNotifyRelease || sender == nullptr || sender->GetUnsafeParentWnd() != this)
-        return true;
-    const long id = sender->GetResourceID();
-    if (id == kOk)
-        OnClickedOkUp();
-    else if (id == kCancel || id == kQueryCancel)
-    {
-        SetVisible(false);
-        SetFocus(false);
-    }
+    OnButtonReleased(*this, sender, code, [this] { OnClickedOkUp(); });
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include "ControlsTestSupport.h"
 #include "DeferredLogCapture.h"
 #include "DeferredLogger.h"
+#include "DialogTestSupport.h"
 #include "ListBox.h"
 #include "MessagingTestSupport.h"
 #include "SuperBitmapButton.h"
@@ -26,25 +27,8 @@ namespace
 class ConsoleServiceDialogs : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        ctltest::Images();
-        static bool once = [] {
-            GetGlobalResourcePool()->InitialiseDynamicResourcesDialogs();
-            ControlFactoryCreator::Register();
-            return true;
-        }();
-        (void)once;
-    }
-    void Build(CWnd& dialog, CRect rect)
-    {
-        dialog.CreateWindow(&screen, rect, CStdStr<char>("Home"), 0);
-        screen.AddToMap(&dialog);
-        dialog.InitialiseFonts();
-        dialog.OnInitDynamicResources();
-        dialog.OnPostCreate();
-        dialog.OnInit();
-    }
+    static void SetUpTestSuite() { dlgtest::PrepareDialogs(); }
+    void Build(CWnd& dialog, CRect rect) { dlgtest::CreateDialog(screen, dialog, rect); }
     static CListBox& List(CWnd& dialog, long id) { return *dynamic_cast<CListBox*>(dialog.GetDynamicResource(id)); }
     static std::vector<std::string> Items(CListBox& list)
     {

@@ -17,8 +17,7 @@
 #include "CClientSocketMCStream.h"
 #include "CMulticastStreamLog.h"
 #include "CRecordingAutomationSystemInterfaceProxy.h"
-#include "ControlFactory.h"
-#include "ControlsTestSupport.h"
+#include "DialogTestSupport.h"
 #include "ListBox.h"
 #include "FilingSystemManager.h"
 #include "MessagingTestSupport.h"
@@ -160,9 +159,7 @@ TEST_F(FilingEndToEnd, ShowsAreListedSavedCopiedAndRefused)
 TEST_F(FilingEndToEnd, ShowDialogsListTheConsolesShows)
 {
     using MessagingTest::WaitFor;
-    ctltest::Images();
-    GetGlobalResourcePool()->InitialiseDynamicResourcesDialogs();
-    ControlFactoryCreator::Register();
+    dlgtest::PrepareDialogs();
     ASSERT_TRUE(WaitFor([&] { return m_spClient->GetConnectionState() == CFilingSystemManager::ECONNECTION_STATE_CONNECTED; },
                         20000));
     ctltest::RecordingWnd page(nullptr, "page", false);

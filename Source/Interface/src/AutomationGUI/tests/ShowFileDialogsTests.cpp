@@ -3,6 +3,7 @@
 
 #include "ControlFactory.h"
 #include "ControlsTestSupport.h"
+#include "DialogTestSupport.h"
 #include "ListBox.h"
 #include "ShowFileDialogs.h"
 
@@ -17,16 +18,7 @@ namespace
 class ShowFileDialogs : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        ctltest::Images();
-        static bool once = [] {
-            GetGlobalResourcePool()->InitialiseDynamicResourcesDialogs();
-            ControlFactoryCreator::Register();
-            return true;
-        }();
-        (void)once;
-    }
+    static void SetUpTestSuite() { dlgtest::PrepareDialogs(); }
     void Build(CWnd& dialog, bool addRows)
     {
         dialog.CreateWindow(&screen, CRect(20, 30, 500, 430), CStdStr<char>(), -1);

@@ -5,6 +5,7 @@
 #include "ControlFactory.h"
 #include "ControlsTestSupport.h"
 #include "Dialog.h"
+#include "DialogTestSupport.h"
 #include "MessageBox.h"
 #include "TextBox.h"
 
@@ -63,16 +64,7 @@ protected:
     }
     RecordingWnd screen{nullptr, "screen", false};
 
-    void Create(CWnd& dialog, CRect rect)
-    {
-        CStdStr<char> text("Home");
-        dialog.CreateWindow(&screen, rect, text, 0);
-        screen.AddToMap(&dialog);
-        dialog.InitialiseFonts();
-        dialog.OnInitDynamicResources();
-        dialog.OnPostCreate();
-        dialog.OnInit();
-    }
+    void Create(CWnd& dialog, CRect rect) { dlgtest::CreateDialog(screen, dialog, rect); }
 };
 
 TEST_F(DialogBase, StartsHiddenNamedAndReadsTheStatusBarHeight)

@@ -8,6 +8,7 @@
 #include "ControlFactory.h"
 #include "ControlsTestSupport.h"
 #include "DeferredLogCapture.h"
+#include "DialogTestSupport.h"
 #include "DiagnosticDialogs.h"
 #include "EditStringDialog.h"
 #include "GEQUnitDialog.h"
@@ -35,16 +36,7 @@ namespace
 class SharedDialogs : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        ctltest::Images();
-        static bool once = [] {
-            GetGlobalResourcePool()->InitialiseDynamicResourcesDialogs();
-            ControlFactoryCreator::Register();
-            return true;
-        }();
-        (void)once;
-    }
+    static void SetUpTestSuite() { dlgtest::PrepareDialogs(); }
     void SetUp() override
     {
         store.SetWriteLocally(true);
@@ -55,15 +47,7 @@ protected:
         CWnd::FlushFocusBuffer();
         g_apLastWndMouseDown.clear();
     }
-    void Build(CWnd& dialog, CRect rect)
-    {
-        dialog.CreateWindow(&screen, rect, CStdStr<char>("Home"), 0);
-        screen.AddToMap(&dialog);
-        dialog.InitialiseFonts();
-        dialog.OnInitDynamicResources();
-        dialog.OnPostCreate();
-        dialog.OnInit();
-    }
+    void Build(CWnd& dialog, CRect rect) { dlgtest::CreateDialog(screen, dialog, rect); }
     // Presses and releases a child of the dialog (its notifications go to the dialog).
     static void Click(CWnd& dialog, long id)
     {

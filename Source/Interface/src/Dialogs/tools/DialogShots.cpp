@@ -12,6 +12,7 @@
 #include "ShowFileDialogs.h"
 #include "DiagnosticDialogs.h"
 #include "DeferredLogger.h"
+#include "DialogTestSupport.h"
 #include "EditStringDialog.h"
 #include "GEQUnitDialog.h"
 #include "GlobalData.h"
@@ -39,15 +40,7 @@ public:
     }
 };
 
-void Build(CWnd& screen, CWnd& dialog, CRect rect)
-{
-    dialog.CreateWindow(&screen, rect, CStdStr<char>("Home"), 0);
-    screen.AddToMap(&dialog);
-    dialog.InitialiseFonts();
-    dialog.OnInitDynamicResources();
-    dialog.OnPostCreate();
-    dialog.OnInit();
-}
+void Build(CWnd& screen, CWnd& dialog, CRect rect) { dlgtest::CreateDialog(screen, dialog, rect); }
 
 void SetName(tagenVirtualPathType pt, int path, const char* prefix, const char* name, int colour, int colourParam)
 {

@@ -261,30 +261,30 @@ void CTapTempoDialog::WriteTempo(float position)
     m_cbaConsoleData->SetPPC(enPPCRotaryMessage, enGlobals, 0, kTempoParameter, position, false, false);
 }
 
-void CTapTempoDialog::OnLoseFocus()
+bool CTapTempoDialog::ReadTempoBox(long id, double& number)
 {
-    CWnd* box = GetDynamicResource(kBPMBox);
+    CWnd* box = GetDynamicResource(id);
     if (box == nullptr)
-        return;
+        return false;
     const CStdStr<char> text = box->GetWindowText();
     std::printf("Tempo is set to %s \n", text.c_str());
-    const double number = std::atof(text.c_str());
+    number = std::atof(text.c_str());
     std::printf("Tempo is set to %f \n", number);
-    WriteTempo(PositionFromBPM(number));
+    return true;
+}
+
+void CTapTempoDialog::OnLoseFocus()
+{
+    double bpm = 0;
+    if (ReadTempoBox(kBPMBox, bpm))
+        WriteTempo(PositionFromBPM(bpm));
 }
 
 void CTapTempoDialog::OnLoseFocusmS()
 {
-    CWnd* box = GetDynamicResource(kMillisecondsBox);
-    if (box == nullptr)
-        return;
-    const CStdStr<char> text = box->GetWindowText();
-    std::printf("Tempo is set to %s \n", text.c_str());
-    const double number = std::atof(text.c_str());
-    std::printf("Tempo is set to %f \n", number);
-    if (number == 0.0 || !std::isfinite(number))
-        return;
-    WriteTempo(PositionFromMilliseconds(number));
+    double milliseconds = 0;
+    if (ReadTempoBox(kMillisecondsBox, milliseconds) && milliseconds != 0.0 && std::isfinite(milliseconds))
+        WriteTempo(PositionFromMilliseconds(milliseconds));
 }
 
 bool CTapTempoDialog::OnPaint(CDC* dc)

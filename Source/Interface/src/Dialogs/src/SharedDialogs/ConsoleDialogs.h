@@ -71,6 +71,8 @@ public:
 
 private:
     void SetTextBoxWindowText(long id, int value);
+    // The number a tempo box holds (as atof reads it), with the two trace lines; false without the box.
+    bool ReadTempoBox(long id, double& number);
     void WriteTempo(float position);
 
     int m_nDialogFunction = 0;

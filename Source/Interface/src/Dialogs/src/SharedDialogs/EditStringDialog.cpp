@@ -5,6 +5,7 @@
 #include "DeferredLogger.h"
 #include "GlobalResourcePool.h"
 #include "PathPrefix.h"
+#include "QueryDialogs.h"
 #include "TextBox.h"
 
 #include <dirent.h>
@@ -23,7 +24,6 @@ constexpr long kCancel = 112;
 constexpr long kFirstBox = 43;
 constexpr long kSecondBox = 45;
 constexpr long kOverwrite = 5557;
-constexpr int kPanelImage = 1617;
 constexpr unsigned kReturnClosed = 13;
 constexpr unsigned kTabClosed = 16;
 
@@ -247,13 +247,8 @@ bool CEditStringDialog::OnNotifyParent(CWnd* sender, unsigned code, long, long, 
 
 bool CEditStringDialog::OnPaint(CDC* dc)
 {
-    DrawBackGround(dc, kPanelImage);
-    if (dc != nullptr)
+    if (DrawMessagePanel(*this, dc))
     {
-        dc->DrawGenericExternalBitmapRect(m_rcWindow);
-        if (CGlobalResourcePool* pool = GetGlobalResourcePool())
-            dc->SetFont(pool->GetDorvTextBoxFont());
-        dc->SetFontColour(103, 128, 167, 0);
         CRect above = m_rcWindow;
         above.OffsetRect(0, -30);
         dc->DrawTextInRectCentre(above, m_strLabel, false);

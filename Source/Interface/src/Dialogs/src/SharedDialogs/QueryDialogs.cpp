@@ -49,15 +49,22 @@ void CQueryMessageBoxDialog::OnInit()
         m_rcOK = ok->GetWindowRect();
 }
 
+bool DrawMessagePanel(CWnd& box, CDC* dc)
+{
+    box.DrawBackGround(dc, kPanelImage);
+    if (dc == nullptr)
+        return false;
+    dc->DrawGenericExternalBitmapRect(box.GetWindowRect());
+    if (CGlobalResourcePool* pool = GetGlobalResourcePool())
+        dc->SetFont(pool->GetDorvTextBoxFont());
+    dc->SetFontColour(103, 128, 167, 0);
+    return true;
+}
+
 bool CQueryMessageBoxDialog::OnPaint(CDC* dc)
 {
-    DrawBackGround(dc, kPanelImage);
-    if (dc != nullptr)
+    if (DrawMessagePanel(*this, dc))
     {
-        dc->DrawGenericExternalBitmapRect(m_rcWindow);
-        if (CGlobalResourcePool* pool = GetGlobalResourcePool())
-            dc->SetFont(pool->GetDorvTextBoxFont());
-        dc->SetFontColour(103, 128, 167, 0);
         if (!m_bShowDisclaimer)
         {
             CRect rect = m_rcWindow;

@@ -5,6 +5,10 @@
 
 #include "Dialog.h"
 
+// The message panel of the query and string entry boxes: background picture 1617 at the window's
+// corner, the outer frame, and the label font and colour set for the texts. False without a context.
+bool DrawMessagePanel(CWnd& box, CDC* dc);
+
 class CQueryMessageBoxDialog : public CDialog
 {
 public:
