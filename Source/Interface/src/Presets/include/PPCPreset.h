@@ -78,6 +78,7 @@ public:
     const CArray<CPPCArray, CPPCArray>& GetTimedArrays() const { return m_aTimedArrays; }
     CArray<CPPCArray, CPPCArray>& GetTimedArrays() { return m_aTimedArrays; }
     const CPPCArray& GetPPCArray() const { return m_oPPCArray; }
+    CPPCArray& GetPPCArray() { return m_oPPCArray; }
 
     // The five texts that a document's "PPC" element carries for the record (no time). For a
     // message type outside 0-6 the value text is left as it was.
