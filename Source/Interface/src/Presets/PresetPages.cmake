@@ -21,3 +21,18 @@ target_include_directories(PresetPagesTests PRIVATE
   ${CMAKE_SOURCE_DIR}/Source/Interface/src/Controls/tests
   ${CMAKE_SOURCE_DIR}/Source/Messaging/client/implementation/tests
   ${CMAKE_SOURCE_DIR}/Tools/TestSupport/include)
+
+# Against the console simulator in another process, inside a private network namespace of the
+# test's own; reported skipped when no namespace can be made.
+peltoset_test(PresetPagesEndToEndTests LABEL Presets NO_DISCOVERY TIMEOUT 240
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/tests/PresetPagesEndToEndTests.cpp
+  DEPS PresetPages ControlFactories MulticastStream LogicalControls PrivateNetworkTestSupport
+  ENVIRONMENT PELTOSET_SHM_PREFIX=peltotest_presetpages_e2e_)
+target_include_directories(PresetPagesEndToEndTests PRIVATE
+  ${CMAKE_SOURCE_DIR}/Source/Interface/src/Controls/tests
+  ${CMAKE_SOURCE_DIR}/Source/Messaging/client/implementation/tests
+  ${CMAKE_SOURCE_DIR}/Source/Common/LogicalControls/tests
+  ${CMAKE_SOURCE_DIR}/Tools/TestSupport/include)
+target_compile_definitions(PresetPagesEndToEndTests PRIVATE CONSOLESIM_PATH="$<TARGET_FILE:consolesim>")
+add_dependencies(PresetPagesEndToEndTests consolesim)
+set_tests_properties(PresetPagesEndToEndTests PROPERTIES SKIP_RETURN_CODE 77)
