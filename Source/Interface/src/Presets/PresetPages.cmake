@@ -36,3 +36,16 @@ target_include_directories(PresetPagesEndToEndTests PRIVATE
 target_compile_definitions(PresetPagesEndToEndTests PRIVATE CONSOLESIM_PATH="$<TARGET_FILE:consolesim>")
 add_dependencies(PresetPagesEndToEndTests consolesim)
 set_tests_properties(PresetPagesEndToEndTests PROPERTIES SKIP_RETURN_CODE 77)
+
+# The library page and the store dialog headless over the build's data folder: one picture of each
+# and a few pixel checks.
+peltoset_program(preset_shots
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/tools/PresetShots.cpp
+  DEPS PresetPages ControlFactories PoolRenderResources RenderTestHarness)
+target_include_directories(preset_shots PRIVATE ${CMAKE_SOURCE_DIR}/Source/Interface/src/Controls/tests
+  ${CMAKE_SOURCE_DIR}/Source/Messaging/client/implementation/tests
+  ${CMAKE_SOURCE_DIR}/Tools/TestSupport/include)
+add_dependencies(preset_shots ImageData)
+add_test(NAME PresetShots COMMAND preset_shots ${PELTOSET_DATA_DIR} ${CMAKE_BINARY_DIR}/tests/preset-shots)
+set_tests_properties(PresetShots PROPERTIES LABELS Presets TIMEOUT 120 SKIP_RETURN_CODE 77
+  ENVIRONMENT PELTOSET_SHM_PREFIX=peltotest_presetshots_)
