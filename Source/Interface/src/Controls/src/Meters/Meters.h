@@ -128,6 +128,13 @@ public:
     bool OnPaint(CDC* dc) override;
     void SetPosition(CPoint const& point) { m_rcWindow.MoveToXY(point); }
     CPoint GetPosition() const { return m_rcWindow.TopLeft(); }
+    // What the owner shows on the bar: the fill (held to 0..100 when drawn) and the two texts.
+    void SetPercentage(float percentage) { m_fPercentage = percentage; }
+    float GetPercentage() const { return m_fPercentage; }
+    void SetLeftText(CStdStr<char> const& text) { m_strLeftLabel = text; }
+    CStdStr<char> const& GetLeftText() const { return m_strLeftLabel; }
+    void SetRightText(CStdStr<char> const& text) { m_strRightLabel = text; }
+    CStdStr<char> const& GetRightText() const { return m_strRightLabel; }
 
     int m_nBackgroundImageID = -1;
     int m_nBarImageID = -1;
