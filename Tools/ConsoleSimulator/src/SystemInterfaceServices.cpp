@@ -1074,6 +1074,18 @@ namespace
             return true;
         }
 
+        // A show name that the removable medium lists although no file of this machine can carry it
+        // (a '/' in it, say): listed with the medium's shows, never found by a request.
+        bool AddStrayRemovableShow(std::string const& roName)
+        {
+            if (m_oRemovableFolder.empty())
+                return false;
+            m_oStrayShows.push_back(roName);
+            if (m_bRemovablePresent)
+                FilesChanged(g_ulRemovableDevice);
+            return true;
+        }
+
         // A file of the internal storage: whether it exists, and its whole content read or written.
         // The name is one plain name inside its type's folder, or the answer is false.
         bool Exists(unsigned char ucType, std::string const& roName) const
@@ -1303,6 +1315,9 @@ namespace
                 oFiles.push_back(SFile{oName, static_cast<unsigned long>(oStat.st_size), static_cast<unsigned long>(oStat.st_mtime)});
             }
             ::closedir(poFolder);
+            if (ulDevice == g_ulRemovableDevice && ucType == FS::g_ucFileTypeShow)
+                for (std::string const& roStray : m_oStrayShows)
+                    oFiles.push_back(SFile{roStray, 0, 0});
             std::sort(oFiles.begin(), oFiles.end(), [](SFile const& roA, SFile const& roB) { return roA.oName < roB.oName; });
             return oFiles;
         }
@@ -1361,6 +1376,7 @@ namespace
         std::string m_oFolder;
         std::string m_oRemovableFolder;
         bool m_bRemovablePresent = false;
+        std::vector<std::string> m_oStrayShows;
     };
 
     // ---------------------------------------------------------------------------------------------
@@ -1819,6 +1835,12 @@ public:
         return m_oFileSystem.SetRemovablePresent(bPresent);
     }
 
+    bool AddStrayRemovableShow(std::string const& roName)
+    {
+        std::lock_guard<std::mutex> oLock(m_oStateMutex);
+        return m_oFileSystem.AddStrayRemovableShow(roName);
+    }
+
     std::string Describe()
     {
         std::lock_guard<std::mutex> oLock(m_oStateMutex);
@@ -2038,6 +2060,11 @@ void CSystemInterfaceServices::Redirect(int iParameter, int iValue)
 bool CSystemInterfaceServices::SetRemovablePresent(bool bPresent)
 {
     return m_spoImplementation && m_spoImplementation->SetRemovablePresent(bPresent);
+}
+
+bool CSystemInterfaceServices::AddStrayRemovableShow(std::string const& roName)
+{
+    return m_spoImplementation && m_spoImplementation->AddStrayRemovableShow(roName);
 }
 
 std::string CSystemInterfaceServices::Describe()

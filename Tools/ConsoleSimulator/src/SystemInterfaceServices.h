@@ -40,6 +40,9 @@ public:
     // Plugs the removable device in or pulls it out (announced to every subscriber); false when the
     // services have no removable device.
     bool SetRemovablePresent(bool bPresent);
+    // Lists a show name on the removable device that no file there carries (one a medium written
+    // elsewhere may hold, such as "Old/Gig.show"); false without a removable device.
+    bool AddStrayRemovableShow(std::string const& roName);
 
 private:
     class CImplementation;

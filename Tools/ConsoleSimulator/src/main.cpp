@@ -19,7 +19,8 @@
 // commands, control manager) over the multicast stream at the virtual address 0.0.0.1, with the
 // internal storage in --files DIR (default $XDG_STATE_HOME/consolesim/files) and, with
 // --removable DIR, a removable device; the command "services" then prints a summary of their
-// state, and "removable in" / "removable out" plugs that device in or pulls it out.
+// state, and "removable in" / "removable out" plugs that device in or pulls it out; "removable
+// stray NAME" lists a show name on it that no file carries.
 #include "ConsoleSimulator.h"
 #ifdef CONSOLESIM_SERVICES
 #include "SystemInterfaceServices.h"
@@ -116,6 +117,11 @@ bool RunCommand(CConsoleSimulator& sim, const std::vector<std::string>& a)
 #ifdef CONSOLESIM_SERVICES
     } else if (a[0] == "removable" && a.size() == 2 && (a[1] == "in" || a[1] == "out")) {
         if (g_poServices != nullptr && g_poServices->SetRemovablePresent(a[1] == "in"))
+            std::printf("OK\n");
+        else
+            std::printf("ERROR no removable device\n");
+    } else if (a[0] == "removable" && a.size() == 3 && a[1] == "stray") {
+        if (g_poServices != nullptr && g_poServices->AddStrayRemovableShow(a[2]))
             std::printf("OK\n");
         else
             std::printf("ERROR no removable device\n");

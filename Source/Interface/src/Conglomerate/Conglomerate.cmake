@@ -17,3 +17,19 @@ target_include_directories(ConglomerateTests PRIVATE
   ${CMAKE_SOURCE_DIR}/Source/Interface/src/Controls/tests
   ${CMAKE_SOURCE_DIR}/Source/Messaging/client/implementation/tests
   ${CMAKE_SOURCE_DIR}/Tools/TestSupport/include)
+
+# The page against the console simulator in another process (internal storage and a removable
+# folder of the test's own), inside a private network namespace of the test's own; reported
+# skipped when no namespace can be made.
+peltoset_test(ConglomerateEndToEndTests LABEL Conglomerate NO_DISCOVERY TIMEOUT 120
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/tests/PerformancesViewEndToEndTests.cpp
+  DEPS Conglomerate ControlFactories MulticastStream LogicalControls PrivateNetworkTestSupport
+  ENVIRONMENT PELTOSET_SHM_PREFIX=peltotest_filemanager_e2e_)
+target_include_directories(ConglomerateEndToEndTests PRIVATE
+  ${CMAKE_SOURCE_DIR}/Source/Interface/src/Controls/tests
+  ${CMAKE_SOURCE_DIR}/Source/Messaging/client/implementation/tests
+  ${CMAKE_SOURCE_DIR}/Source/Common/LogicalControls/tests
+  ${CMAKE_SOURCE_DIR}/Tools/TestSupport/include)
+target_compile_definitions(ConglomerateEndToEndTests PRIVATE CONSOLESIM_PATH="$<TARGET_FILE:consolesim>")
+add_dependencies(ConglomerateEndToEndTests consolesim)
+set_tests_properties(ConglomerateEndToEndTests PROPERTIES SKIP_RETURN_CODE 77)
