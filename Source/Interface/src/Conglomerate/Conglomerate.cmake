@@ -18,6 +18,16 @@ target_include_directories(ConglomerateTests PRIVATE
   ${CMAKE_SOURCE_DIR}/Source/Messaging/client/implementation/tests
   ${CMAKE_SOURCE_DIR}/Tools/TestSupport/include)
 
+# Painted headless over the data folder's pictures.
+peltoset_test(ConglomeratePaintTests LABEL Conglomerate NO_DISCOVERY
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/tests/PerformancesViewPaintTests.cpp
+  DEPS Conglomerate ControlFactories PoolRenderResources RenderTestHarness
+  ENVIRONMENT PELTOSET_SHM_PREFIX=peltotest_filemanagerpaint_)
+target_include_directories(ConglomeratePaintTests PRIVATE
+  ${CMAKE_SOURCE_DIR}/Source/Interface/src/Controls/tests
+  ${CMAKE_SOURCE_DIR}/Source/Messaging/client/implementation/tests)
+add_dependencies(ConglomeratePaintTests ImageData)
+
 # The page against the console simulator in another process (internal storage and a removable
 # folder of the test's own), inside a private network namespace of the test's own; reported
 # skipped when no namespace can be made.
@@ -33,3 +43,16 @@ target_include_directories(ConglomerateEndToEndTests PRIVATE
 target_compile_definitions(ConglomerateEndToEndTests PRIVATE CONSOLESIM_PATH="$<TARGET_FILE:consolesim>")
 add_dependencies(ConglomerateEndToEndTests consolesim)
 set_tests_properties(ConglomerateEndToEndTests PROPERTIES SKIP_RETURN_CODE 77)
+
+# file_manager_shots <data folder> <output folder>: the page with and without a removable medium,
+# a question, and the replication dialog, painted headless.
+peltoset_program(file_manager_shots
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/tools/FileManagerShots.cpp
+  DEPS Conglomerate ControlFactories PoolRenderResources RenderTestHarness)
+target_include_directories(file_manager_shots PRIVATE
+  ${CMAKE_SOURCE_DIR}/Source/Interface/src/Controls/tests
+  ${CMAKE_SOURCE_DIR}/Source/Messaging/client/implementation/tests)
+add_dependencies(file_manager_shots ImageData)
+add_test(NAME FileManagerShots COMMAND file_manager_shots ${PELTOSET_DATA_DIR} ${CMAKE_BINARY_DIR}/tests/file-manager-shots)
+set_tests_properties(FileManagerShots PROPERTIES LABELS Conglomerate TIMEOUT 120 SKIP_RETURN_CODE 77
+  ENVIRONMENT PELTOSET_SHM_PREFIX=peltotest_filemanagershots_)
