@@ -164,6 +164,10 @@ public:
     CQueryMessageBoxDialog& GetMessageBox() { return m_dlgMessage; }
     CEditStringDialog& GetRenameDialog() { return m_dlgRename; }
     int GetDisplayState();
+    // The lines of a filing error as the message box shows them (the box starts empty): split at
+    // line feeds up to the first empty line; a line over 99 characters is cut and ends the text; a
+    // fifth or later line replaces the first.
+    static void SplitErrorText(const CStdStr<char>& text, CStdStr<char> (&lines)[4]);
 
 private:
     CGridControl* Grid(long id) const;
@@ -206,6 +210,7 @@ private:
     // Handed over from the messaging thread.
     std::mutex m_notifyMutex;
     int m_nDisplayState = 0;
+    bool m_bDisplayStateChanged = false;
     bool m_bErrorPending = false;
     CStdStr<char> m_strErrorText;
 };

@@ -162,11 +162,10 @@ long CPerformancesView::SetDisplayState(long const* data, long*)
 {
     if (data == nullptr)
         return 0;
-    {
-        std::lock_guard<std::mutex> lock(m_notifyMutex);
-        m_nDisplayState = *reinterpret_cast<const int*>(data);
-    }
-    SetDirty(true);
+    // The window's dirty mark belongs to the GUI thread: the next update sets it.
+    std::lock_guard<std::mutex> lock(m_notifyMutex);
+    m_nDisplayState = *reinterpret_cast<const int*>(data);
+    m_bDisplayStateChanged = true;
     return 0;
 }
 
@@ -358,6 +357,12 @@ bool CPerformancesView::OnUpdateControlWithGlobalData()
         else
             save->LoadButtonImages(6351, 6350, 6350, 6351);
     }
+    {
+        std::lock_guard<std::mutex> lock(m_notifyMutex);
+        if (m_bDisplayStateChanged)
+            SetDirty(true);
+        m_bDisplayStateChanged = false;
+    }
     // 3. A filing error waiting to be shown.
     if (m_pFilingSystemManager != nullptr &&
         m_pFilingSystemManager->GetConnectionState() == CFilingSystemManager::ECONNECTION_STATE_CONNECTED)
@@ -374,23 +379,10 @@ bool CPerformancesView::OnUpdateControlWithGlobalData()
         {
             // A fresh box: lines of an earlier message never show under this one.
             m_dlgMessage.ClearText();
-            size_t start = 0;
-            for (int line = 0; start <= text.size(); ++line)
-            {
-                size_t end = text.find('\n', start);
-                if (end == std::string::npos)
-                    end = text.size();
-                CStdStr<char> part = text.substr(start, end - start);
-                if (part.empty())
-                    break;
-                const bool cut = part.size() > 99;
-                if (cut)
-                    part.resize(99);
-                m_dlgMessage.SetMessageBoxText(part, line < 4 ? line : 0);
-                if (cut || end == text.size())
-                    break;
-                start = end + 1;
-            }
+            CStdStr<char> lines[4];
+            SplitErrorText(text, lines);
+            for (int line = 0; line < 4; ++line)
+                m_dlgMessage.SetMessageBoxText(lines[line], line);
             Log("CPerformancesView::OnUpdateControlWithGlobalData - raising dialog\n");
             m_dlgMessage.CentreDialog();
             m_dlgMessage.DoModal();
@@ -496,6 +488,30 @@ void CPerformancesView::OnClickedFileSync(int)
     m_dlgReplication.CentreDialog();
     m_dlgReplication.DoModal();
     m_dlgReplication.SetFocus(true);
+}
+
+void CPerformancesView::SplitErrorText(const CStdStr<char>& text, CStdStr<char> (&lines)[4])
+{
+    for (CStdStr<char>& line : lines)
+        line.clear();
+    size_t start = 0;
+    for (int line = 0; start <= text.size(); ++line)
+    {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos)
+            end = text.size();
+        CStdStr<char> part = text.substr(start, end - start);
+        if (part.empty())
+            break;
+        const bool cut = part.size() > 99;
+        if (cut)
+            part.resize(99);
+        // The box has four lines: a fifth or later line takes the first one's place.
+        lines[line < 4 ? line : 0] = part;
+        if (cut || end == text.size())
+            break;
+        start = end + 1;
+    }
 }
 
 // ---- lists and meters ---------------------------------------------------------------------------

@@ -173,6 +173,25 @@ TEST(PerformancesViewTexts, SizesCapacitiesAndMeters)
     EXPECT_EQ(D::DateText(1235916300), "01/03/09 14:05");
 }
 
+TEST(PerformancesViewTexts, FilingErrorLines)
+{
+    const std::string longLine(120, 'x');
+    struct {
+        std::string text;
+        std::vector<std::string> lines;
+    } cases[] = {{"a\nb\nc\nd\ne", {"e", "b", "c", "d"}},
+                 {"first\n\nthird", {"first", "", "", ""}},
+                 {"Copy file\nFile exists", {"Copy file", "File exists", "", ""}},
+                 {longLine + "\nnext", {std::string(99, 'x'), "", "", ""}},
+                 {"", {"", "", "", ""}}};
+    for (const auto& c : cases) {
+        CStdStr<char> lines[4] = {"stale", "stale", "stale", "stale"};
+        CPerformancesView::SplitErrorText(c.text, lines);
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(lines[i], c.lines[i]) << c.text << " line " << i;
+    }
+}
+
 TEST(PerformancesViewTexts, CopyNames)
 {
     const std::vector<CFileInfo> gig = {Info("Gig.show", 1, 2)};
@@ -296,6 +315,20 @@ TEST_F(PerformancesViewTest, ListsMetersAndDisplayStates)
     EXPECT_EQ(usb->GetRightText(), "");
     EXPECT_FALSE(usb->IsVisible());
     EXPECT_EQ(Grid(5313).GetCount(), 0);
+}
+
+TEST_F(PerformancesViewTest, TheClientOutlivesThePage)
+{
+    Fill({"Festival.show"});
+    m_spPage.reset();
+    // Notifications after the page went reach nobody (a page still registered would be used after
+    // it was freed).
+    FS::CListDevicesResponse devices;
+    devices.GetDeviceList().push_back(Device(0, 1, 1));
+    devices.GetDeviceList().push_back(Device(2, 1, 1));
+    m_spClient->ServiceMessage(devices);
+    m_spClient->ServiceMessage(FS::CDeleteFileNAK());
+    EXPECT_TRUE(m_spClient->IsRemovableDeviceAvailable(nullptr, nullptr));
 }
 
 TEST_F(PerformancesViewTest, RemovableNamesThatLeaveTheirFolderAreRefused)
