@@ -56,3 +56,8 @@ add_dependencies(file_manager_shots ImageData)
 add_test(NAME FileManagerShots COMMAND file_manager_shots ${PELTOSET_DATA_DIR} ${CMAKE_BINARY_DIR}/tests/file-manager-shots)
 set_tests_properties(FileManagerShots PROPERTIES LABELS Conglomerate TIMEOUT 120 SKIP_RETURN_CODE 77
   ENVIRONMENT PELTOSET_SHM_PREFIX=peltotest_filemanagershots_)
+
+# Listed file names through the copy naming, the comparison and the error lines.
+peltoset_fuzzer(FileNamesFuzzer LABEL Conglomerate
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/fuzz/FileNamesFuzzer.cpp
+  DEPS Conglomerate)
