@@ -317,6 +317,35 @@ TEST_F(PerformancesViewTest, ListsMetersAndDisplayStates)
     EXPECT_EQ(Grid(5313).GetCount(), 0);
 }
 
+TEST_F(PerformancesViewTest, TwoRemovableDevicesShareTheRightList)
+{
+    FS::CListDevicesResponse devices;
+    devices.GetDeviceList().push_back(Device(0, 1, 1));
+    devices.GetDeviceList().push_back(Device(1, 1, 1));
+    devices.GetDeviceList().push_back(Device(2, 1, 1));
+    m_spClient->ServiceMessage(devices);
+    FS::CListFilesResponse first(2, 1), second(2, 2), console(2, 0);
+    first.GetFileList().push_back(File("A.show", 1));
+    first.GetFileList().push_back(File("B.show", 1));
+    second.GetFileList().push_back(File("C.show", 1));
+    console.GetFileList().push_back(File("Gig.show", 1));
+    for (FS::CListFilesResponse* list : {&first, &second, &console})
+        m_spClient->ServiceMessage(*list);
+    m_spPage->OnUpdateControlWithGlobalData();
+    // Each list counts its own rows, so the second device's file has a row of its own.
+    CGridControl& usb = Grid(5313);
+    ASSERT_EQ(usb.GetCount(), 3);
+    EXPECT_EQ(usb.GetColumnString(0, 0), "A.show");
+    EXPECT_EQ(usb.GetColumnString(0, 1), "B.show");
+    EXPECT_EQ(usb.GetColumnString(0, 2), "C.show");
+    EXPECT_EQ(usb.GetColumnString(3, 2), "Show");
+    EXPECT_EQ(Grid(5312).GetColumnString(0, 0), "Gig.show");
+    // The name map holds every removable device's files, not just the last one's.
+    EXPECT_EQ(m_spPage->DeviceIDFromName("A.show"), 1ul);
+    EXPECT_EQ(m_spPage->DeviceIDFromName("C.show"), 2ul);
+    EXPECT_EQ(m_spPage->DeviceIDFromName("Gig.show"), 0ul);
+}
+
 TEST_F(PerformancesViewTest, TheClientOutlivesThePage)
 {
     Fill({"Festival.show"});
