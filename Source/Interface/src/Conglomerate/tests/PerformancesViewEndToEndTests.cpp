@@ -175,6 +175,18 @@ TEST_F(FileManagerEndToEnd, OperationsChangeTheFoldersAsThePageSays)
     Confirm(5309, P::enRemoveableDelete);
     EXPECT_TRUE(Appears("/usb/Shows/Late.show", false));
 
+    // A rename onto an existing show without overwriting is refused by the service: its error
+    // reaches the page's message box, and the show keeps its name.
+    ASSERT_TRUE(Listed(P::kConsoleList, "Demo.show"));
+    m_spPage->GetMessageBox().SetVisible(false);
+    Rename(5303, P::enConsoleRename, "Festival");
+    EXPECT_TRUE(MessagingTest::WaitFor([&] {
+        m_spPage->OnUpdateControlWithGlobalData();
+        return m_spPage->GetMessageBox().IsVisible();
+    }));
+    EXPECT_FALSE(m_spPage->GetMessageBox().m_strMessage[0].empty());
+    EXPECT_TRUE(IsFile(m_strFolder + "/files/Shows/Demo.show"));
+
     // Delete on the console.
     ASSERT_TRUE(Listed(P::kConsoleList, "Encore.show"));
     Confirm(5304, P::enConsoleRemove);
