@@ -177,7 +177,7 @@ private:
     // The row m_nSelectedRow of the list when it still holds the name and type asked about.
     bool StillSelected(long listID, CStdStr<char>& name, unsigned char& type, CStdStr<char>* description = nullptr);
     void Ask(int function, std::initializer_list<const char*> lines);
-    void Notice(const char* text);
+    void Notice(const char* text, const char* second = nullptr);
     // A name read from the removable medium, checked before it is sent anywhere.
     bool AcceptRemovableName(const CStdStr<char>& name);
     bool Send(int type, unsigned char fileType, unsigned long device, unsigned long device2, const CStdStr<char>& name,

@@ -706,10 +706,12 @@ void CPerformancesView::Ask(int function, std::initializer_list<const char*> lin
     m_dlgQuery.SetFocus(true);
 }
 
-void CPerformancesView::Notice(const char* text)
+void CPerformancesView::Notice(const char* text, const char* second)
 {
     m_dlgMessage.ClearText();
     m_dlgMessage.SetMessageBoxText(text, 0);
+    if (second != nullptr)
+        m_dlgMessage.SetMessageBoxText(second, 1);
     m_dlgMessage.CentreDialog();
     m_dlgMessage.DoModal();
     m_dlgMessage.SetFocus(true);
@@ -720,7 +722,7 @@ bool CPerformancesView::AcceptRemovableName(const CStdStr<char>& name)
     if (IsPlainServiceFileName(name))
         return true;
     Log("CPerformancesView - refused removable file name \"%s\"\n", name.c_str());
-    Notice("This file name cannot be used: it is empty or holds / \\ .. or a control character");
+    Notice("This file name cannot be used.", "Names with / \\ .. or control characters are refused.");
     return false;
 }
 

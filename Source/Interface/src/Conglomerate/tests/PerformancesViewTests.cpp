@@ -376,7 +376,8 @@ TEST_F(PerformancesViewTest, RemovableNamesThatLeaveTheirFolderAreRefused)
             EXPECT_FALSE(m_spPage->GetQueryBox().IsVisible()) << button;
             EXPECT_FALSE(m_spPage->GetRenameDialog().IsVisible()) << button;
             EXPECT_TRUE(m_spPage->GetMessageBox().IsVisible()) << button;
-            EXPECT_EQ(m_spPage->GetMessageBox().m_strMessage[1], "") << button;
+            EXPECT_EQ(m_spPage->GetMessageBox().m_strMessage[0], "This file name cannot be used.") << button;
+            EXPECT_EQ(m_spPage->GetMessageBox().m_strMessage[2], "") << button;
         }
     }
     EXPECT_EQ(m_oCapture.Count("populated C"), 0u);

@@ -61,7 +61,8 @@ bool Save(CPerformancesView& page, CDC& dc, const std::string& folder, const cha
         page.OnUpdateControlWithGlobalData();
         page.OnPaint(&dc);
         // The render loop paints the focused modal dialog last, above the page.
-        for (CDialog* dialog : {static_cast<CDialog*>(&page.GetReplicationDialog()), static_cast<CDialog*>(&page.GetQueryBox())})
+        for (CDialog* dialog : {static_cast<CDialog*>(&page.GetReplicationDialog()), static_cast<CDialog*>(&page.GetQueryBox()),
+                                static_cast<CDialog*>(&page.GetMessageBox())})
             if (dialog->IsVisible()) {
                 dialog->OnUpdateControlWithGlobalData();
                 dialog->OnPaint(&dc);
@@ -155,6 +156,18 @@ int main(int argc, char** argv)
     page->OnNotifyParent(page->GetDynamicResource(CPerformancesView::kFileSyncButton), 4, 0, 0, 0, 0);
     ok &= Save(*page, dc, output, "replication-dialog.png");
     page->GetReplicationDialog().SetVisible(false);
+    CWnd::FlushFocusBuffer();
+
+    // A medium that lists a name leading out of its folder: DELETE on it is refused with a notice.
+    FS::CListFilesResponse stray(2, 1);
+    AddFile(stray, "Festival.show", 2048000, 1760000000);
+    AddFile(stray, "../../Shows/Demo.show", 1, 1760000000);
+    client.ServiceMessage(stray);
+    page->OnUpdateControlWithGlobalData();
+    dynamic_cast<CGridControl*>(page->GetDynamicResource(CPerformancesView::kRemovableList))->SetSel(1);
+    page->OnNotifyParent(page->GetDynamicResource(5309), 4, 0, 0, 0, 0);
+    ok &= Save(*page, dc, output, "file-manager-refused-name.png");
+    page->GetMessageBox().SetVisible(false);
     CWnd::FlushFocusBuffer();
 
     // The medium pulled out.
