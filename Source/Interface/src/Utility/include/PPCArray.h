@@ -163,3 +163,7 @@ public:
 private:
     std::unordered_multimap<int, CPPCArray*> m_mapArrays;
 };
+
+// The program's registry of template arrays by preset kind and path type; the main console screen
+// fills it at start-up.
+extern CPPCArrayHelper m_GlobalPPCHelper;

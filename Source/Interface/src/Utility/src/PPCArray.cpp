@@ -11,6 +11,7 @@
 bool g_bBulkPPCEnabled = true;
 bool g_bSplitRequests = false;
 CPPCMainWindowLink* g_pPPCMainWindow = nullptr;
+CPPCArrayHelper m_GlobalPPCHelper;
 
 namespace {
 

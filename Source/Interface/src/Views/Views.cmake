@@ -1,0 +1,30 @@
+# The scope pages (per-send grids, the store and recall page bases, the console model's two scope
+# pages with their colour swatches), the hardware-safe page with its generated layout and its reset
+# of all hardware safes, the lock screen and the placeholder pages.
+set(_views_dir ${CMAKE_CURRENT_LIST_DIR})
+if(NOT TARGET LayoutTable OR NOT TARGET ScopeKeyDialog)
+  return()
+endif()
+
+peltoset_library(Views
+  SOURCES
+    ${_views_dir}/src/ScopeSettingsViews.cpp
+    ${_views_dir}/src/GenericSafeView.cpp
+    ${_views_dir}/src/LockView.cpp
+    ${_views_dir}/src/PlaceholderViews.cpp
+    ${_views_dir}/LNZ/src/LNZScopeSettingsChannelColour.cpp
+    ${_views_dir}/LNZ/src/LNZScopeSettingsLayout.cpp
+    ${_views_dir}/LNZ/src/LNZScopeSettingsViews.cpp
+    ${_views_dir}/LNZ/src/LNZSafeView.cpp
+    ${_views_dir}/LNZ/src/LNZSafeViewLayout.cpp
+  PUBLIC_INCLUDE ${_views_dir}/include ${_views_dir}/LNZ/include
+  DEPS ScopeKeyDialog AdvancedMenu RoutingTable PPCArrays ControlFactories GlobalData DeferredLogger LayoutTable)
+
+set(_views_test_includes ${_views_dir}/tests ${CMAKE_SOURCE_DIR}/Tools/TestSupport/include)
+
+# The pages built as the main screen builds them, over the store's own cells and its send queue.
+peltoset_test(ScopePagesTests LABEL Views NO_DISCOVERY
+  SOURCES ${_views_dir}/tests/ScopePagesTests.cpp
+  DEPS Views DialogLayouts StoreTestSupport DeferredLogTestSupport
+  ENVIRONMENT PELTOSET_SHM_PREFIX=peltotest_scopepages_)
+target_include_directories(ScopePagesTests PRIVATE ${_views_test_includes})
