@@ -28,3 +28,10 @@ peltoset_test(ScopePagesTests LABEL Views NO_DISCOVERY
   DEPS Views DialogLayouts StoreTestSupport DeferredLogTestSupport
   ENVIRONMENT PELTOSET_SHM_PREFIX=peltotest_scopepages_)
 target_include_directories(ScopePagesTests PRIVATE ${_views_test_includes})
+
+# The hardware-safe page's layout, the page as the main screen builds it, and its reset.
+peltoset_test(SafePageTests LABEL Views NO_DISCOVERY
+  SOURCES ${_views_dir}/tests/SafePageTests.cpp
+  DEPS Views DialogLayouts StoreTestSupport
+  ENVIRONMENT PELTOSET_SHM_PREFIX=peltotest_safepage_)
+target_include_directories(SafePageTests PRIVATE ${_views_test_includes})
