@@ -35,3 +35,10 @@ peltoset_test(SafePageTests LABEL Views NO_DISCOVERY
   DEPS Views DialogLayouts StoreTestSupport
   ENVIRONMENT PELTOSET_SHM_PREFIX=peltotest_safepage_)
 target_include_directories(SafePageTests PRIVATE ${_views_test_includes})
+
+# The lock screen's cycle and the placeholder pages.
+peltoset_test(LockAndPlaceholderTests LABEL Views NO_DISCOVERY
+  SOURCES ${_views_dir}/tests/LockAndPlaceholderTests.cpp
+  DEPS Views DialogLayouts StoreTestSupport
+  ENVIRONMENT PELTOSET_SHM_PREFIX=peltotest_lockview_)
+target_include_directories(LockAndPlaceholderTests PRIVATE ${_views_test_includes})
