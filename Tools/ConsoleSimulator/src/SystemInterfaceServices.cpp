@@ -1733,7 +1733,14 @@ namespace
             }
             if (!bAllApplied && roRequest.GetApplyAtomically())
                 return std::make_unique<CM::CApplyPPCsNAK>(g_ulBadParameterArray);
+            ++m_ulApplied;
+            m_ulAppliedRecords += ulCount;
             return std::make_unique<CM::CApplyPPCsResponse>();
+        }
+        // The applied requests and the records they carried, for the summary line.
+        std::string Describe() const
+        {
+            return "control manager " + std::to_string(m_ulApplied) + " applied, " + std::to_string(m_ulAppliedRecords) + " records";
         }
         TAnswer Handle(CM::CTransmitMIDIRequest const& roRequest) override
         {
@@ -1746,6 +1753,8 @@ namespace
 
     private:
         std::function<bool(int, int, int, int, const std::string&)> m_fApply;
+        unsigned long m_ulApplied = 0;
+        unsigned long m_ulAppliedRecords = 0;
     };
 }
 
@@ -1846,7 +1855,7 @@ public:
         std::lock_guard<std::mutex> oLock(m_oStateMutex);
         return "services at " + std::string(GetLocalVirtualIPAddress().c_str()) + ": subscribers [" + GetSubscribers() + "], " +
                m_oAutomation.Describe() + ", " + m_oPresets.Describe() + ", " + m_oFileSystem.Describe() + ", " +
-               std::to_string(m_ulRequests) + " requests answered";
+               m_oControlManager.Describe() + ", " + std::to_string(m_ulRequests) + " requests answered";
     }
 
 private:

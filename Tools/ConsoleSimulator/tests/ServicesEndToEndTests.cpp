@@ -195,6 +195,8 @@ TEST_F(ServicesEndToEnd, EveryInterfaceAnswersRefusesAndNotifies)
 
     std::string const oSummary = m_oSimulator.Ask("services");
     EXPECT_EQ(0u, oSummary.rfind("SERVICES services at 0.0.0.1", 0)) << oSummary;
+    // The refused request is not counted.
+    EXPECT_NE(std::string::npos, oSummary.find("control manager 1 applied, 1 records")) << oSummary;
 }
 
 // Reported skipped where no private network namespace can be made.
