@@ -42,3 +42,17 @@ peltoset_test(LockAndPlaceholderTests LABEL Views NO_DISCOVERY
   DEPS Views DialogLayouts StoreTestSupport
   ENVIRONMENT PELTOSET_SHM_PREFIX=peltotest_lockview_)
 target_include_directories(LockAndPlaceholderTests PRIVATE ${_views_test_includes})
+
+# The reset and the lock against the console simulator, in a private network namespace.
+if(TARGET AutomationBase)
+  peltoset_test(ViewsEndToEndTests LABEL Views NO_DISCOVERY TIMEOUT 120
+    SOURCES ${_views_dir}/tests/ViewsEndToEndTests.cpp
+    DEPS Views DialogLayouts AutomationBase MessagingClient MulticastStream LogicalControls PrivateNetworkTestSupport
+    ENVIRONMENT PELTOSET_SHM_PREFIX=peltotest_views_e2e_)
+  target_include_directories(ViewsEndToEndTests PRIVATE ${_views_test_includes}
+    ${CMAKE_SOURCE_DIR}/Source/Messaging/client/implementation/tests
+    ${CMAKE_SOURCE_DIR}/Source/Common/LogicalControls/tests)
+  target_compile_definitions(ViewsEndToEndTests PRIVATE CONSOLESIM_PATH="$<TARGET_FILE:consolesim>")
+  add_dependencies(ViewsEndToEndTests consolesim)
+  set_tests_properties(ViewsEndToEndTests PROPERTIES SKIP_RETURN_CODE 77)
+endif()
