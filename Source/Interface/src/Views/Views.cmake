@@ -56,3 +56,14 @@ if(TARGET AutomationBase)
   add_dependencies(ViewsEndToEndTests consolesim)
   set_tests_properties(ViewsEndToEndTests PROPERTIES SKIP_RETURN_CODE 77)
 endif()
+
+# Painted headless over the data folder's pictures.
+if(TARGET RenderTestHarness AND TARGET PoolRenderResources)
+  peltoset_test(ViewsPaintTests LABEL Views NO_DISCOVERY
+    SOURCES ${_views_dir}/tests/ViewsPaintTests.cpp
+    DEPS Views DialogLayouts PoolRenderResources RenderTestHarness
+    ENVIRONMENT PELTOSET_SHM_PREFIX=peltotest_viewspaint_)
+  target_include_directories(ViewsPaintTests PRIVATE ${_views_test_includes}
+    ${CMAKE_SOURCE_DIR}/Source/Interface/src/Controls/tests)
+  add_dependencies(ViewsPaintTests ImageData)
+endif()

@@ -15,14 +15,15 @@
 namespace viewstest {
 
 // The dialog layout rows (lock screen 128, scope key 293) as the resource pool appends them at
-// start-up; once per process.
+// start-up, unless a started pool has appended them already.
 inline void EnsureDialogLayouts()
 {
-    static const bool appended = [] {
-        AppendDialogLayoutTable(*GetGlobalResourceList());
-        return true;
-    }();
-    (void)appended;
+    CGlobalResourceList& list = *GetGlobalResourceList();
+    const bool present = std::any_of(list.begin(), list.end(), [](const CGlobalResourceDescriptor& r) {
+        return r.GetParentID() == kScopeKeyLayout;
+    });
+    if (!present)
+        AppendDialogLayoutTable(list);
 }
 
 template <class T>
