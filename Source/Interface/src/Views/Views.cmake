@@ -67,3 +67,14 @@ if(TARGET RenderTestHarness AND TARGET PoolRenderResources)
     ${CMAKE_SOURCE_DIR}/Source/Interface/src/Controls/tests)
   add_dependencies(ViewsPaintTests ImageData)
 endif()
+
+# views_shot <data folder> <output folder>: the scope page (also with a send grid open) and the
+# hardware-safe page.
+if(TARGET RenderTestHarness AND TARGET PoolRenderResources)
+  peltoset_program(views_shot
+    SOURCES ${_views_dir}/tools/ViewsShot.cpp
+    DEPS Views DialogLayouts PoolRenderResources RenderTestHarness)
+  target_include_directories(views_shot PRIVATE ${_views_test_includes}
+    ${CMAKE_SOURCE_DIR}/Source/Interface/src/Controls/tests)
+  add_dependencies(views_shot ImageData)
+endif()
