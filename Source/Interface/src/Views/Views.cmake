@@ -6,6 +6,20 @@ if(NOT TARGET LayoutTable OR NOT TARGET ScopeKeyDialog)
   return()
 endif()
 
+# The hardware-safe page's generated layout on its own, so that layoutdump can print it (lnzsafe).
+peltoset_library(LNZSafeLayout
+  SOURCES ${_views_dir}/LNZ/src/LNZSafeViewLayout.cpp
+  PUBLIC_INCLUDE ${_views_dir}/LNZ/include
+  DEPS LayoutTable GlobalData)
+if(TARGET layoutdump)
+  target_link_libraries(layoutdump PRIVATE LNZSafeLayout)
+  add_test(NAME LNZSafeLayoutDumpGolden
+    COMMAND ${CMAKE_COMMAND} -DDUMP=$<TARGET_FILE:layoutdump> -DDUMP_ARGS=lnzsafe -DOUTPUT_OPTION=--output
+            -DGOLDEN=${_views_dir}/tests/data/LNZSafeLayout.golden -DEXPECTED_LINES=1642
+            -P ${CMAKE_SOURCE_DIR}/Source/Interface/src/Resources/tests/CompareGoldenDump.cmake)
+  set_tests_properties(LNZSafeLayoutDumpGolden PROPERTIES LABELS Views TIMEOUT 60)
+endif()
+
 peltoset_library(Views
   SOURCES
     ${_views_dir}/src/ScopeSettingsViews.cpp
@@ -16,9 +30,8 @@ peltoset_library(Views
     ${_views_dir}/LNZ/src/LNZScopeSettingsLayout.cpp
     ${_views_dir}/LNZ/src/LNZScopeSettingsViews.cpp
     ${_views_dir}/LNZ/src/LNZSafeView.cpp
-    ${_views_dir}/LNZ/src/LNZSafeViewLayout.cpp
   PUBLIC_INCLUDE ${_views_dir}/include ${_views_dir}/LNZ/include
-  DEPS ScopeKeyDialog AdvancedMenu RoutingTable PPCArrays ControlFactories GlobalData DeferredLogger LayoutTable)
+  DEPS LNZSafeLayout ScopeKeyDialog AdvancedMenu RoutingTable PPCArrays ControlFactories GlobalData DeferredLogger LayoutTable)
 
 set(_views_test_includes ${_views_dir}/tests ${CMAKE_SOURCE_DIR}/Tools/TestSupport/include)
 

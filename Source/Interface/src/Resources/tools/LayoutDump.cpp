@@ -11,6 +11,7 @@
 #include "DialogLayoutTable.h"
 #include "InputChannelDetailLayout.h"
 #include "InputRoutingPageLayout.h"
+#include "LNZSafeViewLayout.h"
 #include "LayoutRecordDump.h"
 #include "MastersDetailLayout.h"
 #include "MatrixDetailLayout.h"
@@ -41,6 +42,7 @@ const STable kTables[] = {
     {"inputchannel", "CGlobalResourcePool::InitialiseDynamicResourcesLNZInputChannelDetail",
      &BuildInputChannelDetailLayoutTable},
     {"inputrouting", "CInputRoutingPageView::OnInitDynamicResources", &BuildInputRoutingPageLayout},
+    {"lnzsafe", "CLNZSafeView::OnInitDynamicResources", &BuildLNZSafeLayout},
 };
 
 int Usage()

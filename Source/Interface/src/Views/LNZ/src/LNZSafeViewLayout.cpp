@@ -3,10 +3,9 @@
 // sections stop at the runtime channel counts and keep the places of a full section. Then the key
 // and the reset button.
 
+#include "LNZSafeViewLayout.h"
+
 #include "GlobalData.h"
-#include "GlobalResourcePool.h"
-#include "LNZSafeView.h"
-#include "LayoutTableBuilder.h"
 
 using namespace Layout;
 
@@ -82,11 +81,9 @@ constexpr int kMatrixRows[] = {60};
 constexpr int kAuxSendRows[] = {193, 311, 429};
 }  // namespace
 
-int AppendLNZSafeLayout()
+void BuildLNZSafeLayout(CLayoutTableBuilder& table)
 {
-    CLayoutTableBuilder table(*GetGlobalResourceList());
-    const int before = table.RecordCount();
-    table.Parent(CGenericSafeView::kLayoutParent);
+    table.Parent(106);
     AddCountedSection(table, 1, 4, 3, 12, 23, 21, kInputRows, &CGlobalData::GetSystemRuntimeInputs, kInputSafes);
     AddCountedSection(table, 2, 1, 2, 12, 23, 16, kAuxReturnRows, &CGlobalData::GetSystemRuntimeAuxReturns,
                       kAuxReturnSafes);
@@ -102,7 +99,6 @@ int AppendLNZSafeLayout()
     // Effects unit 12 starts the second group at 740, 12 pixels after unit 11.
     for (int fx = 0; fx < 24; ++fx)
         AddColumn(table, 7, fx, fx < 12 ? 585 + 13 * fx : 740 + 13 * (fx - 12), 622, kEffectsSafes, 1);
-    table.Add(Row(CLNZSafeView::kKeyButtonID, kUpDownBitmapButtonControl).At(465, 692).Flags(0x2).Unbound().Images(7060, 7059));
-    table.Add(Row(CLNZSafeView::kResetButtonID, kUpDownBitmapButtonControl).At(465, 650).Flags(0x2).Unbound().Images(7062, 7061));
-    return table.RecordCount() - before;
+    table.Add(Row(5572, kUpDownBitmapButtonControl).At(465, 692).Flags(0x2).Unbound().Images(7060, 7059));
+    table.Add(Row(5574, kUpDownBitmapButtonControl).At(465, 650).Flags(0x2).Unbound().Images(7062, 7061));
 }
