@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <vector>
 
 #include "BMAContainer.h"
 #include "HeadlessPool.h"
@@ -82,6 +83,39 @@ TEST_F(ViewsPaint, ScopeSwatchesLieWhereTheChannelColoursPutThem)
     SetInteger(10, 17, 0, 0);
     delete page;
     viewstest::RemoveLayoutRecords({362});
+}
+
+TEST_F(ViewsPaint, BlankingPlatesCoverTheChannelsTheConsoleLacks)
+{
+    viewstest::RuntimeCounts counts;
+    // A point inside each plate that no swatch or control covers: (x + 60, y + 8) of its place.
+    const CPoint plates[] = {{275 + 60, 236 + 38 + 8}, {408 + 60, 236 + 38 + 8}, {9 + 60, 420 + 38 + 8},
+                             {142 + 60, 420 + 38 + 8}, {676 + 60, 220 + 38 + 8}};
+    auto paint = [&](int inputs, int matrix) {
+        counts.Set(inputs, 24, matrix, 72);
+        auto* page = viewstest::BuildPage<CLNZScopeSettingsRecallView>(CLNZScopeSettingsRecallView::kViewID);
+        EXPECT_NE(page, nullptr);
+        std::vector<Rgba> pixels;
+        if (page != nullptr) {
+            Frame(*page);
+            for (const CPoint& p : plates)
+                pixels.push_back(ReadPixel(p.x, p.y));
+        }
+        delete page;
+        viewstest::RemoveLayoutRecords({363});
+        return pixels;
+    };
+    const std::vector<Rgba> full = paint(144, 24);
+    const std::vector<Rgba> small = paint(48, 8);
+    const std::vector<Rgba> some = paint(64, 24);
+    ASSERT_EQ(full.size(), 5u);
+    ASSERT_EQ(small.size(), 5u);
+    ASSERT_EQ(some.size(), 5u);
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_NE(small[i], full[i]) << "plate " << i << " with 48 inputs and 8 matrices";
+        // 64 inputs and 24 matrices: only the two plates of the third row.
+        EXPECT_EQ(some[i] != full[i], i == 2 || i == 3) << "plate " << i << " with 64 inputs";
+    }
 }
 
 TEST_F(ViewsPaint, SafeButtonsShowTheirSwitchesAndTheLockViewCoversThePage)
