@@ -141,6 +141,48 @@ TEST_F(ScopeGrid, OpenedForAChannelTheCellsFollowThatChannelsSwitchesAndNameTheS
     EXPECT_EQ(storeSubMixes.m_apOverlays[1]->GetItemName(0), "Matrix Send 24");
 }
 
+// An owner that keeps the choices its grid reports.
+class CChoiceRecorder : public CWnd {
+public:
+    std::vector<long> choices;
+    bool OnNotifyParent(CWnd*, unsigned code, long a, long, long, long) override
+    {
+        if (code == enNotifyChosen)
+            choices.push_back(a);
+        return true;
+    }
+};
+
+TEST(ScopeGridPresses, SendCellsKeepTheGridOpenEnterAndPressesOutsideCloseIt)
+{
+    CChoiceRecorder owner;
+    CRecallAuxReturnsScopeGrid grid;
+    grid.CreateWindow(&owner, CRect(0, 0, 1024, 768), "notherview", 0);
+    grid.InitialiseFonts();
+    grid.OnInit();
+    grid.ShowMenu(CPoint(200, 100));
+    grid.SuperSetPath(4);
+    grid.SetPathType(2);
+    // The cell the last paint found under the pointer (send 80, the eighth matrix send) takes the press.
+    grid.m_apOverlays[11]->m_aHover[7] = 1;
+    EXPECT_FALSE(grid.OnLButtonDown(CPoint(210, 110)));
+    grid.m_apOverlays[11]->m_aHover[7] = 0;
+    EXPECT_EQ(owner.choices, (std::vector<long>{80}));
+    EXPECT_TRUE(grid.IsVisible());
+    EXPECT_EQ(grid.m_apOverlays[11]->m_apInfo[7]->m_pMuteButton->m_nParameter, 510 + 7);
+    EXPECT_EQ(grid.m_apOverlays[11]->m_apInfo[7]->m_pMuteButton->m_nPath, 4);
+    // Enter right after opening chooses the title row (-2) and closes the grid.
+    grid.ShowMenu(CPoint(200, 100));
+    EXPECT_FALSE(grid.OnKeyDown(static_cast<DFBInputDeviceKeySymbol>(13), 0));
+    EXPECT_EQ(owner.choices, (std::vector<long>{80, -2}));
+    EXPECT_FALSE(grid.IsVisible());
+    // A press outside closes it without a choice.
+    grid.ShowMenu(CPoint(200, 100));
+    EXPECT_TRUE(grid.OnLButtonDown(CPoint(900, 700)));
+    EXPECT_FALSE(grid.IsVisible());
+    EXPECT_EQ(owner.choices.size(), 2u);
+}
+
 // ---- the pages ----------------------------------------------------------------------------------
 
 template <class TPage>
