@@ -22,8 +22,11 @@ inline void RegisterHardwareSafeTemplates()
                              {3, {138, 139, 140, 141, 142, 143}}, {5, {54, 55, 56, 57, 58, 59}},
                              {4, {62, 63, 64, 65, 66, 67}},       {10, {462, 463}},
                              {12, {269}},                         {7, {4}}};
+        // The registry does not own its arrays: they live, reachable, for the whole run.
+        static CPPCArray* const arrays = new CPPCArray[8];
+        int next = 0;
         for (const SSet& set : sets) {
-            CPPCArray* array = new CPPCArray();  // the registry does not own its arrays
+            CPPCArray* array = &arrays[next++];
             for (int parameter : set.parameters)
                 array->AddTemplate(static_cast<tagenVirtualPathType>(set.pathType), parameter, enPPCSwitchMessage, 0);
             m_GlobalPPCHelper.AddArray(CPPCArrayHelper::enPresetHardwareSafes,
