@@ -374,6 +374,14 @@ TYPED_TEST(ScopePage, PageButtonsKeyAndPresetRequests)
     EXPECT_TRUE(key.IsModal());
     EXPECT_TRUE(key.GotFocus());
     EXPECT_EQ(key.GetWindowRect().left, 512 - key.GetWindowRect().Width() / 2);
+    // A press and drag on the key's picture neither moves nor closes it.
+    const CRect placed = key.GetWindowRect();
+    const CPoint grab = placed.TopLeft();
+    key.OnLButtonDown(grab);
+    key.OnMouseMove(CPoint(grab.x + 60, grab.y + 40));
+    key.OnLButtonUp(CPoint(grab.x + 60, grab.y + 40));
+    EXPECT_EQ(key.GetWindowRect(), placed);
+    EXPECT_TRUE(key.IsVisible());
     this->Release(5572);
     EXPECT_FALSE(key.IsVisible());
     EXPECT_FALSE(key.GotFocus());
