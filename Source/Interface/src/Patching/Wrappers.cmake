@@ -1,0 +1,44 @@
+# The device wrappers behind the patching page's routing buttons: routing elements, the wrapper
+# base, the collection with its per-frame device configuration, and the console's own blocks.
+set(_wr_dir ${CMAKE_CURRENT_LIST_DIR})
+
+peltoset_library(DeviceWrappers
+  SOURCES
+    ${_wr_dir}/src/Wrappers/RoutingElementBase.cpp
+    ${_wr_dir}/src/Wrappers/VisualWrapperBase.cpp
+    ${_wr_dir}/src/Wrappers/VisualWrapperCollection.cpp
+    ${_wr_dir}/src/Wrappers/ConsoleWrapperSets.cpp
+    ${_wr_dir}/src/Wrappers/EffectsWrapper.cpp
+    ${_wr_dir}/src/Wrappers/NB5Wrapper.cpp
+  PUBLIC_INCLUDE ${_wr_dir}/include
+  DEPS RoutingTable Controls Lists ResourcePool ResourceIDGenerator GlobalData DeferredLogger LogicalControls)
+
+# Elements, the base's layout and groups, the collection's grids and walks.
+peltoset_test(DeviceWrapperCoreTests LABEL Patching
+  SOURCES ${_wr_dir}/tests/WrapperCoreTests.cpp
+  DEPS DeviceWrappers ControlFactories
+  ENVIRONMENT PELTOSET_SHM_PREFIX=peltotest_wrappercore_)
+
+# The console set built on a page of real controls over a store of the test's own.
+peltoset_test(DeviceWrapperSetTests LABEL Patching NO_DISCOVERY
+  SOURCES ${_wr_dir}/tests/WrapperSetTests.cpp
+  DEPS DeviceWrappers ControlFactories
+  ENVIRONMENT PELTOSET_SHM_PREFIX=peltotest_wrapperset_)
+
+# An effect loaded into a rack at the console simulator, seen by the effects wrappers.
+peltoset_test(DeviceWrapperEndToEndTests LABEL Patching NO_DISCOVERY
+  SOURCES ${_wr_dir}/tests/WrapperEndToEndTests.cpp
+  DEPS DeviceWrappers ControlFactories
+  ENVIRONMENT PELTOSET_SHM_PREFIX=peltotest_wrapper_e2e_)
+target_include_directories(DeviceWrapperEndToEndTests PRIVATE ${CMAKE_SOURCE_DIR}/Source/Common/LogicalControls/tests)
+target_compile_definitions(DeviceWrapperEndToEndTests PRIVATE CONSOLESIM_PATH="$<TARGET_FILE:consolesim>")
+add_dependencies(DeviceWrapperEndToEndTests consolesim)
+
+# wrapper_dump: every wrapper of the page with its key, slot, class, tab group, place and control ids.
+peltoset_program(wrapper_dump
+  SOURCES ${_wr_dir}/tools/WrapperDump.cpp
+  DEPS DeviceWrappers ControlFactories)
+add_test(NAME DeviceWrapperDump COMMAND wrapper_dump --summary)
+set_tests_properties(DeviceWrapperDump PROPERTIES LABELS Patching
+  ENVIRONMENT PELTOSET_SHM_PREFIX=peltotest_wrapperdump_
+  PASS_REGULAR_EXPRESSION "wrappers 269 console 269 device 0 ids 30001-")
