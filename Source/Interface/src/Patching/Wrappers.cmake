@@ -10,6 +10,8 @@ peltoset_library(DeviceWrappers
     ${_wr_dir}/src/Wrappers/ConsoleWrapperSets.cpp
     ${_wr_dir}/src/Wrappers/EffectsWrapper.cpp
     ${_wr_dir}/src/Wrappers/NB5Wrapper.cpp
+    ${_wr_dir}/src/Wrappers/DeviceWrappers.cpp
+    ${_wr_dir}/src/Wrappers/IOWrapperSet.cpp
   PUBLIC_INCLUDE ${_wr_dir}/include
   DEPS RoutingTable Controls Lists ResourcePool ResourceIDGenerator GlobalData DeferredLogger LogicalControls)
 
@@ -41,4 +43,4 @@ peltoset_program(wrapper_dump
 add_test(NAME DeviceWrapperDump COMMAND wrapper_dump --summary)
 set_tests_properties(DeviceWrapperDump PROPERTIES LABELS Patching
   ENVIRONMENT PELTOSET_SHM_PREFIX=peltotest_wrapperdump_
-  PASS_REGULAR_EXPRESSION "wrappers 269 console 269 device 0 ids 30001-")
+  PASS_REGULAR_EXPRESSION "wrappers 829 console 269 device 560 ids 30001-61948")

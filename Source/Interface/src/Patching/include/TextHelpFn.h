@@ -78,6 +78,10 @@ int FoldSocket(int socket);
 int VirtualToPhysicalRoute(int pathType, int deviceID, int socket);
 // The card type of the block holding the folded socket; 0 for an entry outside 0-27.
 int GetCardOfChannel(int entry, int socket);
+// The card type of the card slot that serves a channel of an entry: slot 2 for channels 8-15, slot
+// 3 for 16 and above, slot 1 otherwise (negative channels included). The channel is not folded.
+// 0 for an entry outside 0-27, which is never read.
+int GetDeviceCardType(int entry, int channel);
 // The device's user name; empty for an entry outside 0-27.
 CStdStr<char> GetUserDeviceName(int entry);
 // The user name of the folded socket on one side; empty for an entry outside 0-27 or a folded

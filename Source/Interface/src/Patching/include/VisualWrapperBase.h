@@ -119,6 +119,33 @@ protected:
     void AddSlotNameBox(int parentId, const CPoint& topLeft, const CPoint& rightBottom);
     // An integer parameter of the store; `preset` when the store cannot give it.
     static int ReadInteger(int pathType, int path, int parameter, int preset);
+    // ----- Device blocks (stage boxes, line I/O and mic split units, AES50 devices) -----
+    // The four fixed controls of a device block: the picture at (x - 74, y - 40), the name box bound
+    // to the entry's name (on the auto-update list), the read-only unit-number box and the set-up
+    // button, all in the block's card-slot group 0 once linked.
+    void AddDeviceHeader(int parentId, int x, int y, int picture);
+    // The link pass of fixed control `index` (0-3): made and filed in the create pass; the name box
+    // pointed at the entry, the number box showing device id + 1 and the set-up button made the
+    // internal signal (setupPathType, device id, setupChannel). A control without a window keeps
+    // its element; the create pass then sets nothing on it.
+    void LinkDeviceHeader(int index, bool bCreate, int setupPathType, int setupChannel);
+    // One socket button: made (create) or found and emptied (refresh), then given the source word
+    // (pathType, device id, parameter) and, with destinationParameter >= 0, the destination (25,
+    // entry, destinationParameter); filed in `group` by the create pass. Null when a refresh finds
+    // no element.
+    CRoutingElementBase* LinkDeviceButton(int id, bool bCreate, int pathType, int parameter, int destinationParameter,
+                                          int group);
+    // Jack images when the entry that carries the socket has a jack card (type 5) in the slot of
+    // `channel`, else the side's XLR images; unchanged when no entry carries the socket.
+    void SetSocketImages(CRoutingElementBase* element, int pathType, int socket, int channel);
+    // The block's tab is on show on its side.
+    bool IsOnShownTab(int nToParentID, int nFromParentID) const
+    {
+        return m_nParentID == (m_bSourceSide ? nFromParentID : nToParentID);
+    }
+    // The unit number of device blocks: device id + 1 at (x - 14, y + 20), drawn once when any
+    // element of the block is visible.
+    void PaintUnitNumber(CDC* dc);
     // Stores the four values every CreateResources keeps.
     void StorePlacement(int x, int y, int parentId, bool sourceSide);
 

@@ -57,6 +57,8 @@ public:
     // The wrapper sets of the editor: the I/O devices and the console's own blocks.
     void CreateWrappers();
     void CreateResources();
+    void CreateWrappersIO();
+    void CreateResourcesIO();
     void CreateWrappersLNZ();
     void CreateResourcesLNZ();
     // The console sets of the other families; nothing calls them.

@@ -145,6 +145,13 @@ CStdStr<char> SysdevToDeviceString(enAttachedDeviceType kind, int card)
 
 int GetExpectedDeviceType(int entry) { return IsEntry(entry) ? ReadDeviceEntry(entry).nDeviceType() : 0; }
 
+int GetDeviceCardType(int entry, int channel)
+{
+    if (!IsEntry(entry))
+        return 0;
+    return CardOfBlock(entry, channel >= 8 && channel <= 15 ? 1 : channel >= 16 ? 2 : 0);
+}
+
 int GetExpectedDeviceID(int entry) { return IsEntry(entry) ? ReadDeviceEntry(entry).nDeviceID() : -1; }
 
 CStdStr<char> GetDeviceHoleType(int entry, int socket)

@@ -52,15 +52,19 @@ TEST_F(WrapperSet, DefaultCapacitiesGiveTheConsoleSet)
 {
     Page page;
     CVisualWrapperCollection& c = *page.wrappers;
-    EXPECT_EQ(TotalWrappers(c), 269);
+    EXPECT_EQ(TotalWrappers(c), 829);
     struct KeyCount {
         int key, count;
     };
     for (KeyCount k : {KeyCount{45, 18}, {46, 18}, {58, 18}, {71, 18}, {42, 9}, {62, 9}, {43, 3}, {50, 3}, {61, 3},
                        {44, 1}, {64, 1}, {6, 24}, {7, 24}, {51, 1}, {57, 1}, {75, 1}, {81, 1}, {98, 2}, {99, 2}})
         EXPECT_EQ(c.CountOf(k.key), k.count) << k.key;
-    // Placement order fixes the ids: key 42 is placed first.
-    EXPECT_EQ(c.WrapperAt(42, 0)->GetID(0), 30001);
+    // Placement order fixes the ids: the SB61 keys first, the console set after the 560 device
+    // wrappers (520 of 52 controls, the 40 mic split units of 28), key 42 first among them.
+    EXPECT_EQ(c.WrapperAt(96, 0)->GetID(0), 30001);
+    EXPECT_EQ(c.WrapperAt(95, 9)->GetID(51), 32080);
+    EXPECT_EQ(c.WrapperAt(2, 0)->GetID(0), 32081);
+    EXPECT_EQ(c.WrapperAt(42, 0)->GetID(0), 58161);
     int last = 0;
     for (const auto& entry : c.GetWrappers())
         for (int i = 0; i < entry.second->GetResourceCount(); ++i)
@@ -230,8 +234,9 @@ TEST_F(WrapperSet, EveryDestinationIsARoutingTableTemplate)
                         << dest.m_nParameter;
                 }
     // Inputs 5 x 144, aux returns 3 x 24, aux sends 3 x 72, matrices 3 x 24, masters 3 x 3, the monitor
-    // section 7, effects 24 x 8, option modules 2 x 64.
-    EXPECT_EQ(destinations, 1416);
+    // section 7, effects 24 x 8, option modules 2 x 64; 20 To-side wrappers of each device class, 48
+    // buttons each (mic split 24).
+    EXPECT_EQ(destinations, 1416 + 13 * 20 * 48 + 20 * 24);
 }
 
 bool ButtonShown(CVisualWrapperCollection& c, int key, int slot, int button)

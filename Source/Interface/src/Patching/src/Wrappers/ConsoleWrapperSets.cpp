@@ -300,10 +300,12 @@ void CVisualWrapperCollection::CreateResourcesVX2()
 
 void CVisualWrapperCollection::CreateWrappers()
 {
+    CreateWrappersIO();
     CreateWrappersLNZ();
 }
 
 void CVisualWrapperCollection::CreateResources()
 {
+    CreateResourcesIO();
     CreateResourcesLNZ();
 }

@@ -1,6 +1,9 @@
 #include "VisualWrapperBase.h"
 
 #include "BMAContainer.h"
+#include "DC.h"
+#include "ImageHelper.h"
+#include "UTF8StringTable.h"
 #include "DeferredLogger.h"
 #include "GlobalResourceDescriptor.h"
 #include "ResourceIDGenerator.h"
@@ -263,4 +266,153 @@ int CVisualWrapperBase::ReadInteger(int pathType, int path, int parameter, int p
         m_cbaConsoleData->GetPPC(enPPCIntegerMessage, static_cast<tagenVirtualPathType>(pathType), path, parameter,
                                  value);
     return value;
+}
+
+// ----- Device blocks -----
+
+void CVisualWrapperBase::AddDeviceHeader(int parentId, int x, int y, int picture)
+{
+    CGlobalResourceDescriptor background;
+    background.SetParentID(parentId);
+    background.SetResourceID(m_pGenerator->GetNextID());
+    background.SetResourceType(kBitmapDisplayType);
+    background.SetTopLeft(CPoint(x - 74, y - 40));
+    background.SetFlags(0x10000);
+    background.SetUpBitmapID(picture);
+    GetGlobalResourceList()->push_back(background);
+    m_anControlIDs.Add(m_pGenerator->GetLastID());
+
+    CGlobalResourceDescriptor name;
+    name.SetParentID(parentId);
+    name.SetResourceID(m_pGenerator->GetNextID());
+    name.SetResourceType(kTextBoxType);
+    name.SetTopLeft(CPoint(x + 34, y - 31));
+    name.SetRightBottom(CPoint(x + 140, y - 15));
+    name.SetFlags(0x200);
+    name.SetPathType(enVirtualSystemDevicesPathType);
+    name.SetPath(m_nDestinationPath);
+    name.SetParameter(1);
+    GetGlobalResourceList()->push_back(name);
+    AddAutoUpdate(m_pGenerator->GetLastID());
+    m_anControlIDs.Add(m_pGenerator->GetLastID());
+
+    CGlobalResourceDescriptor number;
+    number.SetParentID(parentId);
+    number.SetResourceID(m_pGenerator->GetNextID());
+    number.SetResourceType(kTextBoxType);
+    number.SetTopLeft(CPoint(x + 4, y - 31));
+    number.SetRightBottom(CPoint(x + 24, y - 15));
+    number.SetFlags(2);
+    number.SetPathType(enVirtualSystemDevicesPathType);
+    number.SetPath(-1);
+    number.SetParameter(1);
+    GetGlobalResourceList()->push_back(number);
+    m_anControlIDs.Add(m_pGenerator->GetLastID());
+
+    CGlobalResourceDescriptor setup;
+    setup.SetParentID(parentId);
+    setup.SetResourceID(m_pGenerator->GetNextID());
+    setup.SetResourceType(kBitmapButtonType);
+    setup.SetTopLeft(CPoint(x + 145, y - 33));
+    setup.SetFlags(2);
+    setup.SetPathType(-1);
+    setup.SetParameter(-1);
+    setup.SetUpBitmapID(6574);
+    setup.SetDownBitmapID(6575);
+    GetGlobalResourceList()->push_back(setup);
+    m_anControlIDs.Add(m_pGenerator->GetLastID());
+}
+
+void CVisualWrapperBase::LinkDeviceHeader(int index, bool bCreate, int setupPathType, int setupChannel)
+{
+    if (index < 0 || index > 3 || index >= m_anControlIDs.GetSize())
+        return;
+    const int id = m_anControlIDs[index];
+    CRoutingElementBase* element;
+    if (bCreate) {
+        element = NewElement(id);
+        if (!Add(id, element, 0)) {
+            delete element;
+            return;
+        }
+    } else {
+        if (index == 0)
+            return;
+        element = SearchID(id);
+        if (element == nullptr)
+            return;
+    }
+    CWnd* window = element->GetElementPointer();
+    if (index == 1 && window != nullptr) {
+        window->forwardshimSetPath(m_nDestinationPath);
+    } else if (index == 2 && window != nullptr) {
+        CStdStr<char> text;
+        text.Format("%d", m_nDeviceID + 1);
+        window->SetWindowText(text);
+    } else if (index == 3 && (window != nullptr || !bCreate)) {
+        element->SetInternalGUISignal(true);
+        element->SetInternalSignalPathType(setupPathType);
+        element->SetInternalSignalPath(m_nDeviceID);
+        element->SetInternalSignalChannel(setupChannel);
+    }
+}
+
+CRoutingElementBase* CVisualWrapperBase::LinkDeviceButton(int id, bool bCreate, int pathType, int parameter,
+                                                          int destinationParameter, int group)
+{
+    CRoutingElementBase* element = bCreate ? NewElement(id) : SearchID(id);
+    if (element == nullptr)
+        return nullptr;
+    if (!bCreate)
+        element->RemoveAllRouting();
+    element->AddSource(uGeneralRoutingStruct::Source(pathType, m_nDeviceID, parameter, m_bTap));
+    if (destinationParameter >= 0)
+        element->AddDestination(m_nDestinationPathType, m_nDestinationPath, destinationParameter);
+    if (bCreate && !Add(id, element, group)) {
+        delete element;
+        return nullptr;
+    }
+    return element;
+}
+
+void CVisualWrapperBase::SetSocketImages(CRoutingElementBase* element, int pathType, int socket, int channel)
+{
+    auto* button = element != nullptr ? dynamic_cast<CRoutingDisplayControl*>(element->GetElementPointer()) : nullptr;
+    if (button == nullptr)
+        return;
+    const int entry = CTextHelpFn::VirtualToPhysicalRoute(pathType, m_nDeviceID, socket);
+    if (entry == -1)
+        return;
+    CImageHelper images;
+    if (CTextHelpFn::GetDeviceCardType(entry, channel) == 5) {
+        images.AddImage(6601);
+        images.AddImage(6600);
+        images.AddImage(6602);
+    } else if (m_bSourceSide) {
+        images.AddImage(6604);
+        images.AddImage(6603);
+        images.AddImage(6605);
+    } else {
+        images.AddImage(6660);
+        images.AddImage(6659);
+        images.AddImage(6661);
+    }
+    button->SetImageList(images);
+}
+
+void CVisualWrapperBase::PaintUnitNumber(CDC* dc)
+{
+    if (dc == nullptr)
+        return;
+    for (CElementMap& group : m_aGroups)
+        for (auto& entry : group) {
+            CWnd* window = entry.second != nullptr ? entry.second->GetElementPointer() : nullptr;
+            if (window == nullptr || !window->IsVisible())
+                continue;
+            dc->SetFont(GetUTFTable()->LookupFont(GetUTFTable()->m_nLanguage, 2));
+            CStdStr<char> text;
+            text.Format("%d", m_nDeviceID + 1);
+            dc->DrawString(text, CPoint(m_nX - 14, m_nY + 20), 1);
+            return;
+        }
 }
