@@ -27,6 +27,12 @@ peltoset_test(DeviceWrapperSetTests LABEL Patching NO_DISCOVERY
   DEPS DeviceWrappers ControlFactories
   ENVIRONMENT PELTOSET_SHM_PREFIX=peltotest_wrapperset_)
 
+# One contract table per device wrapper class, driven through the device pass.
+peltoset_test(DeviceWrapperContractTests LABEL Patching NO_DISCOVERY
+  SOURCES ${_wr_dir}/tests/DeviceWrapperContractTests.cpp
+  DEPS DeviceWrappers ControlFactories
+  ENVIRONMENT PELTOSET_SHM_PREFIX=peltotest_wrappercontract_)
+
 # An effect loaded into a rack at the console simulator, seen by the effects wrappers.
 peltoset_test(DeviceWrapperEndToEndTests LABEL Patching NO_DISCOVERY
   SOURCES ${_wr_dir}/tests/WrapperEndToEndTests.cpp
