@@ -50,3 +50,11 @@ add_test(NAME DeviceWrapperDump COMMAND wrapper_dump --summary)
 set_tests_properties(DeviceWrapperDump PROPERTIES LABELS Patching
   ENVIRONMENT PELTOSET_SHM_PREFIX=peltotest_wrapperdump_
   PASS_REGULAR_EXPRESSION "wrappers 829 console 269 device 560 ids 30001-61948")
+
+# wrapper_shot <data folder> <output folder>: the wrappers of four tabs painted headless.
+peltoset_program(wrapper_shot
+  SOURCES ${_wr_dir}/tools/WrapperShot.cpp
+  DEPS DeviceWrappers ControlFactories PoolRenderResources RenderTestHarness)
+target_include_directories(wrapper_shot PRIVATE
+  ${CMAKE_SOURCE_DIR}/Source/Interface/src/Controls/tests ${_wr_dir}/tests)
+add_dependencies(wrapper_shot ImageData)
