@@ -58,3 +58,16 @@ peltoset_program(wrapper_shot
 target_include_directories(wrapper_shot PRIVATE
   ${CMAKE_SOURCE_DIR}/Source/Interface/src/Controls/tests ${_wr_dir}/tests)
 add_dependencies(wrapper_shot ImageData)
+
+# The device table, effects and option-module slots as the console may hold them, through a frame.
+peltoset_fuzzer(DeviceTableFuzzer LABEL Patching
+  SOURCES ${_wr_dir}/fuzz/DeviceTableFuzzer.cpp
+  DEPS DeviceWrappers ControlFactories)
+target_include_directories(DeviceTableFuzzer PRIVATE ${_wr_dir}/tests)
+if(TEST DeviceTableFuzzer_replay)
+  set_tests_properties(DeviceTableFuzzer_replay PROPERTIES ENVIRONMENT PELTOSET_SHM_PREFIX=peltotest_devicefuzz_)
+  file(GLOB _device_seeds ${_wr_dir}/fuzz/corpus/DeviceTableFuzzer/*)
+  add_test(NAME DeviceTableFuzzer_corpus COMMAND DeviceTableFuzzer ${_device_seeds} --iterations=0)
+  set_tests_properties(DeviceTableFuzzer_corpus PROPERTIES LABELS Patching
+                       ENVIRONMENT PELTOSET_SHM_PREFIX=peltotest_devicefuzzc_)
+endif()
