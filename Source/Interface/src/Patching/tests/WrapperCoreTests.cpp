@@ -124,8 +124,9 @@ TEST_F(WrapperBase, ButtonGridsPlaceSingleAndPairedRows)
         w.AddButtonArray(249, 100, 200, 21, 26, 3, 8, 0, 11, 12, 13, isPaired);
         ASSERT_EQ(w.GetResourceCount(), 24);
         const std::vector<CPoint> p = Points(w);
+        const int* expected = isPaired ? paired : single;
         for (int i = 0; i < 24; ++i) {
-            EXPECT_EQ(p[i].x, (isPaired ? paired : single)[i % 8]) << i;
+            EXPECT_EQ(p[i].x, expected[i % 8]) << i;
             EXPECT_EQ(p[i].y, 200 + 26 * (i / 8)) << i;
             EXPECT_EQ(w.GetID(i), w.GetID(0) + i);
         }
