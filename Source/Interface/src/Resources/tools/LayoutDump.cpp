@@ -8,6 +8,7 @@
 //
 // A new table joins by a line in kTables.
 
+#include "AutomationEditorLayouts.h"
 #include "DialogLayoutTable.h"
 #include "InputChannelDetailLayout.h"
 #include "InputRoutingPageLayout.h"
@@ -43,6 +44,8 @@ const STable kTables[] = {
      &BuildInputChannelDetailLayoutTable},
     {"inputrouting", "CInputRoutingPageView::OnInitDynamicResources", &BuildInputRoutingPageLayout},
     {"lnzsafe", "CLNZSafeView::OnInitDynamicResources", &BuildLNZSafeLayout},
+    {"automationeditors", "OnInitDynamicResources of the automation editors (371, 360, 266, 526)",
+     &BuildAutomationEditorLayouts},
 };
 
 int Usage()
