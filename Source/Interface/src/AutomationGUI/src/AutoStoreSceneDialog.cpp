@@ -1,6 +1,16 @@
 #include "AutoStoreSceneDialog.h"
 
+#include "AutomationEditorLayouts.h"
+#include "BMAContainer.h"
+#include "DC.h"
 #include "DeferredLogger.h"
+#include "GlobalData.h"
+#include "GlobalResourceDescriptor.h"
+#include "ListBox.h"
+#include "MultiLineTextBox.h"
+#include "ParameterAddressing.h"
+#include "TextBox.h"
+#include "UTF8StringTable.h"
 
 namespace
 {
@@ -9,27 +19,127 @@ namespace
         if (CDeferredLogger* poLogger = GetLogger())
             poLogger->LogMessage(1, CDeferredLogger::enGeneral, pszFormat, pszText);
     }
+
+    // The console's store OK and Cancel switches (master bay detail area, path 0).
+    constexpr int g_nOKSwitch = 4;
+    constexpr int g_nCancelSwitch = 5;
+
+    bool ConsoleSwitchOn(int nParameter)
+    {
+        if (m_cbaConsoleData == nullptr)
+            return false;
+        int nValue = 0;
+        m_cbaConsoleData->GetPPC(enPPCSwitchMessage, enVX4MasterBayDetailArea, 0, nParameter, nValue);
+        return nValue == 1;
+    }
+
+    constexpr unsigned g_uVisibleBit = 1u;
+    constexpr unsigned g_uValidBit = 2u;
 }
 
-CAutoStoreSceneDialog::CAutoStoreSceneDialog(CRect const& roRect, CWnd* poParent)
-    : CWnd(roRect, poParent), m_nOptionCount(0), m_nLastAcceptedSelection(0), m_nCurrentSelection(-1), m_bVisibleSnapshot(false),
-      m_bValidSelectionSnapshot(false)
+CAutoStoreSceneDialog::CAutoStoreSceneDialog()
+    : m_nOptionCount(0), m_nLastAcceptedSelection(0), m_ulDisabledItemColour(g_ulDisabledColour), m_uSnapshot(0)
 {
     SetObjectName("CAutoStoreSceneDialog");
     CWnd::SetVisible(false);
 }
 
+CAutoStoreSceneDialog::CAutoStoreSceneDialog(CRect const& roRect, CWnd* poParent) : CAutoStoreSceneDialog()
+{
+    CreateWindow(poParent, roRect, CStdStr<char>(), 0);
+}
+
 CAutoStoreSceneDialog::~CAutoStoreSceneDialog() = default;
+
+// ---- window --------------------------------------------------------------------------------------
+
+void CAutoStoreSceneDialog::OnInitDynamicResources()
+{
+    AppendAutomationEditorLayout(*GetGlobalResourceList(), g_nLayoutID);
+}
+
+void CAutoStoreSceneDialog::OnPostCreate()
+{
+    AddWndDynamicResources(g_nLayoutID);
+}
+
+void CAutoStoreSceneDialog::OnInit()
+{
+    if (CListBox* poList = OptionList())
+    {
+        poList->SetMultiSel(false);
+        if (CUTF8StringTable* poTable = GetUTFTable())
+            poList->SetFont(poTable->LookupFont(poTable->m_nLanguage, 4));
+    }
+    if (auto* poName = dynamic_cast<CTextBox*>(GetDynamicResource(g_lNameBox)))
+    {
+        poName->SetReadOnly(false);
+        poName->m_nMaxChars = 255;
+    }
+    if (auto* poNumber = dynamic_cast<CTextBox*>(GetDynamicResource(g_lNumberBox)))
+    {
+        poNumber->SetReadOnly(true);
+        poNumber->m_nMaxChars = 255;
+        poNumber->SetTextCentred(true);
+        poNumber->SetBackGroundColour(0);
+    }
+    OnUpdateControlWithGlobalData();
+    PublishSnapshot();
+}
+
+bool CAutoStoreSceneDialog::OnUpdateControlWithGlobalData()
+{
+    if (auto* poNotes = dynamic_cast<CMultiLineTextBox*>(GetDynamicResource(g_lNotesBox)))
+        if (CUTF8StringTable* poTable = GetUTFTable())
+            poNotes->SetFont(poTable->LookupFont(poTable->m_nTextEntryLanguage, CGlobalDataSingleton::Instance().m_bEditorMode ? 4 : 0));
+    UpdateButtonVisibility();
+    PublishSnapshot();
+    return CWnd::OnUpdateControlWithGlobalData();
+}
+
+bool CAutoStoreSceneDialog::OnPaint(CDC* poDC)
+{
+    DrawBackGround(poDC, g_nBackgroundImage);
+    if (poDC != nullptr)
+        poDC->DrawGenericExternalBitmapRect(GetWindowRect());
+    return CWnd::OnPaint(poDC);
+}
+
+bool CAutoStoreSceneDialog::OnNotifyParent(CWnd* poChild, unsigned uiCode, long, long, long, long)
+{
+    if (poChild == nullptr)
+        return true;
+    if (uiCode == enNotifyItemChosen && poChild == OptionList())
+        OnSelChange(0);
+    else if (uiCode == enNotifyRelease)
+    {
+        long const lID = poChild->GetResourceID();
+        if (lID == g_lOKButton)
+            OnClickedOkUp(0);
+        else if (lID == g_lCancelButton || lID == g_lQueryCancelButton)
+            OnClickedCancelUp(0);
+    }
+    return true;
+}
+
+void CAutoStoreSceneDialog::Open()
+{
+    CentreDialog();
+    DoModal();
+    SetFocus(true);
+    SetFocusToSceneName();
+}
+
+// ---- the snapshot for other threads ----------------------------------------------------------------
 
 void CAutoStoreSceneDialog::PublishSnapshot()
 {
-    m_bVisibleSnapshot = CWnd::IsVisible();
-    m_bValidSelectionSnapshot = IsValidOptionSelected();
+    m_uSnapshot.store((CWnd::IsVisible() ? g_uVisibleBit : 0u) | (IsValidOptionSelected() ? g_uValidBit : 0u));
 }
 
 bool CAutoStoreSceneDialog::IsVisible() const
 {
-    return m_bVisibleSnapshot;
+    return (m_uSnapshot.load() & g_uVisibleBit) != 0;
 }
 
 void CAutoStoreSceneDialog::SetVisible(bool bVisible)
@@ -40,8 +150,11 @@ void CAutoStoreSceneDialog::SetVisible(bool bVisible)
 
 bool CAutoStoreSceneDialog::IsValidStoreOptionSelected() const
 {
-    return m_bVisibleSnapshot && m_bValidSelectionSnapshot;
+    unsigned const uSnapshot = m_uSnapshot.load();
+    return (uSnapshot & g_uVisibleBit) != 0 && (uSnapshot & g_uValidBit) != 0;
 }
+
+// ---- configuration -------------------------------------------------------------------------------
 
 void CAutoStoreSceneDialog::UpdateStoreOptions(int nType, CStdStr<char> const& roSceneName, int nFlags)
 {
@@ -57,6 +170,9 @@ void CAutoStoreSceneDialog::UpdateStoreOptions(int nType, CStdStr<char> const& r
 
 void CAutoStoreSceneDialog::AddStoreOption(CStdStr<char> const& roSceneName, CStdStr<char> strLabel, int nFlags)
 {
+    CListBox* const poList = OptionList();
+    if (poList == nullptr)
+        return;
     if (nFlags & EOPTION_PREVIOUS)
     {
         m_strPreviousOptionLabel = strLabel;
@@ -70,7 +186,7 @@ void CAutoStoreSceneDialog::AddStoreOption(CStdStr<char> const& roSceneName, CSt
     if (nFlags & EOPTION_ENABLED)
     {
         Log("CAutoStoreSceneDialog::AddStoreOption - adding: %s\n", strLabel.c_str());
-        m_aoItems.push_back(SItem{strLabel, true});
+        poList->AddItem(strLabel, 0, g_ulEnabledColour);
         if (m_nOptionCount < g_nKeptOptions)
             m_aoOptions[m_nOptionCount] = SOption{roSceneName, strLabel};
         ++m_nOptionCount;
@@ -78,7 +194,7 @@ void CAutoStoreSceneDialog::AddStoreOption(CStdStr<char> const& roSceneName, CSt
     else if (nFlags & EOPTION_DISABLED)
     {
         Log("CAutoStoreSceneDialog::AddStoreOption - adding disabled: %s\n", strLabel.c_str());
-        m_aoItems.push_back(SItem{strLabel, false});
+        poList->AddItem(strLabel, 0, m_ulDisabledItemColour);
         if (m_nOptionCount < g_nKeptOptions)
             m_aoOptions[m_nOptionCount] = SOption{CStdStr<char>(), strLabel};
         ++m_nOptionCount;
@@ -87,15 +203,16 @@ void CAutoStoreSceneDialog::AddStoreOption(CStdStr<char> const& roSceneName, CSt
     {
         CStdStr<char> const strTarget = !m_strPreviousOptionLabel.empty() ? m_strPreviousOptionLabel : m_strDefaultOptionLabel;
         m_nLastAcceptedSelection = -1;
-        m_nCurrentSelection = -1;
+        poList->SetSel(-1);
         if (!strTarget.empty())
-            for (int nIndex = 0; nIndex < m_nOptionCount && nIndex < GetOptionCount(); ++nIndex)
-                if (m_aoItems[static_cast<size_t>(nIndex)].strLabel == strTarget)
+            for (int nIndex = 0; nIndex < m_nOptionCount && nIndex < poList->GetCount(); ++nIndex)
+                if (poList->GetListSelString(nIndex) == strTarget)
                 {
-                    if (m_aoItems[static_cast<size_t>(nIndex)].bEnabled)
+                    unsigned long ulColour = 0;
+                    if (poList->GetItemColour(nIndex, ulColour) && ulColour != m_ulDisabledItemColour)
                     {
                         m_nLastAcceptedSelection = nIndex;
-                        m_nCurrentSelection = nIndex;
+                        poList->SetSel(nIndex);
                         Log("CAutoStoreSceneDialog::AddStoreOption - set sel %s\n", strTarget.c_str());
                     }
                     break;
@@ -115,8 +232,11 @@ void CAutoStoreSceneDialog::ClearOptions()
 {
     for (SOption& roOption : m_aoOptions)
         roOption = SOption();
-    m_aoItems.clear();
-    m_nCurrentSelection = -1;
+    if (CListBox* poList = OptionList())
+    {
+        poList->Clear();
+        poList->SetSel(-1);
+    }
     m_nOptionCount = 0;
     m_strPreviousOptionLabel.clear();
     m_strDefaultOptionLabel.clear();
@@ -124,8 +244,10 @@ void CAutoStoreSceneDialog::ClearOptions()
 
 void CAutoStoreSceneDialog::SetOverwriteData(CStdStr<char> const&, CStdStr<char> const& roNotes)
 {
-    m_strNotes = roNotes;
+    SetNotesText(roNotes);
 }
+
+// ---- the console's keys ----------------------------------------------------------------------------
 
 void CAutoStoreSceneDialog::OKStoreDialog()
 {
@@ -145,40 +267,157 @@ void CAutoStoreSceneDialog::JogStoreDialog(int nClicks)
         OnJogClicks(nClicks);
 }
 
+// ---- results -------------------------------------------------------------------------------------
+
+CListBox* CAutoStoreSceneDialog::OptionList() const
+{
+    return dynamic_cast<CListBox*>(GetDynamicResource(g_lOptionList));
+}
+
 CStdStr<char> CAutoStoreSceneDialog::GetSelectedOption() const
 {
-    return GetOptionLabel(m_nCurrentSelection);
+    CListBox const* const poList = OptionList();
+    if (poList == nullptr)
+        return "unknown!";
+    return poList->GetListSelString(poList->GetCurrentSel());
+}
+
+CStdStr<char> CAutoStoreSceneDialog::GetName() const
+{
+    CWnd const* const poName = GetDynamicResource(g_lNameBox);
+    return poName != nullptr ? poName->GetWindowText() : CStdStr<char>();
+}
+
+CStdStr<char> CAutoStoreSceneDialog::GetNotes() const
+{
+    CWnd const* const poNotes = GetDynamicResource(g_lNotesBox);
+    return poNotes != nullptr ? poNotes->GetWindowText() : CStdStr<char>();
+}
+
+void CAutoStoreSceneDialog::ClearNotes()
+{
+    SetNotesText(CStdStr<char>());
+}
+
+void CAutoStoreSceneDialog::SetDefaultNotes(CStdStr<char> const& roNotes)
+{
+    SetNotesText(roNotes);
+}
+
+void CAutoStoreSceneDialog::SetNotesText(CStdStr<char> const& roText)
+{
+    if (CWnd* poNotes = GetDynamicResource(g_lNotesBox))
+        poNotes->SetWindowText(roText);
+}
+
+void CAutoStoreSceneDialog::SetNameText(CStdStr<char> const& roText)
+{
+    if (CWnd* poName = GetDynamicResource(g_lNameBox))
+        poName->SetWindowText(roText);
+}
+
+void CAutoStoreSceneDialog::SetSceneNumber(CStdStr<char> const& roNumber)
+{
+    if (CWnd* poNumber = GetDynamicResource(g_lNumberBox))
+        poNumber->SetWindowText(roNumber);
+}
+
+void CAutoStoreSceneDialog::SetFocusToSceneName()
+{
+    auto* poName = dynamic_cast<CTextBox*>(GetDynamicResource(g_lNameBox));
+    if (poName == nullptr)
+        return;
+    poName->m_nCaretPos = static_cast<int>(poName->GetWindowText().size());
+    poName->m_nAnchorPos = 0;
+    poName->SetFocus(true);
+}
+
+void CAutoStoreSceneDialog::SetOKButtonVisible(bool bVisible)
+{
+    if (CWnd* poButton = GetDynamicResource(g_lOKButton))
+        poButton->SetVisible(bVisible);
+}
+
+void CAutoStoreSceneDialog::SetCancelButtonVisible(bool bVisible)
+{
+    if (CWnd* poButton = GetDynamicResource(g_lCancelButton))
+        poButton->SetVisible(bVisible);
+}
+
+bool CAutoStoreSceneDialog::GetOKSwitchOn() const
+{
+    return ConsoleSwitchOn(g_nOKSwitch);
+}
+
+bool CAutoStoreSceneDialog::GetCancelSwitchOn() const
+{
+    return ConsoleSwitchOn(g_nCancelSwitch);
+}
+
+void CAutoStoreSceneDialog::UpdateButtonVisibility()
+{
+    SetOKButtonVisible(GetOKSwitchOn());
+    SetCancelButtonVisible(GetCancelSwitchOn());
+}
+
+// ---- the option list -----------------------------------------------------------------------------
+
+int CAutoStoreSceneDialog::GetOptionCount() const
+{
+    CListBox const* const poList = OptionList();
+    return poList != nullptr ? poList->GetCount() : 0;
 }
 
 CStdStr<char> CAutoStoreSceneDialog::GetOptionLabel(int nIndex) const
 {
-    if (nIndex < 0 || nIndex >= GetOptionCount())
-        return CStdStr<char>();
-    return m_aoItems[static_cast<size_t>(nIndex)].strLabel;
+    CListBox const* const poList = OptionList();
+    return poList != nullptr ? poList->GetListSelString(nIndex) : CStdStr<char>();
 }
 
 bool CAutoStoreSceneDialog::IsOptionEnabled(int nIndex) const
 {
-    return nIndex >= 0 && nIndex < GetOptionCount() && m_aoItems[static_cast<size_t>(nIndex)].bEnabled;
+    CListBox const* const poList = OptionList();
+    unsigned long ulColour = 0;
+    return poList != nullptr && poList->GetItemColour(nIndex, ulColour) && ulColour != m_ulDisabledItemColour;
 }
 
-bool CAutoStoreSceneDialog::IsValidOptionSelected() const
+int CAutoStoreSceneDialog::GetCurrentSelection() const
 {
-    return IsOptionEnabled(m_nCurrentSelection);
+    CListBox const* const poList = OptionList();
+    if (poList == nullptr)
+        return -1;
+    int const nRow = poList->GetCurrentSel();
+    return nRow >= 0 && nRow < poList->GetCount() ? nRow : -1;
 }
 
 void CAutoStoreSceneDialog::SelectOption(int nIndex)
 {
-    m_nCurrentSelection = nIndex >= 0 && nIndex < GetOptionCount() ? nIndex : -1;
+    CListBox* const poList = OptionList();
+    if (poList == nullptr)
+        return;
+    poList->SetSel(nIndex >= 0 && nIndex < poList->GetCount() ? nIndex : -1);
     OnSelChange(0);
-    PublishSnapshot();
+}
+
+// The current row's colour; false when no row of the list is selected (the list keeps its row
+// when it is emptied, so a row at or past the end counts as none).
+bool CAutoStoreSceneDialog::CurrentItemColour(unsigned long& rulColour) const
+{
+    CListBox const* const poList = OptionList();
+    return poList != nullptr && poList->GetItemColour(poList->GetCurrentSel(), rulColour);
+}
+
+bool CAutoStoreSceneDialog::IsValidOptionSelected() const
+{
+    unsigned long ulColour = 0;
+    return CurrentItemColour(ulColour) && ulColour != m_ulDisabledItemColour;
 }
 
 void CAutoStoreSceneDialog::Close(long lResult)
 {
-    CWnd::SetVisible(false);
+    m_bModal = false;
+    SetVisible(false);
     SetFocus(false);
-    PublishSnapshot();
     if (CWnd* poParent = GetUnsafeParentWnd())
         poParent->OnNotifyParent(this, g_nParentNotifyClosed, lResult, 0, 0, 0);
 }
@@ -216,24 +455,26 @@ void CAutoStoreSceneDialog::DecrementOption()
 // again, so with no other enabled option nothing changes.
 void CAutoStoreSceneDialog::Step(int nDirection)
 {
-    int const nCount = m_nOptionCount;
-    int const nItems = GetOptionCount();
+    CListBox* const poList = OptionList();
+    if (poList == nullptr)
+        return;
+    int const nItems = poList->GetCount();
     if (nItems == 0)
         return;
-    int nIndex = m_nCurrentSelection;
-    for (int nStep = 0; nStep < nCount - 1; ++nStep)
+    int nIndex = GetCurrentSelection();
+    for (int nStep = 0; nStep < m_nOptionCount - 1; ++nStep)
     {
         if (nDirection > 0)
             nIndex = nIndex + 1 >= nItems ? 0 : nIndex + 1;
         else
             nIndex = nIndex <= 0 ? nItems - 1 : nIndex - 1;
-        if (nIndex < 0 || nIndex >= nItems)
+        unsigned long ulColour = 0;
+        if (!poList->GetItemColour(nIndex, ulColour))
             return;
-        if (m_aoItems[static_cast<size_t>(nIndex)].bEnabled)
+        if (ulColour != m_ulDisabledItemColour)
         {
-            m_nCurrentSelection = nIndex;
+            poList->SetSel(nIndex);
             OnSelChange(0);
-            PublishSnapshot();
             return;
         }
     }
@@ -242,21 +483,28 @@ void CAutoStoreSceneDialog::Step(int nDirection)
 void CAutoStoreSceneDialog::OnSelChange(int)
 {
     Log("%s", "CAutoStoreSceneDialog::OnSelChange - called\n");
-    if (m_nCurrentSelection < 0 || m_nCurrentSelection >= GetOptionCount())
+    CListBox* const poList = OptionList();
+    if (poList == nullptr || GetDynamicResource(g_lNameBox) == nullptr)
+        return;
+    unsigned long ulColour = 0;
+    if (!CurrentItemColour(ulColour))
     {
-        m_strName.clear();
+        SetNameText(CStdStr<char>());
+        PublishSnapshot();
         return;
     }
-    if (!m_aoItems[static_cast<size_t>(m_nCurrentSelection)].bEnabled)
-        m_nCurrentSelection = m_nLastAcceptedSelection >= 0 && m_nLastAcceptedSelection < GetOptionCount() ? m_nLastAcceptedSelection : -1;
+    if (ulColour == m_ulDisabledItemColour)
+        poList->SetSel(m_nLastAcceptedSelection);
     else
-        m_nLastAcceptedSelection = m_nCurrentSelection;
+        m_nLastAcceptedSelection = poList->GetCurrentSel();
     CStdStr<char> const strLabel = GetSelectedOption();
-    m_strName.clear();
+    CStdStr<char> strName;
     for (int nIndex = 0; nIndex < m_nOptionCount && nIndex < g_nKeptOptions; ++nIndex)
         if (m_aoOptions[nIndex].strLabel == strLabel)
         {
-            m_strName = m_aoOptions[nIndex].strProposedName;
+            strName = m_aoOptions[nIndex].strProposedName;
             break;
         }
+    SetNameText(strName);
+    PublishSnapshot();
 }

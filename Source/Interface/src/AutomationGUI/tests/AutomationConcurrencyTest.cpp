@@ -105,3 +105,88 @@ TEST_F(Concurrency, CachesStayConsistentWhileEveryThreadWorks)
     ASSERT_TRUE(WaitFor([&] { return m_spoClient->GetConnectionState() == M::ECONNECTION_STATE_CONNECTED && Status().m_strProgressText == "Done"; },
                         20000));
 }
+
+namespace
+{
+    // The main screen's share of a store: a request to open the store dialog opens it (the queue
+    // that carried the request is being run, so what was posted before it is in place).
+    class COpeningMainWindow : public CRecordingWindow
+    {
+    public:
+        explicit COpeningMainWindow(CAutoStoreSceneDialog& roDialog) : m_roDialog(roDialog) {}
+        bool OnNotify(unsigned uiType, long const* plRecord, long*) override
+        {
+            if (uiType == g_lMainScreenNotifyOpenDialog && plRecord[1] == g_lOpenDialogStoreScene)
+            {
+                m_roDialog.Open();
+                ++m_nOpens;
+            }
+            return true;
+        }
+        int m_nOpens = 0;
+
+    private:
+        CAutoStoreSceneDialog& m_roDialog;
+    };
+}
+
+// Store notices and console keys arrive on the messaging thread while the worker reports the
+// dialog's state in its keep-alives and another thread asks it too: the dialog is only ever
+// touched on the GUI thread, and the other threads read its snapshot.
+TEST_F(Concurrency, TheStoreDialogIsTouchedOnlyOnTheGuiThread)
+{
+    COpeningMainWindow oMain(m_oDialog);
+    AfxSetMainWindow(&oMain);
+    Answer(44, [] {
+        auto* poResponse = new AS::CInitiateStorePointSceneResponse();
+        poResponse->GetStoreToEmptyOperation().SetPointSceneNumber(Scene(4, 0));
+        poResponse->GetStoreToEmptyOperation().SetIsValidOperation(true);
+        poResponse->SetDefaultOption(AS::g_ucStoreOptionStoreToEmpty);
+        return std::unique_ptr<Messaging::CMessage>(poResponse);
+    });
+    StartConnected();
+    ASSERT_TRUE(m_spoClient->AddRequest(M::RT_INITIATE_STORE_REQUEST));
+
+    std::atomic<bool> bStop{false};
+    std::thread oConsole([&] {
+        int n = 0;
+        while (!bStop)
+        {
+            AS::CStoreInitiatedNotification oInitiated(k_ipLocal.c_str());
+            oInitiated.SetDefaultOption(n % 2 == 0 ? AS::g_ucStoreOptionOverstore : AS::g_ucStoreOptionStoreToEmpty);
+            oInitiated.GetStoreToEmptyOperation().SetPointSceneNumber(Scene(4, 0));
+            oInitiated.GetStoreToEmptyOperation().SetIsValidOperation(n % 3 != 0);
+            oInitiated.GetOverstoreOperation().SetPointSceneNumber(Scene(2, 0));
+            oInitiated.GetOverstoreOperation().SetIsValidOperation(true);
+            oInitiated.GetOverstoreOperation().SetExistingSceneNotes("notes " + std::to_string(n));
+            Deliver(oInitiated);
+            int const anKeys[][2] = {{9, 1}, {9, -2}, {4, 0}, {5, 0}};
+            AS::CPPCRedirectionNotification oKey(enPPCIntegerMessage, enGlobals, 0, anKeys[n % 4][0], anKeys[n % 4][1]);
+            Deliver(oKey);
+            ++n;
+        }
+    });
+    std::atomic<int> nValidSeen{0};
+    std::thread oReader([&] {
+        while (!bStop)
+            nValidSeen += m_oDialog.IsValidStoreOptionSelected() && m_oDialog.IsVisible() ? 1 : 0;
+    });
+
+    auto const oEnd = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    while (std::chrono::steady_clock::now() < oEnd)
+    {
+        GetMainScreenHandOver().Drain();
+        m_oDialog.OnUpdateControlWithGlobalData();
+        // What the GUI thread sees is whole: none yet, or the options of one configuration.
+        int const nOptions = m_oDialog.GetOptionCount();
+        EXPECT_TRUE(nOptions == 0 || nOptions == 4) << nOptions;
+        EXPECT_EQ(m_oDialog.IsValidOptionSelected(), m_oDialog.IsOptionEnabled(m_oDialog.GetCurrentSelection()));
+    }
+    bStop = true;
+    oConsole.join();
+    oReader.join();
+    GetMainScreenHandOver().Drain();
+    EXPECT_GT(oMain.m_nOpens, 0);
+    EXPECT_EQ("Overwrite scene", m_oDialog.GetOptionLabel(3));
+    AfxSetMainWindow(nullptr);
+}

@@ -38,6 +38,7 @@ namespace
             ASSERT_TRUE(m_oSimulator.Start(CONSOLESIM_PATH, m_oShm.prefix, {"--port", "0", "--services", "--files", m_strFolder + "/files"}));
             if (GetUTFTable()->m_aTextMaps[0].empty())
                 GetUTFTable()->CreateEnglishMap();
+            BuildStoreDialog(m_oDialog);
             MulticastStream::CMulticastStreamLog::Register(m_oLog);
             m_poSocket = new Messaging::CClientSocketMCStream(k_ipLocal.c_str(), "0.0.0.1", m_oLog);
             m_spoManager.reset(new Messaging::CClientMessagingManager(m_poSocket, m_oLog));

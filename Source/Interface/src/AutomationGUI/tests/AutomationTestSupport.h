@@ -20,6 +20,7 @@
 #include "AutoStoreSceneDialog.h"
 #include "AutomationManager.h"
 #include "AutomationSystemInterfaceMessages.h"
+#include "DialogTestSupport.h"
 #include "MIDIStorage.h"
 #include "MainScreenHandOver.h"
 #include "MainScreenLinks.h"
@@ -124,6 +125,17 @@ namespace AutomationTest
         return PortableTypes::CData(oPointer);
     }
 
+    // The store dialog as the main screen makes it: its controls from the dialog layout table and
+    // its own rows (the stand-in resource pool and the control factory ready first).
+    inline void BuildStoreDialog(CAutoStoreSceneDialog& roDialog)
+    {
+        dlgtest::PrepareDialogs();
+        roDialog.InitialiseFonts();
+        roDialog.OnInitDynamicResources();
+        roDialog.OnPostCreate();
+        roDialog.OnInit();
+    }
+
     // The end of a test with a client: after a failure the log's lines above debug level are
     // printed; the client goes, then the hand-over queue is run and the main window forgotten.
     inline void EndClient(bool bFailed, MessagingTest::CRecordingLog const& roLog, std::unique_ptr<CTestableAutomationManager>& rspoClient)
@@ -143,6 +155,7 @@ namespace AutomationTest
         {
             if (GetUTFTable()->m_aTextMaps[0].empty())
                 GetUTFTable()->CreateEnglishMap();
+            BuildStoreDialog(m_oDialog);
             CAutomationManager::s_pfnClock = &FakeClock;
             m_poSocket->SetService([this](CScriptedSocket& roSocket, std::string const& roRequest) { Serve(roSocket, roRequest); });
             m_spoClient.reset(new CTestableAutomationManager(&m_oParent, m_oManager, m_oLog, &m_oDialog));
