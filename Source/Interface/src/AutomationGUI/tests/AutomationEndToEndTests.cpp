@@ -28,6 +28,47 @@ namespace
 
     unsigned long Scene(unsigned ulMajor, unsigned ulMinor) { return (static_cast<unsigned long>(ulMajor) << 16) | ulMinor; }
 
+    // The main screen's share of a store: it opens the dialog when asked (on the GUI thread, as
+    // the hand-over queue runs), and after OK sends the store that the chosen option names, with
+    // the name and notes, then empties the notes.
+    class CMainScreenStandIn : public CRecordingWindow
+    {
+    public:
+        bool OnNotify(unsigned uiType, long const* plRecord, long* plResult) override
+        {
+            CRecordingWindow::OnNotify(uiType, plRecord, plResult);
+            if (uiType == g_lMainScreenNotifyOpenDialog && plRecord[1] == g_lOpenDialogStoreScene && m_poDialog != nullptr)
+                m_poDialog->Open();
+            return true;
+        }
+        bool OnNotifyParent(CWnd* poSender, unsigned uiCode, long lFirst, long lSecond, long lThird, long lFourth) override
+        {
+            CRecordingWindow::OnNotifyParent(poSender, uiCode, lFirst, lSecond, lThird, lFourth);
+            if (poSender != m_poDialog || uiCode != 11 || lFirst != 1 || m_poClient == nullptr)
+                return true;
+            CStdStr<char> const strName = m_poDialog->GetName();
+            CStdStr<char> const strNotes = m_poDialog->GetNotes();
+            if (!strName.empty())
+            {
+                struct SStore
+                {
+                    char const* pszLabel;
+                    CAutomationManager::REQUEST_TYPE eType;
+                } const aoStores[] = {{"Store to empty scene", CAutomationManager::RT_STORE_POINT_SCENE},
+                                      {"Overwrite scene", CAutomationManager::RT_STORE_POINT_SCENE_OVER},
+                                      {"Store to next scene", CAutomationManager::RT_STORE_POINT_SCENE_TO_NEXT},
+                                      {"Insert before scene", CAutomationManager::RT_INSERT_POINT_SCENE}};
+                for (SStore const& roStore : aoStores)
+                    if (m_poDialog->GetSelectedOption() == roStore.pszLabel)
+                        m_poClient->AddRequest(roStore.eType, 0, 0, strName, "", 0, 0, strNotes);
+            }
+            m_poDialog->ClearNotes();
+            return true;
+        }
+        CAutoStoreSceneDialog* m_poDialog = nullptr;
+        CAutomationManager* m_poClient = nullptr;
+    };
+
     struct AutomationEndToEnd : public ::testing::Test
     {
         void SetUp() override
@@ -50,11 +91,14 @@ namespace
                 m_spoClient.reset(new CTestableAutomationManager(&m_oParent, *m_spoManager, m_oLog, &m_oDialog));
             }
             m_spoClient->SetGeneralView(&m_oPage);
+            m_oMain.m_poDialog = &m_oDialog;
+            m_oMain.m_poClient = m_spoClient.get();
             ASSERT_TRUE(m_spoClient->StartWorker());
         }
 
         void TearDown() override
         {
+            m_oMain.m_poClient = nullptr;
             EndClient(HasFailure(), m_oLog, m_spoClient);
             m_spoManager.reset();
             MulticastStream::CMulticastStreamLog::Deregister();
@@ -97,7 +141,7 @@ namespace
         MessagingTest::CRecordingLog m_oLog{false};
         Messaging::CClientSocketMCStream* m_poSocket = nullptr;
         std::unique_ptr<Messaging::CClientMessagingManager> m_spoManager;
-        CRecordingWindow m_oMain;
+        CMainScreenStandIn m_oMain;
         CRecordingWindow m_oParent;
         CAutoStoreSceneDialog m_oDialog{CRect(0, 0, 640, 480), &m_oMain};
         CRecordingPage m_oPage;
@@ -155,16 +199,19 @@ TEST_F(AutomationEndToEnd, MirrorsTheDemoShowRecallsAndStoresAScene)
     }));
     ASSERT_TRUE(WaitFor([&] { return m_spoClient->GetStatusInfo().m_strStatusRequestText == "Requested next scene"; }));
 
-    // Store: the console offers its options; the main screen opens the dialog.
+    // Store: the console offers its options; the main screen opens the dialog with its four options.
     ASSERT_TRUE(m_spoClient->AddRequest(M::RT_INITIATE_STORE_REQUEST));
     // Both the answer and the console's store-initiated notice (for this editor) configure the
     // dialog and ask for it to open.
     ASSERT_TRUE(WaitWithGui([&] { return m_oMain.Lines().size() == 2 && m_oDialog.GetOptionCount() == 4; }));
     EXPECT_EQ((std::vector<std::string>{"notify 4 0 3", "notify 4 0 3"}), m_oMain.Lines());
-    EXPECT_EQ("Overwrite scene", m_oDialog.GetOptionLabel(3));
+    EXPECT_TRUE(m_oDialog.IsVisible());
+    EXPECT_TRUE(m_oDialog.IsModal());
+    char const* const apszOptions[] = {"Insert before scene", "Store to empty scene", "Store to next scene", "Overwrite scene"};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(apszOptions[i], m_oDialog.GetOptionLabel(i));
     EXPECT_TRUE(m_oDialog.IsOptionEnabled(3));
     EXPECT_EQ(-1, m_oDialog.GetCurrentSelection());
-    m_oDialog.SetVisible(true);
     // Keep-alives go out once a second while the dialog is open; none is selected yet.
     ASSERT_TRUE(WaitFor([&] { return Services().find("(last not valid)") != std::string::npos && Services().find(" 0 store keep-alives") == std::string::npos; },
                         5000))
@@ -177,8 +224,8 @@ TEST_F(AutomationEndToEnd, MirrorsTheDemoShowRecallsAndStoresAScene)
     EXPECT_EQ("OK", m_oSimulator.Ask("redirect 4 0"));
     ASSERT_TRUE(WaitWithGui([&] { return !m_oDialog.IsVisible(); }));
     EXPECT_EQ("closed 11 1", m_oMain.Lines().back());
-    // The main screen issues the store the dialog chose.
-    ASSERT_TRUE(m_spoClient->AddRequest(M::RT_STORE_POINT_SCENE, 0, 0, m_oDialog.GetName(), "", 0, 0, m_oDialog.GetNotes()));
+    EXPECT_EQ("", m_oDialog.GetNotes());
+    // The main screen sent the store the dialog chose; the console lists the stored scene.
     ASSERT_TRUE(WaitFor([&] {
         CArray<CAutomationDataBase, CAutomationDataBase> const aoNow = Database();
         CAutomationDataBase const* poStored = FindScene(aoNow, "4");
