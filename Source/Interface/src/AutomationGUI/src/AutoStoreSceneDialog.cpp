@@ -493,8 +493,10 @@ void CAutoStoreSceneDialog::OnSelChange(int)
         PublishSnapshot();
         return;
     }
+    // A disabled option is refused: back to the last accepted one, or to none when the list no
+    // longer holds that row (the list would otherwise stay on the disabled one).
     if (ulColour == m_ulDisabledItemColour)
-        poList->SetSel(m_nLastAcceptedSelection);
+        poList->SetSel(m_nLastAcceptedSelection < poList->GetCount() ? m_nLastAcceptedSelection : -1);
     else
         m_nLastAcceptedSelection = poList->GetCurrentSel();
     CStdStr<char> const strLabel = GetSelectedOption();

@@ -166,6 +166,19 @@ TEST_F(StoreSceneDialog, ChoosingADisabledItemReturnsToTheLastAcceptedOne)
     dialog.OnLButtonDown(CPoint(next.left + 5, next.top + 3));
     EXPECT_EQ(dialog.GetCurrentSelection(), 2);
     EXPECT_EQ(dialog.GetName(), "Scene6");
+
+    // The last accepted row from a longer list of options is gone: a disabled choice selects none.
+    dialog.ClearStoreOptions();
+    for (int i = 0; i < 6; ++i)
+        dialog.AddStoreOption("Name", "Option " + std::to_string(i), D::EOPTION_ENABLED);
+    dialog.SelectOption(5);
+    dialog.ClearStoreOptions();
+    dialog.AddStoreOption("", "Option 0", D::EOPTION_DISABLED);
+    dialog.AddStoreOption("Name", "Option 1", D::EOPTION_ENABLED);
+    dialog.SelectOption(0);
+    EXPECT_EQ(dialog.GetCurrentSelection(), -1);
+    EXPECT_FALSE(dialog.IsValidOptionSelected());
+    EXPECT_EQ(dialog.GetName(), "");
 }
 
 TEST_F(StoreSceneDialog, ConsoleKeysWhileHiddenChangeNothing)
