@@ -15,6 +15,14 @@ void CMainScreenHandOver::Post(TWork oWork)
 
 size_t CMainScreenHandOver::Drain()
 {
+    if (m_bDraining)
+        return 0;
+    struct SDraining
+    {
+        bool& m_rbFlag;
+        explicit SDraining(bool& rbFlag) : m_rbFlag(rbFlag) { m_rbFlag = true; }
+        ~SDraining() { m_rbFlag = false; }
+    } oDraining(m_bDraining);
     std::deque<TWork> oBatch;
     {
         std::lock_guard<std::mutex> oLock(m_oMutex);

@@ -44,3 +44,18 @@ TEST(MainScreenHandOver, WorkPostedWhileDrainingWaitsAndAFailureStopsNothing)
     EXPECT_EQ(1u, oQueue.Drain());
     EXPECT_EQ("later", oRun.back());
 }
+
+TEST(MainScreenHandOver, ADrainFromInsideWorkLeavesTheOrderAlone)
+{
+    CMainScreenHandOver oQueue;
+    std::vector<std::string> oRun;
+    oQueue.Post([&] {
+        oQueue.Post([&] { oRun.push_back("posted by the first"); });
+        EXPECT_EQ(0u, oQueue.Drain());
+        oRun.push_back("first");
+    });
+    oQueue.Post([&] { oRun.push_back("second"); });
+    EXPECT_EQ(2u, oQueue.Drain());
+    EXPECT_EQ(1u, oQueue.Drain());
+    EXPECT_EQ((std::vector<std::string>{"first", "second", "posted by the first"}), oRun);
+}
