@@ -8,6 +8,9 @@
 #ifdef PELTOSET_HAVE_CHANNEL_STRIPS
 #include "InputStripCollectionView.h"
 #endif
+#ifdef PELTOSET_HAVE_DETAIL_PANEL
+#include "LNZChannelDetailView.h"
+#endif
 #include "Meters.h"
 #include "GlobalResourceDescriptor.h"
 #include "GridControl.h"
@@ -138,6 +141,9 @@ void ControlFactoryCreator::Register()
     RegisterListControls();
 #ifdef PELTOSET_HAVE_CHANNEL_STRIPS
     RegisterInputStripPage();
+#endif
+#ifdef PELTOSET_HAVE_DETAIL_PANEL
+    RegisterChannelDetailPanel();
 #endif
     for (Registrar registrar : Registrars())
         registrar();

@@ -29,6 +29,35 @@ enum enChannelSectionTypes
     enFaderSection = 7,
     enGateSection = 8,
     enLCDSection = 9,
+    enInputOverviewSection = 10,
+    // Aux return.
+    enAuxReturnConfigSection = 11,
+    enAuxReturnMatrixSendsSection = 12,
+    enAuxReturnFaderSection = 13,
+    enAuxReturnEQSection = 14,
+    enAuxReturnOverviewSection = 15,
+    enAuxReturnInsertSection = 16,
+    // Sub-mix.
+    enSubMixConfigSection = 17,
+    enSubMixDynamicsSection = 18,
+    enSubMixEQSection = 19,
+    enSubMixMatrixSendsSection = 20,
+    enSubMixFaderSection = 21,
+    enSubMixOverviewSection = 22,
+    // Matrix output.
+    enMatrixConfigSection = 25,
+    enMatrixDynamicsSection = 26,
+    enMatrixEQSection = 27,
+    enMatrixFaderSection = 28,
+    enMatrixSendsSection = 29,
+    enMatrixOverviewSection = 30,
+    // Master.
+    enMastersConfigSection = 34,
+    enMastersDynamicsSection = 35,
+    enMastersEQSection = 36,
+    enMastersFaderSection = 37,
+    enMastersMatrixSendsSection = 38,
+    enMastersOverviewSection = 41,
 };
 
 // The notification a section sends its strip, and a strip its page, when it asks to be highlighted.

@@ -1,0 +1,36 @@
+# The channel detail panel (view 133) and its areas: the panel and the model's overview and send
+# areas in LNZ/src, the console family's areas in VX4/src.
+if(TARGET ChannelStrips)
+  set(_dp_dir ${CMAKE_CURRENT_LIST_DIR})
+  peltoset_library(ChannelDetailPanel
+    SOURCES
+      ${_dp_dir}/LNZ/src/LNZChannelDetailView.cpp
+      ${_dp_dir}/LNZ/src/LNZOverviewAreas.cpp
+      ${_dp_dir}/LNZ/src/LNZSendsAreas.cpp
+      ${_dp_dir}/VX4/src/VX4PlaceholderDetailArea.cpp
+    PUBLIC_INCLUDE ${_dp_dir}/LNZ/src ${_dp_dir}/VX4/src
+    DEPS ChannelStrips DeferredLogger)
+  target_link_libraries(ControlFactories PUBLIC ChannelDetailPanel)
+  target_compile_definitions(ControlFactories PRIVATE PELTOSET_HAVE_DETAIL_PANEL)
+
+  peltoset_test(ChannelDetailPanelTests LABEL Core
+    SOURCES ${_dp_dir}/tests/DetailPanelTests.cpp
+    DEPS ChannelDetailPanel StoreTestSupport
+    ENVIRONMENT PELTOSET_SHM_PREFIX=peltotest_detailpanel_
+    NO_DISCOVERY)
+  target_include_directories(ChannelDetailPanelTests PRIVATE ${_dp_dir}/tests ${_dp_dir}/../Controls/tests)
+endif()
+
+if(TARGET ChannelDetailPanel AND TARGET RenderTestHarness)
+  # The panel at every detail context for four path kinds, against the console simulator.
+  peltoset_program(detail_panel_shots
+    SOURCES ${_dp_dir}/tools/DetailPanelShots.cpp
+    DEPS ChannelDetailPanel PoolRenderResources RenderTestHarness)
+  target_include_directories(detail_panel_shots PRIVATE ${_dp_dir}/../Controls/tests
+    ${CMAKE_SOURCE_DIR}/Source/Common/LogicalControls/tests)
+  add_dependencies(detail_panel_shots ImageData consolesim)
+  add_test(NAME DetailPanelShots
+    COMMAND detail_panel_shots ${PELTOSET_DATA_DIR} $<TARGET_FILE:consolesim> ${CMAKE_BINARY_DIR}/tests/detail_panel_shots)
+  set_tests_properties(DetailPanelShots PROPERTIES LABELS Core TIMEOUT 180 SKIP_RETURN_CODE 77
+    ENVIRONMENT PELTOSET_SHM_PREFIX=peltotest_panelshots_)
+endif()

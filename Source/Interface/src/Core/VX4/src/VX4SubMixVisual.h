@@ -1,0 +1,12 @@
+#pragma once
+// The sub-mix's configuration, dynamics, EQ and fader areas.
+
+#include "VX4PlaceholderDetailArea.h"
+
+PELTOSET_VX4_AREA(CVX4SubMixVisualConfigDetailArea, enSubMixConfigSection, enSurroundModeNormal, enVirtualSubMixes, 1130);
+PELTOSET_VX4_AREA(CVX4SubMixVisualDynamicsDetailArea, enSubMixDynamicsSection, enSurroundModeNormal, enVirtualSubMixes, 6921);
+PELTOSET_VX4_AREA(CVX4SubMixVisualEQDetailArea, enSubMixEQSection, enSurroundModeNormal, enVirtualSubMixes, 6931);
+PELTOSET_VX4_AREA(CVX4SubMixVisualFaderDetailArea, enSubMixFaderSection, enSurroundModeNormal, enVirtualSubMixes, 6916);
+PELTOSET_VX4_AREA(CVX4SubMixVisual5_1FaderDetailArea, enSubMixFaderSection, enSurroundModeFivePointOne, enVirtualSubMixes, 6917);
+PELTOSET_VX4_AREA(CVX4SubMixVisualQuadFaderDetailArea, enSubMixFaderSection, enSurroundModeFourSpeaker, enVirtualSubMixes, 6919);
+PELTOSET_VX4_AREA(CVX4SubMixVisualLCRSFaderDetailArea, enSubMixFaderSection, enSurroundModeLCRS, enVirtualSubMixes, 6918);

@@ -1,0 +1,308 @@
+// The channel detail panel against the process's store: its 45 areas in their order and sizes, the
+// selection of the shown area from the GUI state, its move to the left screen edge, and the
+// overview areas' bank buttons.
+
+#include "ChannelStripsTestSupport.h"
+#include "LNZChannelDetailView.h"
+#include "LNZOverviewAreas.h"
+#include "MastersDetailLayout.h"
+#include "MatrixDetailLayout.h"
+#include "SubMixDetailLayout.h"
+
+#include <memory>
+#include <string>
+
+using striptest::StripTest;
+
+namespace
+{
+::testing::Environment* const g_shm = ::testing::AddGlobalTestEnvironment(new ctltest::ShmCleanup);
+
+struct SAreaRow
+{
+    const char* name;
+    int section, surround, pathType, background;
+};
+// The panel's areas in creation order.
+const SAreaRow kAreas[45] = {
+    {"CVX4ChannelVisualCompressorDetailArea", 5, 0, 1, 6921},
+    {"CVX4ChannelVisualConfigDetailArea", 1, 0, 1, 835},
+    {"CVX4ChannelVisualDirectDetailArea", 3, 0, 1, 835},
+    {"CVX4ChannelVisualEQDetailArea", 2, 0, 1, 6923},
+    {"CVX4ChannelVisualFaderDetailArea", 7, 0, 1, 6916},
+    {"CVX4ChannelVisualQuadFaderDetailArea", 7, 1, 1, 6919},
+    {"CVX4ChannelVisualLCRSFaderDetailArea", 7, 2, 1, 6918},
+    {"CVX4ChannelVisual5_1FaderDetailArea", 7, 3, 1, 6917},
+    {"CVX4ChannelVisualGateDetailArea", 8, 0, 1, 840},
+    {"CVX4ChannelVisualInsertDetailArea", 4, 0, 1, 6922},
+    {"CLNZChannelVisualSendsDetailArea", 6, 0, 1, 7245},
+    {"CLNZChannelVisualOverviewDetailArea", 10, 0, 1, 7123},
+    {"CLNZSubMixVisualOverviewDetailArea", 22, 0, 3, 7122},
+    {"CVX4SubMixVisualConfigDetailArea", 17, 0, 3, 1130},
+    {"CVX4SubMixVisualDynamicsDetailArea", 18, 0, 3, 6921},
+    {"CVX4SubMixVisualEQDetailArea", 19, 0, 3, 6931},
+    {"CVX4SubMixVisualFaderDetailArea", 21, 0, 3, 6916},
+    {"CVX4SubMixVisual5_1FaderDetailArea", 21, 3, 3, 6917},
+    {"CVX4SubMixVisualQuadFaderDetailArea", 21, 1, 3, 6919},
+    {"CVX4SubMixVisualLCRSFaderDetailArea", 21, 2, 3, 6918},
+    {"CLNZSubMixVisualMatrixDetailArea", 20, 0, 3, 7244},
+    {"CLNZAuxReturnVisualOverviewDetailArea", 15, 0, 2, 7121},
+    {"CVX4AuxReturnVisualConfigDetailArea", 11, 0, 2, 6933},
+    {"CVX4AuxReturnVisualFaderDetailArea", 13, 0, 2, 1188},
+    {"CVX4AuxReturnVisual5_1FaderDetailArea", 13, 3, 2, 6917},
+    {"CVX4AuxReturnVisualQuadFaderDetailArea", 13, 1, 2, 6919},
+    {"CVX4AuxReturnVisualLCRSFaderDetailArea", 13, 2, 2, 6918},
+    {"CLNZAuxReturnVisualMatrixDetailArea", 12, 0, 2, 7245},
+    {"CVX4AuxReturnVisualInsertDetailArea", 16, 0, 2, 6922},
+    {"CVX4AuxReturnEQDetailArea", 14, 0, 2, 6923},
+    {"CLNZMatrixVisualOverviewDetailArea", 30, 0, 5, 7003},
+    {"CVX4MatrixVisualConfigDetailArea", 25, 0, 5, 1352},
+    {"CVX4MatrixVisualDynamicsDetailArea", 26, 0, 5, 6921},
+    {"CVX4MatrixVisualEQDetailArea", 27, 0, 5, 6931},
+    {"CVX4MatrixVisualFaderDetailArea", 28, 0, 5, 6932},
+    {"CLNZMatrixVisualSendsDetailArea", 29, 0, 5, 7246},
+    {"CLNZMastersVisualOverviewDetailArea", 41, 0, 4, 7124},
+    {"CVX4MastersVisualConfigDetailArea", 34, 0, 4, 1355},
+    {"CVX4MastersVisualDynamicsDetailArea", 35, 0, 4, 6921},
+    {"CVX4MastersVisualEQDetailArea", 36, 0, 4, 6931},
+    {"CVX4MastersVisualFaderDetailArea", 37, 0, 4, 6932},
+    {"CVX4MastersVisualQuadFaderDetailArea", 37, 1, 4, 6919},
+    {"CVX4MastersVisualLCRSFaderDetailArea", 37, 2, 4, 6918},
+    {"CVX4MastersVisual5_1FaderDetailArea", 37, 3, 4, 6917},
+    {"CLNZMastersVisualMatrixDetailArea", 38, 0, 4, 7244},
+};
+
+// Sizes of their own for a few backgrounds, so that each area's size is seen to come from its
+// picture; every other background is 208 x 730.
+int HeightOf(int background)
+{
+    switch (background)
+    {
+    case 7003: return 600;
+    case 1188: return 700;
+    case 7246: return 512;
+    default: return 730;
+    }
+}
+
+void RegisterBackgrounds()
+{
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
+    for (const SAreaRow& row : kAreas)
+        ctltest::FakeImage(row.background, 208, HeightOf(row.background));
+    ctltest::FakeImage(834, 208, 730);
+    AppendSubMixDetailLayoutTable(*GetGlobalResourceList());
+    AppendMastersDetailLayoutTable(*GetGlobalResourceList());
+    AppendMatrixDetailLayoutTable(*GetGlobalResourceList());
+}
+
+class DetailPanelTest : public StripTest
+{
+protected:
+    std::unique_ptr<CLNZChannelDetailView> panel;
+
+    void SetUp() override
+    {
+        StripTest::SetUp();
+        RegisterBackgrounds();
+        panel.reset(static_cast<CLNZChannelDetailView*>(ControlFactoryCreator::CreateView(CLNZChannelDetailView::kViewID)));
+        ASSERT_NE(panel, nullptr);
+        striptest::Start(*panel, CRect(816, 38, 1024, 768));
+    }
+    void Select(int pathType, int path, int context, int surround, int bay = 0)
+    {
+        SetInt(enVX4InputBayDetailArea, bay, DetailState::kDetailPathType, pathType);
+        SetInt(enVX4InputBayDetailArea, bay, DetailState::kDetailPath, path);
+        SetInt(enVX4InputBayDetailArea, bay, DetailState::kGUIContext, context);
+        SetInt(enGlobals, 0, DetailState::kGlobalSurroundMode, surround);
+        panel->OnUpdateControlWithGlobalData();
+    }
+    // The 1-based number of the shown area, 0 for none; fails when more than one is visible.
+    int Shown() const
+    {
+        int shown = 0, visible = 0;
+        const auto& areas = panel->Areas();
+        for (size_t i = 0; i < areas.size(); ++i)
+            if (areas[i]->IsVisible())
+            {
+                ++visible;
+                shown = int(i) + 1;
+            }
+        EXPECT_LE(visible, 1);
+        EXPECT_EQ(panel->NoAreaShown(), visible == 0);
+        return shown;
+    }
+};
+
+TEST_F(DetailPanelTest, CreatesItsFortyFiveAreasInOrderOnTheirBackgroundsSize)
+{
+    ASSERT_EQ(panel->Areas().size(), 45u);
+    EXPECT_EQ(std::string(panel->GetObjectName().c_str()), "CLNZChannelDetailView");
+    for (size_t i = 0; i < 45; ++i)
+    {
+        SCOPED_TRACE(kAreas[i].name);
+        const CGenericDetailArea* area = panel->Areas()[i];
+        EXPECT_EQ(std::string(area->GetObjectName().c_str()), kAreas[i].name);
+        EXPECT_EQ(area->GetSectionType(), kAreas[i].section);
+        EXPECT_EQ(int(area->GetSurroundMode()), kAreas[i].surround);
+        EXPECT_EQ(int(area->GetPathType()), kAreas[i].pathType);
+        EXPECT_EQ(area->GetActualBackGroundBitmapID(), kAreas[i].background);
+        const CRect r = area->GetWindowRect();
+        EXPECT_EQ(r, CRect(816, 38, 816 + 208, 38 + HeightOf(kAreas[i].background)));
+        EXPECT_FALSE(area->IsVisible());
+    }
+    EXPECT_TRUE(panel->NoAreaShown());
+}
+
+// Every path type, context and surround mode against the area the console's selection shows:
+// the first area in creation order with the section type and surround mode of the selection.
+TEST_F(DetailPanelTest, SelectionTableShowsTheFirstMatchingAreaOrNone)
+{
+    // Area numbers by context (rows) and path type 1-5; 0 none. Context 14 depends on the surround
+    // mode below.
+    const int byContext[14][5] = {
+        {12, 22, 13, 37, 31}, {2, 23, 14, 38, 32}, {3, 0, 0, 0, 0},      {10, 29, 14, 38, 32},
+        {1, 23, 15, 39, 33},  {9, 23, 14, 39, 32}, {0, 0, 0, 0, 0},      {11, 28, 21, 45, 36},
+        {4, 30, 16, 40, 34},  {4, 30, 16, 40, 34}, {4, 30, 16, 40, 34},  {4, 30, 16, 40, 34},
+        {0, 30, 16, 40, 34},  {0, 30, 16, 40, 34},
+    };
+    // The fader context by surround mode 0-3 (rows) and path type.
+    const int fader[4][5] = {
+        {5, 24, 17, 41, 35}, {6, 26, 19, 42, 35}, {7, 27, 20, 43, 35}, {8, 25, 18, 44, 35}};
+    int checked = 0;
+    for (int pathType = -1; pathType <= 6; ++pathType)
+        for (int context = -1; context <= 15; ++context)
+            for (int surround = -1; surround <= 5; ++surround)
+            {
+                int expected = 0;
+                const bool known = pathType >= 1 && pathType <= 5 && context >= 0 && context <= 14;
+                if (known && context < 14)
+                    expected = byContext[context][pathType - 1];
+                else if (known && pathType == 5)
+                    expected = 35;  // the matrix fader ignores the surround mode
+                else if (known && surround >= 0 && surround <= 3)
+                    expected = fader[surround][pathType - 1];
+                Select(pathType, 1, context, surround);
+                ASSERT_EQ(Shown(), expected) << "path type " << pathType << " context " << context << " surround "
+                                             << surround;
+                ++checked;
+            }
+    EXPECT_EQ(checked, 8 * 17 * 7);
+}
+
+TEST_F(DetailPanelTest, SelectedPathReachesOnlyTheAreasOfItsPathTypeAndBayAboveOneReadsBayZero)
+{
+    g_nGlobalGUIBayNumber = 2;
+    Select(enVirtualMasters, 3, 0, 0);
+    EXPECT_EQ(Shown(), 37);
+    for (size_t i = 0; i < 45; ++i)
+        if (kAreas[i].pathType == enVirtualMasters)
+            EXPECT_EQ(panel->Areas()[i]->GetChannelNumber(), 3) << kAreas[i].name;
+        else
+            EXPECT_NE(panel->Areas()[i]->GetChannelNumber(), 3) << kAreas[i].name;
+    // Bay 1 has its own selection.
+    g_nGlobalGUIBayNumber = 1;
+    Select(enVirtualMainOuts, 2, 7, 0, 1);
+    EXPECT_EQ(Shown(), 36);
+    EXPECT_EQ(panel->Areas()[35]->GetChannelNumber(), 2);
+}
+
+TEST_F(DetailPanelTest, DrawLeftMovesPanelAreasAndTheirControlsOncePerChange)
+{
+    Select(enVirtualMicInputs, 0, 7, 0);  // the sends area, with the controls of its layout
+    CGenericDetailArea* sends = panel->Areas()[10];
+    CWnd* pot = sends->GetDynamicResource(4020400);
+    ASSERT_NE(pot, nullptr);
+    const CRect potAtRight = pot->GetWindowRect();
+    const long left[] = {1}, right[] = {0};
+
+    panel->OnNotify(7, left, nullptr);
+    EXPECT_TRUE(panel->IsDrawnLeft());
+    EXPECT_EQ(panel->GetWindowRect().left, 0);
+    EXPECT_EQ(panel->GetWindowRect().Width(), 208);
+    for (CGenericDetailArea* area : panel->Areas())
+        EXPECT_EQ(area->GetWindowRect().TopLeft(), CPoint(0, 38));
+    EXPECT_EQ(pot->GetWindowRect().left, potAtRight.left - 816);
+
+    panel->OnNotify(7, left, nullptr);  // the same flag again: no second move
+    EXPECT_EQ(pot->GetWindowRect().left, potAtRight.left - 816);
+
+    panel->OnNotify(7, right, nullptr);
+    EXPECT_FALSE(panel->IsDrawnLeft());
+    EXPECT_EQ(panel->GetWindowRect().left, 816);
+    for (CGenericDetailArea* area : panel->Areas())
+        EXPECT_EQ(area->GetWindowRect().TopLeft(), CPoint(816, 38));
+    EXPECT_EQ(pot->GetWindowRect(), potAtRight);
+
+    panel->OnNotify(3, left, nullptr);  // other notifications are ignored
+    EXPECT_FALSE(panel->IsDrawnLeft());
+}
+
+// A bank button press steps the console's bank with one surface-button press per bank.
+TEST_F(DetailPanelTest, OverviewBankButtonsPressTheScrollButtonsOncePerBank)
+{
+    auto* input = dynamic_cast<CLNZGenericOverviewDetailArea*>(panel->Areas()[11]);
+    auto* subMix = dynamic_cast<CLNZGenericOverviewDetailArea*>(panel->Areas()[12]);
+    ASSERT_NE(input, nullptr);
+    ASSERT_NE(subMix, nullptr);
+    Select(enVirtualMicInputs, 0, 0, 0);
+    ASSERT_NE(input->GetDynamicResource(4022010), nullptr);
+    auto pressesOf = [](const std::vector<testsupport::QueuedChange>& writes, int parameter) {
+        int presses = 0;
+        for (size_t i = 0; i + 1 < writes.size(); ++i)
+            if (writes[i].pathType == enVX4InputBayDetailArea && writes[i].parameter == parameter &&
+                writes[i].value == 1 && writes[i + 1].parameter == parameter && writes[i + 1].value == 0)
+                ++presses;
+        return presses;
+    };
+    const struct
+    {
+        CLNZGenericOverviewDetailArea* area;
+        int current, button;
+        int up, down;  // presses of enMixScrollByEightUp (38) and enMixScrollByEightDown (39)
+    } cases[] = {
+        {input, 11, 0, 11, 0}, {input, 0, 11, 0, 11}, {input, 4, 4, 0, 0},  {input, 2, 9, 0, 7},
+        {subMix, 9, 11, 0, 2}, {subMix, 0, 3, 0, 0},  {subMix, 11, 9, 2, 0},
+    };
+    for (const auto& c : cases)
+    {
+        SetInt(enVX4InputBayDetailArea, 0, DetailState::kDetailSendBusType, c.current);
+        CWnd* button = c.area->GetDynamicResource(4022010 + c.button);
+        CButton stand_in;  // a bank the area has no button for
+        stand_in.SetResourceID(4022010 + c.button);
+        const auto writes = Writes([&] { c.area->OnNotifyParent(button ? button : &stand_in, enNotifyPress, 5, 5, 0, 0); });
+        EXPECT_EQ(pressesOf(writes, 38), c.up) << c.current << " -> " << c.button;
+        EXPECT_EQ(pressesOf(writes, 39), c.down) << c.current << " -> " << c.button;
+        EXPECT_EQ(writes.size(), size_t(2 * (c.up + c.down)));
+    }
+    // A release does not step.
+    SetInt(enVX4InputBayDetailArea, 0, DetailState::kDetailSendBusType, 0);
+    EXPECT_TRUE(Writes([&] { input->OnNotifyParent(input->GetDynamicResource(4022013), enNotifyRelease, 0, 0, 0, 0); })
+                    .empty());
+}
+
+TEST_F(DetailPanelTest, OverviewLightsTheSelectedBankAndAddressesPairsThroughTheEvenChannel)
+{
+    auto* subMix = dynamic_cast<CLNZGenericOverviewDetailArea*>(panel->Areas()[12]);
+    Select(enVirtualSubMixes, 7, 0, 0);
+    ASSERT_EQ(Shown(), 13);
+    subMix->UpdateBankButtons(10);
+    for (long id = 4022019; id <= 4022021; ++id)
+    {
+        auto* button = dynamic_cast<CButton*>(subMix->GetDynamicResource(id));
+        ASSERT_NE(button, nullptr) << id;
+        EXPECT_EQ(button->GetButtonState(), id == 4022020 ? CButton::enButtonDown : CButton::enButtonUp);
+    }
+    auto* pairing = dynamic_cast<CButton*>(subMix->GetDynamicResource(CLNZGenericOverviewDetailArea::kPairingButton));
+    ASSERT_NE(pairing, nullptr);
+    EXPECT_EQ(pairing->m_nPath, 6);
+    // The navigation buttons follow the GUI bay, not the channel.
+    auto* nav = dynamic_cast<CButton*>(subMix->GetDynamicResource(100024));
+    ASSERT_NE(nav, nullptr);
+    EXPECT_EQ(nav->m_nPath, 0);
+    EXPECT_EQ(nav->m_nPathType, enVX4InputBayDetailArea);
+}
+}  // namespace

@@ -1,0 +1,208 @@
+// Renders the channel detail panel headless against the console simulator's state and writes one
+// contact sheet per path kind:
+//
+//   detail_panel_shots <data folder> <consolesim> <output folder>
+//
+//   detail_panel_input.png     input channel 1 ("Kick")
+//   detail_panel_submix.png    aux send (sub-mix) 3 ("Drums")
+//   detail_panel_matrix.png    matrix output 2 ("Fill")
+//   detail_panel_master.png    master 1 ("Main L")
+//
+// Each sheet holds 16 tiles of the 208 x 730 panel, two rows of eight: detail contexts 0-14 with
+// the stereo surround mode, then context 14 (the fader) with surround mode 5.1. The simulator is
+// told the GUI-state selection (path, path type, context) and the surround mode; the panel reads
+// them back through the shared parameter memory, as it does from the console. Answers 77 without
+// a GL context.
+
+#include "ControlFactory.h"
+#include "DC.h"
+#include "HeadlessPool.h"
+#include "LNZChannelDetailView.h"
+#include "LNZOverviewAreas.h"
+#include "TestSupport.h"
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace
+{
+bool Set(testsupport::SimulatorProcess& sim, const std::string& what)
+{
+    const std::string answer = sim.Ask("set " + what);
+    if (answer != "OK")
+        std::fprintf(stderr, "detail_panel_shots: set %s: %s\n", what.c_str(), answer.c_str());
+    return answer == "OK";
+}
+
+// Reads the shared memory until the condition holds (the simulator publishes after each change).
+template <class F>
+bool WaitFor(F condition)
+{
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (std::chrono::steady_clock::now() < end)
+    {
+        m_cbaConsoleData->UpdateZAR();
+        if (condition())
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return false;
+}
+
+constexpr int kTileW = CLNZChannelDetailView::kWidth, kTileH = CLNZChannelDetailView::kHeight;
+constexpr int kColumns = 8, kRows = 2, kGap = 4;
+
+struct SSheet
+{
+    int width = kColumns * (kTileW + kGap) - kGap;
+    int height = kRows * (kTileH + kGap) - kGap;
+    std::vector<uint8_t> pixels = std::vector<uint8_t>(size_t(width) * size_t(height) * 4, 40);
+    // Copies the panel's screen rectangle into tile n.
+    void Take(int n)
+    {
+        const std::vector<uint8_t> frame = RenderTest::ReadFrame();
+        const int x0 = (n % kColumns) * (kTileW + kGap), y0 = (n / kColumns) * (kTileH + kGap);
+        for (int y = 0; y < kTileH; ++y)
+            std::memcpy(&pixels[(size_t(y0 + y) * size_t(width) + size_t(x0)) * 4],
+                        &frame[(size_t(CLNZChannelDetailView::kTop + y) * RenderTest::kScreenWidth +
+                                size_t(CLNZChannelDetailView::kRightX)) *
+                               4],
+                        size_t(kTileW) * 4);
+    }
+};
+
+struct SPathKind
+{
+    const char* file;
+    const char* pathTypeName;
+    int pathType;
+    int path;
+};
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 4)
+    {
+        std::fprintf(stderr, "usage: detail_panel_shots <data folder> <consolesim> <output folder>\n");
+        return 2;
+    }
+    const std::filesystem::path out = std::filesystem::absolute(argv[3]);
+    const std::string simulator = std::filesystem::absolute(argv[2]).string();
+    std::filesystem::create_directories(out);
+    std::string why;
+    if (!ctltest::StartHeadlessPool(argv[1], &why))
+    {
+        std::fprintf(stderr, "detail_panel_shots: no GL context: %s\n", why.c_str());
+        return 77;
+    }
+    ControlFactoryCreator::Register();
+
+    const char* env = std::getenv("PELTOSET_SHM_PREFIX");
+    const std::string prefix = env ? env : "";
+    testsupport::SimulatorProcess sim;
+    if (!sim.Start(simulator, prefix))
+    {
+        std::fprintf(stderr, "detail_panel_shots: the console simulator did not start\n");
+        return 1;
+    }
+    CBMAContainer& store = *m_cbaConsoleData;
+    store.SetInterfaceSelected(true);
+    char loopback[] = "127.0.0.1";
+    store.StartComms(false, loopback);
+    store.ResetRemoteAddresses();
+    store.SetRemoteAddress("127.0.0.1", 0, static_cast<int>(sim.port()));
+
+    // Names, colours and a few sends, so that the areas have something of their own to show.
+    const char* settings[] = {
+        "enPPCStringMessage enVirtualMicInputs 0 1 Kick",
+        "enPPCIntegerMessage enVirtualMicInputs 0 15 3",
+        "enPPCRotaryMessage enVirtualMicInputs 0 40 0.8",
+        "enPPCRotaryMessage enVirtualMicInputs 0 41 0.5",
+        "enPPCSwitchMessage enVirtualMicInputs 0 244 1",
+        "enPPCStringMessage enVirtualSubMixes 2 1 Drums",
+        "enPPCIntegerMessage enVirtualSubMixes 2 11 5",
+        "enPPCRotaryMessage enVirtualSubMixes 2 36 0.7",
+        "enPPCStringMessage enVirtualMainOuts 1 1 Fill",
+        "enPPCIntegerMessage enVirtualMainOuts 1 11 2",
+        "enPPCStringMessage enVirtualMasters 0 1 Main L",
+        "enPPCIntegerMessage enVirtualMasters 0 11 1",
+        "enPPCIntegerMessage enVX4InputBayDetailArea 0 2 9",
+    };
+    for (const char* s : settings)
+        if (!Set(sim, s))
+            return 1;
+
+    std::unique_ptr<CWnd> panel(ControlFactoryCreator::CreateView(CLNZChannelDetailView::kViewID));
+    if (!panel)
+    {
+        std::fprintf(stderr, "detail_panel_shots: the view factory has no panel\n");
+        return 1;
+    }
+    panel->CreateWindow(nullptr, CRect(816, 38, 1024, 768), CStdStr<char>(""), 0);
+    panel->InitialiseFonts();
+    panel->OnInitDynamicResources();
+    panel->OnPostCreate();
+    panel->OnInit();
+    store.SetWriteLocally(false);
+
+    const SPathKind kinds[] = {
+        {"detail_panel_input.png", "enVirtualMicInputs", enVirtualMicInputs, 0},
+        {"detail_panel_submix.png", "enVirtualSubMixes", enVirtualSubMixes, 2},
+        {"detail_panel_matrix.png", "enVirtualMainOuts", enVirtualMainOuts, 1},
+        {"detail_panel_master.png", "enVirtualMasters", enVirtualMasters, 0},
+    };
+    for (const SPathKind& kind : kinds)
+    {
+        SSheet sheet;
+        for (int tile = 0; tile < 16; ++tile)
+        {
+            const int context = tile < 15 ? tile : 14;
+            const int surround = tile < 15 ? 0 : 3;
+            const std::string gui = "enPPCIntegerMessage enVX4InputBayDetailArea 0 ";
+            if (!Set(sim, gui + "0 " + std::to_string(kind.path)) || !Set(sim, gui + "1 " + std::to_string(kind.pathType)) ||
+                !Set(sim, gui + "8 " + std::to_string(context)) ||
+                !Set(sim, "enPPCIntegerMessage enGlobals 0 107 " + std::to_string(surround)))
+                return 1;
+            if (!WaitFor([&] {
+                    return StripStore::Integer(enVX4InputBayDetailArea, 0, DetailState::kGUIContext, -1) == context &&
+                           StripStore::Integer(enVX4InputBayDetailArea, 0, DetailState::kDetailPathType, -1) ==
+                               kind.pathType &&
+                           StripStore::Integer(enGlobals, 0, DetailState::kGlobalSurroundMode, -1) == surround;
+                }))
+            {
+                std::fprintf(stderr, "detail_panel_shots: the selection did not arrive\n");
+                return 1;
+            }
+            for (int frame = 0; frame < 2; ++frame)
+            {
+                RenderTest::SetupConsoleProjection();
+                RenderTest::ClearFrame(24, 26, 32);
+                CDC dc(nullptr);
+                panel->OnUpdateControlWithGlobalData();
+                panel->OnPaint(&dc);
+            }
+            sheet.Take(tile);
+        }
+        const std::string path = (out / kind.file).string();
+        if (!RenderTest::WriteTestPNG(path, sheet.width, sheet.height, sheet.pixels))
+        {
+            std::fprintf(stderr, "detail_panel_shots: could not write %s\n", path.c_str());
+            return 1;
+        }
+    }
+    std::printf("detail_panel_shots: wrote %s\n", out.c_str());
+    store.SetWriteLocally(true);
+    panel.reset();
+    sim.Stop();
+    if (!prefix.empty())
+        SharedMemoryComms::RemoveAllObjects(prefix);
+    return 0;
+}
