@@ -34,3 +34,14 @@ if(TARGET ChannelDetailPanel AND TARGET RenderTestHarness)
   set_tests_properties(DetailPanelShots PROPERTIES LABELS Core TIMEOUT 180 SKIP_RETURN_CODE 77
     ENVIRONMENT PELTOSET_SHM_PREFIX=peltotest_panelshots_)
 endif()
+
+if(TARGET ChannelDetailPanel AND TARGET RenderTestHarness)
+  # Paint probes through the headless harness with the data folder's pictures.
+  peltoset_test(ChannelDetailPanelPaintTests LABEL Core
+    SOURCES ${_dp_dir}/tests/DetailPanelPaintTests.cpp
+    DEPS ChannelDetailPanel PoolRenderResources RenderTestHarness
+    ENVIRONMENT PELTOSET_SHM_PREFIX=peltotest_panelpaint_
+    NO_DISCOVERY)
+  target_include_directories(ChannelDetailPanelPaintTests PRIVATE ${_dp_dir}/tests ${_dp_dir}/../Controls/tests)
+  add_dependencies(ChannelDetailPanelPaintTests ImageData)
+endif()
