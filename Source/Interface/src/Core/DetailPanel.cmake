@@ -6,6 +6,7 @@ if(TARGET ChannelStrips)
     SOURCES
       ${_dp_dir}/LNZ/src/LNZChannelDetailView.cpp
       ${_dp_dir}/LNZ/src/LNZOverviewAreas.cpp
+      ${_dp_dir}/LNZ/src/LNZSendLabels.cpp
       ${_dp_dir}/LNZ/src/LNZSendsAreas.cpp
       ${_dp_dir}/VX4/src/VX4PlaceholderDetailArea.cpp
     PUBLIC_INCLUDE ${_dp_dir}/LNZ/src ${_dp_dir}/VX4/src

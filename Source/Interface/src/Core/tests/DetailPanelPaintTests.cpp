@@ -7,10 +7,16 @@
 #include "HeadlessPool.h"
 #include "LNZChannelDetailView.h"
 #include "LNZOverviewAreas.h"
+#include "LNZSendLabels.h"
+#include "LNZSendsAreas.h"
+#include "RotaryPot.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <string>
 #include <memory>
 #include <vector>
 
@@ -156,5 +162,258 @@ TEST_F(CompressorGraphPaint, LevelStrokeColourFollowsTheGainReduction)
     Draw(85, 0);
     EXPECT_EQ(Canvas(x + 40, y + 40), unlitHigh);
     EXPECT_NEAR(Canvas(x, y).g, 0.8 * 255 + 0.2 * under.g, 6);
+}
+
+// The send areas as the panel shows them, with the layouts of the data folder's tables.
+class SendAreaPaint : public DetailPanelPaint
+{
+protected:
+    std::unique_ptr<CWnd> panelWindow;
+    CLNZChannelDetailView* panel = nullptr;
+    int savedAux = 0, savedMatrix = 0;
+
+    void SetUp() override
+    {
+        DetailPanelPaint::SetUp();
+        if (IsSkipped())
+            return;
+        savedAux = CGlobalDataSingleton::Instance().m_nSystemRuntimeAuxSends;
+        savedMatrix = CGlobalDataSingleton::Instance().m_nSystemRuntimeMatrix;
+        panelWindow.reset(ControlFactoryCreator::CreateView(CLNZChannelDetailView::kViewID));
+        panel = dynamic_cast<CLNZChannelDetailView*>(panelWindow.get());
+        ASSERT_NE(panel, nullptr);
+        panel->CreateWindow(nullptr, CRect(816, 38, 1024, 768), CStdStr<char>(""), 0);
+        panel->InitialiseFonts();
+        panel->OnInitDynamicResources();
+        panel->OnPostCreate();
+        panel->OnInit();
+    }
+    void TearDown() override
+    {
+        CGlobalDataSingleton::Instance().m_nSystemRuntimeAuxSends = savedAux;
+        CGlobalDataSingleton::Instance().m_nSystemRuntimeMatrix = savedMatrix;
+        panelWindow.reset();
+        DetailPanelPaint::TearDown();
+    }
+    void SetSwitch(int pt, int path, int parameter, int value)
+    {
+        m_cbaConsoleData->SetPPC(enPPCSwitchMessage, static_cast<tagenVirtualPathType>(pt), path, parameter, value,
+                                 false, false);
+    }
+    // Selects the sends context of a path and paints a frame; the shown area.
+    CGenericDetailArea* Show(int pathType, int channel, int bank, int surround = 0)
+    {
+        SetInt(enVX4InputBayDetailArea, 0, DetailState::kDetailPathType, pathType);
+        SetInt(enVX4InputBayDetailArea, 0, DetailState::kDetailPath, channel);
+        SetInt(enVX4InputBayDetailArea, 0, DetailState::kGUIContext, 7);
+        SetInt(enVX4InputBayDetailArea, 0, DetailState::kDetailSendBusType, bank);
+        SetInt(enGlobals, 0, DetailState::kGlobalSurroundMode, surround);
+        RenderTest::ClearFrame(0, 0, 0);
+        panel->OnUpdateControlWithGlobalData();
+        panel->OnPaint(&dc);
+        return panel->ShownArea();
+    }
+    static CRotaryPot& Pot(CWnd* area, long id)
+    {
+        auto* pot = dynamic_cast<CRotaryPot*>(area->GetDynamicResource(id));
+        EXPECT_NE(pot, nullptr) << id;
+        static CRotaryPot none;
+        return pot ? *pot : none;
+    }
+    // Yellow pixels of row y from x - 2 to x + 2: two for the two-pixel frame edge at x.
+    static int YellowAround(int x, int y)
+    {
+        return RenderTest::CountPixels(x - 2, y, x + 3, y + 1,
+                                       [](const Rgba& p) { return RenderTest::Near(p, Rgba{255, 255, 0, 255}, 2); });
+    }
+};
+
+TEST(SendLabels, SurroundPicturesOnlyForSurroundModes)
+{
+    const int cases[][3] = {{-1, -1, -1}, {0, -1, -1}, {1, 7142, 7145}, {2, 7143, 7146}, {3, 7141, 7144}, {4, -1, -1}};
+    for (const auto& c : cases)
+    {
+        EXPECT_EQ(LNZMatrixImageForSurround::OverviewImageIdForType(c[0]), c[1]) << c[0];
+        EXPECT_EQ(LNZMatrixImageForSurround::SendsImageIdForType(c[0]), c[2]) << c[0];
+    }
+    const int frames[][3] = {{0, 6, 62}, {3, 6, 350}, {5, 6, 542}, {6, 108, 62}, {8, 108, 254},
+                             {9, 108, 422}, {10, 108, 518}, {11, 108, 614}};
+    for (const auto& f : frames)
+    {
+        CPoint at;
+        ASSERT_TRUE(LNZSends::BankFramePosition(f[0], at));
+        EXPECT_EQ(at, CPoint(f[1], f[2])) << f[0];
+    }
+    CPoint untouched(7, 7);
+    EXPECT_FALSE(LNZSends::BankFramePosition(12, untouched));
+    EXPECT_FALSE(LNZSends::BankFramePosition(-1, untouched));
+}
+
+TEST_F(SendAreaPaint, InputBankFrameAndNamesFollowTheSelectedBank)
+{
+    CGenericDetailArea* area = Show(enVirtualMicInputs, 4, 3);
+    ASSERT_NE(area, nullptr);
+    ASSERT_EQ(std::string(area->GetObjectName().c_str()), "CLNZChannelVisualSendsDetailArea");
+    EXPECT_EQ(YellowAround(816 + 6, 38 + 350 + 40), 2);
+    EXPECT_EQ(YellowAround(816 + 6 + 93, 38 + 350 + 40), 2);
+    EXPECT_EQ(YellowAround(816 + 6, 38 + 62 + 40), 0);  // bank 0's place
+    for (int k = 0; k < 72; ++k)
+        EXPECT_EQ(Pot(area, 4020400 + k).m_bShowBusName, k >= 24 && k < 32) << k;
+    for (int m = 0; m < 24; ++m)
+        EXPECT_FALSE(Pot(area, 4021000 + m).m_bShowBusName) << m;
+    // The touch indicators follow the frame, each two pixels high above its own top.
+    CWnd* touch = area->GetDynamicResource(4145 + 2);
+    ASSERT_NE(touch, nullptr);
+    EXPECT_EQ(touch->GetWindowRect(), CRect(816 + 6, 38 + 350 + 7 + 24, 816 + 6 + 93, 38 + 350 + 7 + 24 - 2));
+
+    Show(enVirtualMicInputs, 4, 10);
+    EXPECT_EQ(YellowAround(816 + 108, 38 + 518 + 40), 2);
+    for (int m = 0; m < 24; ++m)
+        EXPECT_EQ(Pot(area, 4021000 + m).m_bShowBusName, m >= 8 && m < 16) << m;
+    for (int k = 0; k < 72; ++k)
+        EXPECT_FALSE(Pot(area, 4020400 + k).m_bShowBusName) << k;
+
+    // A bank beyond 11 names nothing and leaves the frame at the screen's corner.
+    Show(enVirtualMicInputs, 4, 12);
+    EXPECT_EQ(touch->GetWindowRect(), CRect(0, 7 + 24, 93, 7 + 24 - 2));
+    EXPECT_GE(YellowAround(2, 40), 1);  // the outer edge lies off the screen
+}
+
+// The bindings of a row: pan of a pair's even member, level otherwise; strips by pre/post and place;
+// dimmed when off; on/off buttons for a destination that is no mix bus.
+TEST_F(SendAreaPaint, InputRowsBindLevelPanAndButtonsByTheDestination)
+{
+    SetSwitch(enVirtualSubMixes, 4, 0, 1);           // sub-mixes 5 and 6 paired
+    SetSwitch(enVirtualMicInputs, 4, 244 + 4, 1);    // send 5 on
+    SetSwitch(enVirtualMicInputs, 4, 244 + 5, 1);    // send 6 on, post-fade
+    SetSwitch(enVirtualMicInputs, 4, 244 + 1, 1);    // send 2 on, pre-fade
+    SetSwitch(enVirtualMicInputs, 4, 148 + 1, 1);
+    SetInt(enVirtualSubMixes, 8, 13, 1);             // sub-mix 9: mode 1
+    SetInt(enVirtualSubMixes, 10, 13, 2);            // sub-mix 11: mode 2
+    CGenericDetailArea* area = Show(enVirtualMicInputs, 4, 1);
+    ASSERT_NE(area, nullptr);
+    const struct
+    {
+        int k, parameter, strip;
+        bool dimmed;
+    } rows[] = {
+        {4, 138, 7261, false},  // the pair's pan, yellow
+        {5, 45, 7262, false},   // the second member: its level, post-fade ramp
+        {1, 41, 7256, false},   // pre-fade bar, red
+        {0, 40, 7258, true},    // off: dimmed
+        {8, 48, 160, false},    // mode 1: the filler, undimmed
+        {10, 50, 160, false},   // mode 2
+    };
+    for (const auto& r : rows)
+    {
+        CRotaryPot& pot = Pot(area, 4020400 + r.k);
+        if (r.strip != 160)
+        {
+            EXPECT_EQ(pot.m_nParameter, r.parameter) << r.k;
+        }
+        EXPECT_EQ(pot.m_nBarImageID, r.strip) << r.k;
+        EXPECT_EQ(pot.m_bDimmed, r.dimmed) << r.k;
+    }
+    auto* on9 = dynamic_cast<CButton*>(area->GetDynamicResource(4020600 + 8));
+    auto* dash9 = dynamic_cast<CButton*>(area->GetDynamicResource(4020800 + 8));
+    auto* on11 = dynamic_cast<CButton*>(area->GetDynamicResource(4020600 + 10));
+    auto* dash11 = dynamic_cast<CButton*>(area->GetDynamicResource(4020800 + 10));
+    ASSERT_TRUE(on9 && dash9 && on11 && dash11);
+    EXPECT_TRUE(on9->IsVisible());
+    EXPECT_FALSE(dash9->IsVisible());
+    EXPECT_EQ(on9->m_nParameter, 244 + 8);
+    EXPECT_FALSE(on11->IsVisible());
+    EXPECT_TRUE(dash11->IsVisible());
+    EXPECT_EQ(dash11->m_nParameter, 244 + 10);
+    EXPECT_FALSE(Pot(area, 4020400 + 8).m_bShowBusName);  // named beside the button instead
+    for (int k : {0, 1, 2, 3, 4, 5, 6, 7})
+        EXPECT_FALSE(dynamic_cast<CButton*>(area->GetDynamicResource(4020600 + k))->IsVisible()) << k;
+}
+
+// The name of a send's bus beside an anchor: grey, or white when active, in the box one pixel
+// right of the anchor and two pixels wider.
+TEST_F(DetailPanelPaint, NonMixLabelNamesTheSendsBusBesideTheAnchor)
+{
+    ZevGConsoleString name{};
+    std::snprintf(name.m_szString, sizeof name.m_szString, "%s", "B3");
+    m_cbaConsoleData->SetPPC(enPPCStringMessage, enVirtualSubMixes, 2, 1, name, false, false);
+    CRotaryPot pot;
+    pot.m_nPathType = enVirtualMicInputs;
+    pot.m_nParameter = 40 + 2;  // the send to sub-mix 3
+    CWnd anchor;
+    anchor.CreateWindow(nullptr, CRect(300, 300, 330, 312), CStdStr<char>(""), 0);
+    auto count = [](int lo, int hi) {
+        return RenderTest::CountPixels(331, 300, 331 + 32, 312, [lo, hi](const Rgba& p) {
+            return p.r >= lo && p.r <= hi && std::abs(p.r - p.g) < 4 && std::abs(p.r - p.b) < 4;
+        });
+    };
+    const auto outside = [] {
+        return RenderTest::CountPixels(200, 290, 331, 320, [](const Rgba& p) { return p.r > 0 || p.g > 0 || p.b > 0; }) +
+               RenderTest::CountPixels(331 + 33, 290, 420, 320, [](const Rgba& p) { return p.r > 0 || p.g > 0 || p.b > 0; });
+    };
+    LNZSendDetailLabelDrawer::DrawNonMixLabel(pot, anchor, dc, false, *GetGlobalResourcePool());
+    EXPECT_GT(count(100, 127), 3);
+    EXPECT_EQ(count(200, 255), 0);
+    EXPECT_EQ(outside(), 0);
+    RenderTest::ClearFrame(0, 0, 0);
+    LNZSendDetailLabelDrawer::DrawNonMixLabel(pot, anchor, dc, true, *GetGlobalResourcePool());
+    EXPECT_GT(count(230, 255), 3);
+}
+
+TEST_F(SendAreaPaint, SurroundModesHideTheFirstSixMatrixSends)
+{
+    for (int surround : {0, 1, 2, 3})
+    {
+        CGenericDetailArea* area = Show(enVirtualMicInputs, 0, 0, surround);
+        for (int m = 0; m < 24; ++m)
+            EXPECT_EQ(Pot(area, 4021000 + m).IsVisible(), surround == 0 || m > 5) << surround << " " << m;
+    }
+    CGenericDetailArea* subMix = Show(enVirtualSubMixes, 0, 0, 2);
+    ASSERT_EQ(std::string(subMix->GetObjectName().c_str()), "CLNZSubMixVisualMatrixDetailArea");
+    for (int m = 0; m < 24; ++m)
+        EXPECT_EQ(Pot(subMix, 4021000 + m).IsVisible(), m > 5) << m;
+}
+
+TEST_F(SendAreaPaint, BusAreasBindTheirOwnNumbers)
+{
+    SetSwitch(enVirtualMainOuts, 2, 0, 1);  // matrix outputs 3 and 4 paired
+    CGenericDetailArea* subMix = Show(enVirtualSubMixes, 1, 0);
+    EXPECT_EQ(Pot(subMix, 4021000 + 2).m_nParameter, 60 + 1);
+    EXPECT_EQ(Pot(subMix, 4021000 + 3).m_nParameter, 36 + 3);
+    EXPECT_EQ(Pot(subMix, 4021000 + 3).m_nPathType, enVirtualSubMixes);
+
+    CGenericDetailArea* masters = Show(enVirtualMasters, 1, 9);
+    ASSERT_EQ(std::string(masters->GetObjectName().c_str()), "CLNZMastersVisualMatrixDetailArea");
+    for (int m = 0; m < 24; ++m)
+    {
+        EXPECT_EQ(Pot(masters, 4021000 + m).m_bShowBusName, m < 8) << m;
+        if (m < 8)
+        {
+            EXPECT_EQ(Pot(masters, 4021000 + m).m_pFont, GetGlobalResourcePool()->GetTinyPointFont()) << m;
+        }
+    }
+    EXPECT_EQ(Pot(masters, 4021000 + 3).m_nParameter, 41 + 3);
+    // An aux bank names nothing on a bus area; the frame is still drawn at the bank's place.
+    Show(enVirtualMasters, 1, 2);
+    EXPECT_EQ(YellowAround(816 + 6, 38 + 254 + 40), 2);
+    for (int m = 0; m < 24; ++m)
+        EXPECT_FALSE(Pot(masters, 4021000 + m).m_bShowBusName) << m;
+}
+
+// More sends than the layout has rows: the missing rows are passed over.
+TEST_F(SendAreaPaint, RuntimeCountsBeyondTheLayoutSkipMissingRows)
+{
+    CGlobalDataSingleton::Instance().m_nSystemRuntimeAuxSends = 80;
+    CGlobalDataSingleton::Instance().m_nSystemRuntimeMatrix = 30;
+    EXPECT_NE(Show(enVirtualMicInputs, 0, 11), nullptr);
+    EXPECT_NE(Show(enVirtualSubMixes, 0, 11), nullptr);
+    // Fewer: the rows beyond keep what they had.
+    CGlobalDataSingleton::Instance().m_nSystemRuntimeAuxSends = 32;
+    SetSwitch(enVirtualMicInputs, 0, 244 + 40, 1);
+    CGenericDetailArea* area = Show(enVirtualMicInputs, 0, 0);
+    EXPECT_TRUE(Pot(area, 4020400 + 40).m_bDimmed);
+    SetSwitch(enVirtualMicInputs, 0, 244 + 20, 1);
+    Show(enVirtualMicInputs, 0, 0);
+    EXPECT_FALSE(Pot(area, 4020400 + 20).m_bDimmed);
 }
 }  // namespace
