@@ -4,11 +4,14 @@
 
 #include "ChannelStripsTestSupport.h"
 #include "LNZChannelDetailView.h"
+#include "BusVisualConfig.h"
 #include "LNZOverviewAreas.h"
 #include "MastersDetailLayout.h"
 #include "MatrixDetailLayout.h"
 #include "SubMixDetailLayout.h"
+#include "ValueControls.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -304,5 +307,174 @@ TEST_F(DetailPanelTest, OverviewLightsTheSelectedBankAndAddressesPairsThroughThe
     ASSERT_NE(nav, nullptr);
     EXPECT_EQ(nav->m_nPath, 0);
     EXPECT_EQ(nav->m_nPathType, enVX4InputBayDetailArea);
+}
+
+// The bus delay areas: milliseconds and metres typed, spin steps and the texts shown.
+class BusDelayTest : public StripTest
+{
+protected:
+    template <class Area>
+    std::unique_ptr<Area> Make(int channel)
+    {
+        auto area = std::make_unique<Area>();
+        striptest::Start(*area, CRect(816, 38, 1024, 768));
+        area->SetChannelNumber(channel);
+        return area;
+    }
+    // The delay positions written by an action (none when it writes nothing).
+    std::vector<float> Written(int pathType, const std::function<void()>& action)
+    {
+        std::vector<float> positions;
+        for (const auto& w : Writes(action))
+        {
+            EXPECT_EQ(w.pathType, pathType);
+            EXPECT_EQ(w.parameter, CBusDelayConfigDetailArea::kDelayParameter);
+            EXPECT_EQ(w.type, enPPCRotaryMessage);
+            positions.push_back(w.FloatValue());
+        }
+        return positions;
+    }
+};
+
+TEST_F(BusDelayTest, TypedDelaysAreLimitedToFiveHundredMillisecondsAndNonFiniteOnesAreNotWritten)
+{
+    auto subMix = Make<CSubMixVisualConfigDetailArea>(3);
+    const struct
+    {
+        const char* text;
+        bool metres;
+        bool written;
+        float position;
+    } cases[] = {
+        {"600", false, true, 1.0f},        {"-3", false, true, 0.0f},    {"12.5", false, true, 0.025f},
+        {"letters", false, true, 0.0f},    {"12.5ms", false, true, 0.025f}, {"500", false, true, 1.0f},
+        {"nan", false, false, 0.0f},       {"inf", false, false, 0.0f},  {"-inf", false, false, 0.0f},
+        {"10", true, true, 0.0581564f},    {"200", true, true, 1.0f},    {"-5", true, true, 0.0f},
+        {"171.95", true, true, 1.0f},      {"nan", true, false, 0.0f},   {"inf", true, false, 0.0f},
+    };
+    for (const auto& c : cases)
+    {
+        CTextBox& box = c.metres ? subMix->m_DistanceTextBox : subMix->m_DelayTextBox;
+        box.SetWindowText(CStdStr<char>(c.text));
+        const auto positions = Written(enVirtualSubMixes, [&] {
+            subMix->OnNotifyParent(&box, 13, 0, 0, 0, 0);  // Return
+        });
+        ASSERT_EQ(positions.size(), c.written ? 1u : 0u) << c.text << (c.metres ? " m" : " ms");
+        if (c.written)
+        {
+            EXPECT_NEAR(positions[0], c.position, 1e-6) << c.text << (c.metres ? " m" : " ms");
+        }
+    }
+    // Tab ends an entry too; other codes do not.
+    subMix->m_DelayTextBox.SetWindowText(CStdStr<char>("250"));
+    EXPECT_EQ(Written(enVirtualSubMixes, [&] { subMix->OnNotifyParent(&subMix->m_DelayTextBox, 16, 0, 0, 0, 0); }),
+              std::vector<float>{0.5f});
+    EXPECT_TRUE(Written(enVirtualSubMixes, [&] { subMix->OnNotifyParent(&subMix->m_DelayTextBox, 7, 0, 0, 0, 0); })
+                    .empty());
+}
+
+TEST_F(BusDelayTest, SpinStepsAreOneHundredthOfAMillisecondAndZeroStepsDown)
+{
+    const struct
+    {
+        float stored;
+        int delta;
+        float written;
+    } cases[] = {{1.0f, 1, 1.0f}, {0.0f, 0, 0.0f}, {0.5f, 1, 0.50002f}, {0.5f, -3, 0.49998f}, {0.5f, 0, 0.49998f},
+                 {0.00001f, -1, 0.0f}};
+    auto matrix = Make<CMatrixVisualConfigDetailArea>(2);
+    auto masters = Make<CMastersVisualConfigDetailArea>(1);
+    CSpinner spinner;
+    spinner.SetResourceID(105343);
+    for (const auto& c : cases)
+    {
+        SetRotary(enVirtualMainOuts, 2, 2, c.stored);
+        EXPECT_EQ(Written(enVirtualMainOuts, [&] { matrix->OnNotifyParent(&spinner, enNotifyValueChanged, c.delta, 0, 0, 0); }),
+                  std::vector<float>{c.written})
+            << c.stored << " " << c.delta;
+        SetRotary(enVirtualMasters, 1, 2, c.stored);
+        EXPECT_EQ(Written(enVirtualMasters, [&] { masters->OnNMDeltaPos(c.delta, 0); }), std::vector<float>{c.written});
+    }
+    // The selection lists change nothing.
+    CWnd list;
+    for (long id : {2700L, 2701L, 2706L, 2708L})
+    {
+        list.SetResourceID(id);
+        EXPECT_TRUE(Writes([&] { matrix->OnNotifyParent(&list, enNotifyItemChosen, 0, 0, 0, 0); }).empty()) << id;
+    }
+}
+
+TEST_F(BusDelayTest, BoxesShowTheStoredDelayUnlessBeingTypedInto)
+{
+    const struct
+    {
+        float position;
+        const char* ms;
+        const char* metres;
+    } cases[] = {{0.5f, "250.00", "85.97"}, {1.0f, "500.00", "171.95"}, {0.0f, "0.00", "0.00"}};
+    for (const auto& c : cases)
+    {
+        EXPECT_EQ(std::string(CBusDelayConfigDetailArea::DelayText(c.position).c_str()), c.ms);
+        EXPECT_EQ(std::string(CBusDelayConfigDetailArea::DistanceText(c.position).c_str()), c.metres);
+    }
+    auto subMix = Make<CSubMixVisualConfigDetailArea>(3);
+    SetRotary(enVirtualSubMixes, 3, 2, 0.5f);
+    subMix->ShowStoredDelay();
+    EXPECT_EQ(std::string(subMix->m_DelayTextBox.GetWindowText().c_str()), "250.00");
+    subMix->m_DelayTextBox.SetFocus(true);
+    subMix->m_DelayTextBox.SetWindowText(CStdStr<char>("12"));
+    SetRotary(enVirtualSubMixes, 3, 2, 1.0f);
+    subMix->ShowStoredDelay();
+    EXPECT_EQ(std::string(subMix->m_DelayTextBox.GetWindowText().c_str()), "12");
+    EXPECT_EQ(std::string(subMix->m_DistanceTextBox.GetWindowText().c_str()), "171.95");
+    subMix->m_DelayTextBox.SetFocus(false);
+}
+
+TEST_F(BusDelayTest, PairingButtonSwitchesTheEvenMemberOfAPair)
+{
+    auto masters = Make<CMastersVisualConfigDetailArea>(0);
+    CButton pairing;
+    striptest::AddControl(*masters, pairing, 4204);
+    pairing.m_nPathType = enVirtualMasters;
+    pairing.m_nParameter = 0;
+    pairing.SetVisible(false);
+    masters->SetChannelNumber(3);
+    EXPECT_TRUE(pairing.IsVisible());
+    EXPECT_EQ(pairing.m_nPath, 2);
+    masters->SetChannelNumber(2);
+    EXPECT_EQ(pairing.m_nPath, 2);
+    masters->SetChannelNumber(1);
+    EXPECT_EQ(pairing.m_nPath, 0);
+}
+
+TEST_F(BusDelayTest, AuxReturnVCAAndCAButtonsOnlyAssign)
+{
+    auto aux = Make<CAuxReturnVisualConfigDetailArea>(3);
+    CWnd button;
+    const struct
+    {
+        long id;
+        int group;
+    } cases[] = {{27, 1}, {26, 0}, {35, 9}, {18, 10}, {25, 17}};
+    for (const auto& c : cases)
+    {
+        button.SetResourceID(c.id);
+        const auto writes = Writes([&] { aux->OnNotifyParent(&button, enNotifyPress, 0, 0, 0, 0); });
+        ASSERT_EQ(writes.size(), 1u) << c.id;
+        EXPECT_EQ(writes[0].pathType, enVirtualVCAGroups);
+        EXPECT_EQ(writes[0].path, c.group);
+        EXPECT_EQ(writes[0].parameter, 339 + 3);
+        EXPECT_EQ(writes[0].value, 1);
+    }
+    button.SetResourceID(26);
+    EXPECT_TRUE(Writes([&] { aux->OnNotifyParent(&button, enNotifyRelease, 0, 0, 0, 0); }).empty());
+    // The source: the tape return source only while the sound check is on and the return takes part.
+    const int cases2[][3] = {{0, 0, 2}, {0, 1, 2}, {1, 0, 2}, {1, 1, 3}};
+    for (const auto& c : cases2)
+    {
+        SetSwitch(enGlobals, 0, 4, c[0]);
+        SetSwitch(enVirtualAuxReturns, 3, 545, c[1]);
+        EXPECT_EQ(aux->SourceParameter(), c[2]);
+    }
 }
 }  // namespace

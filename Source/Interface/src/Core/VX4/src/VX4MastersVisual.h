@@ -1,9 +1,10 @@
 #pragma once
 // The master's configuration, dynamics, EQ and fader areas.
 
+#include "BusVisualConfig.h"
 #include "VX4PlaceholderDetailArea.h"
 
-PELTOSET_VX4_AREA(CVX4MastersVisualConfigDetailArea, enMastersConfigSection, enSurroundModeNormal, enVirtualMasters, 1355);
+PELTOSET_VX4_AREA_ON(CVX4MastersVisualConfigDetailArea, CMastersVisualConfigDetailArea, enMastersConfigSection, enSurroundModeNormal, enVirtualMasters, 1355);
 PELTOSET_VX4_AREA(CVX4MastersVisualDynamicsDetailArea, enMastersDynamicsSection, enSurroundModeNormal, enVirtualMasters, 6921);
 PELTOSET_VX4_AREA(CVX4MastersVisualEQDetailArea, enMastersEQSection, enSurroundModeNormal, enVirtualMasters, 6931);
 PELTOSET_VX4_AREA(CVX4MastersVisualFaderDetailArea, enMastersFaderSection, enSurroundModeNormal, enVirtualMasters, 6932);

@@ -1,9 +1,10 @@
 #pragma once
 // The sub-mix's configuration, dynamics, EQ and fader areas.
 
+#include "BusVisualConfig.h"
 #include "VX4PlaceholderDetailArea.h"
 
-PELTOSET_VX4_AREA(CVX4SubMixVisualConfigDetailArea, enSubMixConfigSection, enSurroundModeNormal, enVirtualSubMixes, 1130);
+PELTOSET_VX4_AREA_ON(CVX4SubMixVisualConfigDetailArea, CSubMixVisualConfigDetailArea, enSubMixConfigSection, enSurroundModeNormal, enVirtualSubMixes, 1130);
 PELTOSET_VX4_AREA(CVX4SubMixVisualDynamicsDetailArea, enSubMixDynamicsSection, enSurroundModeNormal, enVirtualSubMixes, 6921);
 PELTOSET_VX4_AREA(CVX4SubMixVisualEQDetailArea, enSubMixEQSection, enSurroundModeNormal, enVirtualSubMixes, 6931);
 PELTOSET_VX4_AREA(CVX4SubMixVisualFaderDetailArea, enSubMixFaderSection, enSurroundModeNormal, enVirtualSubMixes, 6916);
