@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -415,5 +416,137 @@ TEST_F(SendAreaPaint, RuntimeCountsBeyondTheLayoutSkipMissingRows)
     SetSwitch(enVirtualMicInputs, 0, 244 + 20, 1);
     Show(enVirtualMicInputs, 0, 0);
     EXPECT_FALSE(Pot(area, 4020400 + 20).m_bDimmed);
+}
+
+// The EQ graphs keep their picture in the area's own canvas and render it again only when a model
+// or the selected band changed.
+class EQGraphPaint : public DetailPanelPaint
+{
+protected:
+    struct SOwner
+    {
+        CRect rect{100, 60, 308, 790};
+        int channel = 1;
+        tagenVirtualPathType pathType = enVirtualMasters;
+        int GetChannelNumber() const { return channel; }
+        tagenVirtualPathType GetPathType() const { return pathType; }
+        const CRect& GetWindowRect() const { return rect; }
+    } owner;
+    CGraphClassInterface graph;
+    static constexpr int kW = 198, kH = 91;
+
+    void SetUp() override
+    {
+        DetailPanelPaint::SetUp();
+        if (IsSkipped())
+            return;
+        graph.AllocateRenderBuffer(CGraphClassInterface::kRenderDataBytes);
+        graph.m_rcGraph = CRect(5, 53, 5 + kW, 53 + kH);
+    }
+    void SetRotary(int pt, int path, int parameter, float value)
+    {
+        m_cbaConsoleData->SetPPC(enPPCRotaryMessage, static_cast<tagenVirtualPathType>(pt), path, parameter, value,
+                                 false, false);
+    }
+    void SetSwitch(int pt, int path, int parameter, int value)
+    {
+        m_cbaConsoleData->SetPPC(enPPCSwitchMessage, static_cast<tagenVirtualPathType>(pt), path, parameter, value,
+                                 false, false);
+    }
+    unsigned char* Pixel(int x, int y) { return &graph.Canvas()[(size_t(y) * kW + size_t(x)) * 4]; }
+    // Draws once; true when the canvas was rendered again (a marker pixel did not survive).
+    bool Rendered(bool output)
+    {
+        unsigned char* marker = Pixel(kW - 1, kH - 1);
+        const unsigned char mark[4] = {1, 2, 3, 4};
+        std::memcpy(marker, mark, 4);
+        RenderTest::ClearFrame(0, 0, 0);
+        if (output)
+            graph.OnDrawOutputEQGraph(&owner, &dc);
+        else
+            graph.OnDrawEQGraph(&owner, &dc);
+        return std::memcmp(marker, mark, 4) != 0;
+    }
+    // White pixels of the graph on the screen ("OFF").
+    int WhiteOnScreen()
+    {
+        const CRect s(owner.rect.left + 5, owner.rect.top + 53, owner.rect.left + 5 + kW, owner.rect.top + 53 + kH);
+        return RenderTest::CountPixels(s.left, s.top, s.right, s.bottom,
+                                       [](const Rgba& p) { return p.r > 245 && p.g > 245 && p.b > 245; });
+    }
+};
+
+TEST_F(EQGraphPaint, OutputEQCurveIsRenderedAgainOnlyOnAModelOrBandChange)
+{
+    SetSwitch(enVirtualMasters, 1, 27, 1);  // EQ in
+    for (int b = 0; b < 6; ++b)
+        SetRotary(enVirtualMasters, 1, 10 + b, 0.5f);
+    EXPECT_TRUE(Rendered(true));   // the first frame
+    EXPECT_FALSE(Rendered(true));  // nothing changed: the kept picture is copied
+    EXPECT_FALSE(Rendered(true));
+    SetRotary(enVirtualMasters, 1, 10 + 1, 0.9f);  // band 2's gain
+    EXPECT_TRUE(Rendered(true));
+    EXPECT_FALSE(Rendered(true));
+    SetInt(enVX4InputBayDetailArea, 0, 7, 2);  // enPEQContext: band 2 selected
+    EXPECT_TRUE(Rendered(true));
+    EXPECT_FALSE(Rendered(true));
+    // The bay above 1 reads the context of bay 0.
+    g_nGlobalGUIBayNumber = 3;
+    EXPECT_FALSE(Rendered(true));
+    SetInt(enVX4InputBayDetailArea, 0, 7, 3);
+    EXPECT_TRUE(Rendered(true));
+    g_nGlobalGUIBayNumber = 0;
+    // The shape integers of bands 1, 2 and 6 reach the model.
+    SetInt(enVirtualMasters, 1, 2, 1);
+    EXPECT_TRUE(Rendered(true));
+}
+
+TEST_F(EQGraphPaint, OutputEQOffShowsOffAndSelectedBandIsBright)
+{
+    for (int b = 0; b < 6; ++b)
+        SetRotary(enVirtualMasters, 1, 10 + b, 0.5f);
+    SetRotary(enVirtualMasters, 1, 10 + 1, 1.0f);  // band 2 boosted, mid-way up the frequencies
+    SetRotary(enVirtualMasters, 1, 16 + 1, 0.5f);
+    SetSwitch(enVirtualMasters, 1, 27, 0);
+    Rendered(true);
+    EXPECT_GT(WhiteOnScreen(), 20);
+    SetSwitch(enVirtualMasters, 1, 27, 1);
+    Rendered(true);
+    EXPECT_EQ(WhiteOnScreen(), 0);
+    // A path type without an output EQ counts as out.
+    owner.pathType = enVirtualMicInputs;
+    Rendered(true);
+    EXPECT_GT(WhiteOnScreen(), 20);
+    owner.pathType = enVirtualMasters;
+
+    // Band 2 dim (context 0) and bright (context 2): the fill above 0 dB at its centre is denser.
+    SetInt(enVX4InputBayDetailArea, 0, 7, 0);
+    Rendered(true);
+    const int xc = static_cast<int>(std::log(graph.m_OutputEQ.GetFilterFrequency(1) / 20.0) / (std::log(2400.0) / kW));
+    ASSERT_GT(xc, 2);
+    ASSERT_LT(xc, kW - 2);
+    const int dim = Pixel(xc, kH / 2 + 2)[3];
+    SetInt(enVX4InputBayDetailArea, 0, 7, 2);
+    ASSERT_TRUE(Rendered(true));
+    const int bright = Pixel(xc, kH / 2 + 2)[3];
+    EXPECT_GT(bright, dim + 15) << dim << " " << bright;
+}
+
+TEST_F(EQGraphPaint, FourBandCurveIsRenderedAgainOnlyOnAModelOrBandChange)
+{
+    owner.pathType = enVirtualMicInputs;
+    SetSwitch(enVirtualMicInputs, 1, 126, 1);
+    EXPECT_TRUE(Rendered(false));
+    EXPECT_FALSE(Rendered(false));
+    SetRotary(enVirtualMicInputs, 1, 16, 0.8f);
+    EXPECT_TRUE(Rendered(false));
+    EXPECT_FALSE(Rendered(false));
+    SetInt(enVX4InputBayDetailArea, 0, 7, 2);
+    EXPECT_TRUE(Rendered(false));
+    EXPECT_FALSE(Rendered(false));
+    EXPECT_EQ(WhiteOnScreen(), 0);
+    SetSwitch(enVirtualMicInputs, 1, 126, 0);
+    EXPECT_FALSE(Rendered(false));  // the EQ's switch changes no curve
+    EXPECT_GT(WhiteOnScreen(), 20);
 }
 }  // namespace

@@ -80,6 +80,20 @@ public:
     {
         return DrawEQGraph(GraphOwnerOf(owner), dc, false);
     }
+    // The six-band output EQ graph of a sub-mix, master or matrix output, "OFF" over it while the
+    // EQ is out (always on other path types).
+    template <class T>
+    bool OnDrawOutputEQGraph(T* owner, CDC* dc)
+    {
+        return DrawOutputEQGraph(GraphOwnerOf(owner), dc);
+    }
+    // Feeds the output EQ model from the owner's path type at the channel; eqIn becomes true when
+    // the EQ is in (callers set it false first) and false on a path type without an output EQ.
+    template <class T>
+    void UpdateOutputEQParameters(T* owner, int channel, bool& eqIn)
+    {
+        ReadOutputEQParameters(static_cast<int>(owner->GetPathType()), channel, eqIn);
+    }
     // The pass-filter curve alone.
     template <class T>
     bool OnDrawFiltersOnlyGraph(T* owner, CDC* dc)
@@ -144,6 +158,9 @@ public:
     bool RenderFourBandEQ(CDC* dc, bool selectedOnly);
     // The side-chain filter's response curve into the current canvas.
     bool RenderSCBellCurve(CDC* dc);
+    // The band shapes of the six-band output EQ into the current canvas: every band but the
+    // selected one (enPEQContext 1-6 selects band 0-5), or the selected band alone.
+    bool RenderOutputSixBandEQ(CDC* dc, bool selectedOnly);
 
     // A 256-entry colour ramp: entries 0-75 from c1 to c2, 76-127 from c2 to c3, 128-255 from c3 to c4.
     template <class TArray>
@@ -207,6 +224,8 @@ private:
     }
 
     bool DrawEQGraph(const SGraphOwner& owner, CDC* dc, bool filtersOnly);
+    bool DrawOutputEQGraph(const SGraphOwner& owner, CDC* dc);
+    void ReadOutputEQParameters(int pathType, int channel, bool& eqIn);
     bool DrawCompressorGraph(const SGraphOwner& owner, CDC* dc);
     bool DrawExpanderGraph(const SGraphOwner& owner, CDC* dc);
     bool DrawSCBellGraph(const SGraphOwner& owner, CDC* dc, bool compressor);

@@ -84,6 +84,37 @@ const SBandColours kFourBandColours[4] = {
     {{0, 100, 0, 175}, {35, 120, 0, 200}, {0, 50, 0, 60}, {35, 120, 0, 155}, {0, 255, 0, 255}, {255, 0, 255, 0}},
     {{0, 0, 100, 175}, {0, 35, 120, 200}, {0, 0, 50, 105}, {0, 35, 120, 155}, {0, 0, 255, 255}, {255, 0, 255, 0}},
 };
+// The six-band output EQ's bands 0-5.
+const SBandColours kSixBandColours[6] = {
+    {{100, 0, 0, 175}, {120, 35, 0, 200}, {50, 0, 0, 105}, {120, 35, 0, 155}, {255, 50, 20, 255}, {255, 0, 255, 0}},
+    {{70, 30, 0, 175}, {120, 70, 0, 155}, {50, 20, 0, 105}, {120, 70, 0, 155}, {255, 127, 0, 255}, {255, 127, 0, 0}},
+    {{100, 100, 0, 175}, {120, 120, 0, 200}, {50, 50, 0, 105}, {120, 120, 0, 155}, {255, 255, 0, 255}, {255, 255, 255, 0}},
+    {{0, 100, 0, 175}, {35, 120, 0, 200}, {0, 50, 0, 60}, {35, 120, 0, 155}, {0, 255, 0, 255}, {255, 0, 255, 0}},
+    {{0, 0, 100, 175}, {0, 35, 120, 200}, {0, 0, 50, 105}, {0, 35, 120, 155}, {0, 0, 255, 255}, {255, 0, 255, 0}},
+    {{60, 0, 60, 155}, {100, 0, 120, 155}, {50, 0, 50, 105}, {100, 0, 120, 155}, {191, 0, 255, 255}, {255, 0, 255, 0}},
+};
+
+// The output EQ's parameter numbers by path type: EQ in (switch, -1 not read), gain, frequency and
+// width bases, the shape integers of bands 0, 1 and 5.
+struct SOutputEQNumbers
+{
+    int eqIn, gain, frequency, width, shape[3];
+};
+const SOutputEQNumbers& OutputEQNumbersOf(int pathType)
+{
+    static const SOutputEQNumbers subMix{55, 18, 24, 30, {7, 8, 9}};
+    static const SOutputEQNumbers masters{27, 10, 16, 22, {0, 1, 2}};
+    static const SOutputEQNumbers matrix{19, 3, 9, 15, {0, 1, 2}};
+    static const SOutputEQNumbers other{-1, 3, 9, 15, {0, 1, 2}};
+    switch (pathType)
+    {
+    case enVirtualSubMixes: return subMix;
+    case enVirtualMasters: return masters;
+    case enVirtualMainOuts: return matrix;
+    default: return other;
+    }
+}
+
 const SBandColours kFilterColours = {{0, 0, 155, 75}, {0, 35, 94, 150}, {0, 0, 155, 75},
                                      {0, 35, 94, 150}, {0, 0, 255, 255}, {255, 0, 255, 0}};
 
@@ -276,6 +307,123 @@ bool CGraphClassInterface::DrawEQGraph(const SGraphOwner& owner, CDC* dc, bool f
         dc->SetTextColour(255, 255, 255, 92);
         dc->DrawTextInRectCentre(screen, "OFF", false);
         dc->DisableAlphaDrawing();
+    }
+    return true;
+}
+
+void CGraphClassInterface::ReadOutputEQParameters(int pathType, int channel, bool& eqIn)
+{
+    const SOutputEQNumbers& n = OutputEQNumbersOf(pathType);
+    if (n.eqIn == -1)
+        eqIn = false;
+    else if (ReadSwitch(pathType, channel, n.eqIn, 0) != 0)
+        eqIn = true;
+    m_bRedraw = false;
+    for (int b = 0; b < 6; ++b)
+    {
+        const int shapeSlot = b == 0 ? 0 : b == 1 ? 1 : b == 5 ? 2 : -1;
+        m_OutputEQ.SetEQMode(b, shapeSlot == -1 ? 0 : ReadInt(pathType, channel, n.shape[shapeSlot], 0));
+        m_OutputEQ.SetGainPos(ReadRotary(pathType, channel, n.gain + b, 0.0f), b);
+        m_OutputEQ.SetFreqPos(ReadRotary(pathType, channel, n.frequency + b, 0.0f), b);
+        m_OutputEQ.SetBWPos(ReadRotary(pathType, channel, n.width + b, 0.0f), b);
+    }
+    if (m_OutputEQ.m_bResponsesChanged || m_OutputEQ.m_bRecalculate)
+    {
+        m_bRedraw = true;
+        m_OutputEQ.GeneralRecalculate();
+        m_OutputEQ.GetFreqResponses();
+    }
+    // The selected band follows the GUI state of this bay (enPEQContext), at the bay the GUI
+    // addresses (0 or 1).
+    const int selected = ReadInt(enVX4InputBayDetailArea, GUIAddressingBay(), 7, m_nSelectedBand);
+    if (selected != m_nSelectedBand)
+        m_bRedraw = true;
+    m_nSelectedBand = selected;
+}
+
+bool CGraphClassInterface::DrawOutputEQGraph(const SGraphOwner& owner, CDC* dc)
+{
+    if (GraphsSuppressed() || dc == nullptr)
+        return true;
+    bool eqIn = false;
+    ReadOutputEQParameters(owner.pathType, owner.channel, eqIn);
+    CRect screen;
+    if (!GraphRects(owner, screen, true))
+        return true;
+    if (ShaderGraphs())
+        dc->PSDrawOutputEQGraph(screen, m_OutputEQ, m_auBufferIDs[0], m_auBufferIDs[1], m_auBufferIDs[2],
+                                m_auBufferIDs[3], m_bRedraw, m_nSelectedBand);
+    else
+    {
+        unsigned char* canvas = Canvas();
+        if (m_bRedraw)
+        {
+            const int w = m_rcGraph.Width(), h = m_rcGraph.Height();
+            dc->BeginAGGMemoryRender(canvas, w, h, dc->GetSurfacePixelSize());
+            dc->AGGClearBuffer(0, 0, 0, 0);
+            RenderEQGraphScaleinMemory(CRect(0, 0, w, h), dc->GetSurfacePixelSize());
+            RenderOutputSixBandEQ(dc, false);
+            RenderOutputSixBandEQ(dc, true);
+            dc->EndAGGMemoryRender();
+        }
+        BlitCanvas(dc, canvas, screen);
+    }
+    if (!eqIn)
+    {
+        dc->EnableAlphaDrawing();
+        if (CGlobalResourcePool* pool = GetGlobalResourcePool())
+            dc->SetFont(pool->GetLargePointFont());
+        dc->SetTextColour(255, 255, 255, 92);
+        dc->DrawTextInRectCentre(screen, "OFF", false);
+        dc->DisableAlphaDrawing();
+    }
+    return true;
+}
+
+bool CGraphClassInterface::RenderOutputSixBandEQ(CDC* dc, bool selectedOnly)
+{
+    const int w = m_rcGraph.Width(), h = m_rcGraph.Height();
+    if (dc == nullptr || w <= 0 || h <= 0)
+        return true;
+    const double r = std::pow(2.0, std::log2(2400.0) / w);
+    auto row = [h](double dB) { return Clamp(GraphRowOfLevel(dB, h), 0.0, h); };
+    for (int b = 0; b < 6; ++b)
+    {
+        const bool selected = b + 1 == m_nSelectedBand;
+        if (selected != selectedOnly)
+            continue;
+        gradient_special_kivra gradient;
+        dc->AGGBeginPath();
+        dc->AGGMoveTo(0, h / 2.0);
+        const double y0 = row(m_OutputEQ.GetCachedFilterResponse(b, static_cast<float>(std::log2(2400.0) / w)));
+        dc->AGGLineTo(0, y0);
+        gradient.m_anCurveHeights[0] = static_cast<int>(y0);
+        const double fc = m_OutputEQ.GetFilterFrequency(b);
+        const double xc = std::log(fc / 20.0) / (kLn2400 / w);
+        const double yc = row(m_OutputEQ.GetCachedFilterResponse(b, static_cast<float>(fc)));
+        bool centreAdded = false;
+        for (int i = 1; w >= 2 && i < w; ++i)
+        {
+            const double y = row(m_OutputEQ.GetCachedFilterResponse(b, static_cast<float>(20.0 * std::pow(r, i))));
+            if (!centreAdded && i > xc)
+            {
+                dc->AGGLineTo(xc, yc);
+                centreAdded = true;
+            }
+            if (i <= 254)
+                gradient.m_anCurveHeights[i] = static_cast<int>(y);
+            dc->AGGLineTo(i, y);
+        }
+        const int xe = w < 2 ? 1 : w;
+        dc->AGGLineTo(xe, row(m_OutputEQ.GetCachedFilterResponse(b, static_cast<float>(20.0 * std::pow(r, w)))));
+        dc->AGGLineTo(xe, h / 2.0);
+        agg::pod_auto_array<agg::rgba8, 256> ramp;
+        const SBandColours& c = kSixBandColours[b];
+        fill_color_array_kivra(ramp, selected ? c.brightC1 : c.dimC1, selected ? c.brightC2 : c.dimC2, c.c3, c.c4);
+        gradient.m_nHeight = h;
+        gradient.m_nWidth = w;
+        gradient.m_bCut = m_OutputEQ.m_aBands[b].m_fGain <= 0.0f;
+        dc->AGGRenderGradient(gradient, ramp);
     }
     return true;
 }
