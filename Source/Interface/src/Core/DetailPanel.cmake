@@ -40,7 +40,7 @@ if(TARGET ChannelDetailPanel AND TARGET RenderTestHarness)
   # Paint probes through the headless harness with the data folder's pictures.
   peltoset_test(ChannelDetailPanelPaintTests LABEL Core
     SOURCES ${_dp_dir}/tests/DetailPanelPaintTests.cpp
-    DEPS ChannelDetailPanel PoolRenderResources RenderTestHarness
+    DEPS ChannelDetailPanel PoolRenderResources RenderTestHarness StoreTestSupport
     ENVIRONMENT PELTOSET_SHM_PREFIX=peltotest_panelpaint_
     NO_DISCOVERY)
   target_include_directories(ChannelDetailPanelPaintTests PRIVATE ${_dp_dir}/tests ${_dp_dir}/../Controls/tests)

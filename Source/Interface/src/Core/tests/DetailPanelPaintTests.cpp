@@ -10,6 +10,7 @@
 #include "LNZSendLabels.h"
 #include "LNZSendsAreas.h"
 #include "RotaryPot.h"
+#include "StoreQueueProbe.h"
 
 #include <gtest/gtest.h>
 
@@ -548,5 +549,104 @@ TEST_F(EQGraphPaint, FourBandCurveIsRenderedAgainOnlyOnAModelOrBandChange)
     SetSwitch(enVirtualMicInputs, 1, 126, 0);
     EXPECT_FALSE(Rendered(false));  // the EQ's switch changes no curve
     EXPECT_GT(WhiteOnScreen(), 20);
+}
+
+// The overview areas' output-send block, as the panel shows them at context 0.
+class OverviewPaint : public SendAreaPaint
+{
+protected:
+    CGenericDetailArea* Overview(int pathType, int channel, int bank, int surround = 0)
+    {
+        SetInt(enVX4InputBayDetailArea, 0, DetailState::kDetailPathType, pathType);
+        SetInt(enVX4InputBayDetailArea, 0, DetailState::kDetailPath, channel);
+        SetInt(enVX4InputBayDetailArea, 0, DetailState::kGUIContext, 0);
+        SetInt(enVX4InputBayDetailArea, 0, DetailState::kDetailSendBusType, bank);
+        SetInt(enGlobals, 0, DetailState::kGlobalSurroundMode, surround);
+        RenderTest::ClearFrame(0, 0, 0);
+        panel->OnUpdateControlWithGlobalData();
+        panel->OnPaint(&dc);
+        return panel->ShownArea();
+    }
+    static bool Shown(CWnd* area, long id)
+    {
+        CWnd* control = area->GetDynamicResource(id);
+        EXPECT_NE(control, nullptr) << id;
+        return control && control->IsVisible();
+    }
+};
+
+TEST_F(OverviewPaint, SurroundPictureStandsInForTheFirstSixMatrixSlots)
+{
+    CGenericDetailArea* input = Overview(enVirtualMicInputs, 2, 9, 3);
+    ASSERT_EQ(std::string(input->GetObjectName().c_str()), "CLNZChannelVisualOverviewDetailArea");
+    for (int i = 0; i < 8; ++i)
+    {
+        EXPECT_EQ(Shown(input, 100037 + i), i > 5) << i;
+        EXPECT_EQ(Shown(input, 100069 + i), i > 5) << i;
+        EXPECT_EQ(Shown(input, 100085 + i), i > 5) << i;
+    }
+    Overview(enVirtualMicInputs, 2, 10, 3);
+    for (int i = 0; i < 8; ++i)
+        EXPECT_TRUE(Shown(input, 100037 + i)) << i;
+    Overview(enVirtualMicInputs, 2, 9, 3);
+    Overview(enVirtualMicInputs, 2, 0, 3);  // an aux bank shows all eight pots again
+    for (int i = 0; i < 8; ++i)
+        EXPECT_TRUE(Shown(input, 100037 + i)) << i;
+}
+
+TEST_F(OverviewPaint, SlotsBindByTheBusModeAndPairing)
+{
+    SetSwitch(enVirtualSubMixes, 2, 0, 1);  // sub-mixes 3 and 4 paired
+    SetInt(enVirtualSubMixes, 5, 13, 2);    // sub-mix 6: mode 2
+    SetSwitch(enVirtualMicInputs, 2, 244 + 2, 1);
+    CGenericDetailArea* input = Overview(enVirtualMicInputs, 2, 0);
+    EXPECT_EQ(Pot(input, 100037 + 2).m_nParameter, 136 + 1);
+    EXPECT_EQ(Pot(input, 100037 + 2).m_nBarImageID, 7129);
+    EXPECT_FALSE(Pot(input, 100037 + 2).m_bDimmed);
+    EXPECT_EQ(Pot(input, 100037 + 3).m_nParameter, 40 + 3);
+    EXPECT_TRUE(Pot(input, 100037 + 3).m_bDimmed);
+    EXPECT_EQ(Pot(input, 100037 + 5).m_nBarImageID, 160);
+    auto* on = dynamic_cast<CButton*>(input->GetDynamicResource(100069 + 5));
+    ASSERT_NE(on, nullptr);
+    EXPECT_TRUE(on->IsVisible());
+    EXPECT_EQ(std::string(on->GetWindowText().c_str()), "-");
+    EXPECT_EQ(on->m_nParameter, 244 + 5);
+    EXPECT_FALSE(Shown(input, 100085 + 5));
+    // Bank 2 (sends 17-24): slot 0 is bus 17.
+    Overview(enVirtualMicInputs, 2, 2);
+    EXPECT_EQ(Pot(input, 100037).m_nParameter, 40 + 16);
+
+    // The sub-mix overview sends to the matrices only: an aux bank hides the block.
+    CGenericDetailArea* subMix = Overview(enVirtualSubMixes, 1, 0);
+    ASSERT_EQ(std::string(subMix->GetObjectName().c_str()), "CLNZSubMixVisualOverviewDetailArea");
+    for (int i = 0; i < 8; ++i)
+        EXPECT_FALSE(Shown(subMix, 100037 + i)) << i;
+    Overview(enVirtualSubMixes, 1, 10);
+    for (int i = 0; i < 8; ++i)
+        EXPECT_TRUE(Shown(subMix, 100037 + i)) << i;
+    EXPECT_EQ(Pot(subMix, 100037 + 1).m_nParameter, 36 + 9);
+}
+
+TEST_F(OverviewPaint, DynamicsThumbnailsPressTheSectionButtons)
+{
+    auto* input = dynamic_cast<CLNZOverviewAreaBase*>(Overview(enVirtualMicInputs, 0, 0));
+    ASSERT_NE(input, nullptr);
+    CWnd* gate = input->GetDynamicResource(100016);
+    CWnd* compressor = input->GetDynamicResource(100015);
+    ASSERT_TRUE(gate && compressor);
+    m_cbaConsoleData->SetWriteLocally(false);
+    testsupport::DrainQueuedChanges(*m_cbaConsoleData);
+    input->OnNotifyParent(gate, enNotifyRelease, 1, 1, 0, 0);
+    input->OnNotifyParent(compressor, enNotifyRelease, 1, 1, 0, 0);
+    const auto writes = testsupport::DrainQueuedChanges(*m_cbaConsoleData);
+    m_cbaConsoleData->SetWriteLocally(true);
+    const int expected[][2] = {{2, 1}, {2, 0}, {6, 1}, {6, 0}, {2, 1}, {2, 0}, {5, 1}, {5, 0}};
+    ASSERT_EQ(writes.size(), 8u);
+    for (size_t i = 0; i < 8; ++i)
+    {
+        EXPECT_EQ(writes[i].pathType, enVX4InputBayDetailArea);
+        EXPECT_EQ(writes[i].parameter, expected[i][0]) << i;
+        EXPECT_EQ(writes[i].value, expected[i][1]) << i;
+    }
 }
 }  // namespace

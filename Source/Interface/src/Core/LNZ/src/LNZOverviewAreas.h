@@ -38,6 +38,38 @@ inline bool ChannelAddressable(int pathType, int channel)
 }
 }  // namespace DetailState
 
+// The parameter numbers of an overview's output-send block (aux -1: no aux sends).
+struct SOverviewSends
+{
+    int auxLevel, auxPre, auxOn, auxPan;
+    int matrixLevel, matrixPre, matrixOn, matrixPan;
+};
+
+// The gain section of the input channel and aux-return overviews, by its parameter numbers.
+struct SGainSection
+{
+    int soundCheckMask;            // switch: the path plays back from tape during sound check
+    int source;                    // integer: the live routing source; +1 the tape return's
+    int steppedGain;               // rotary: the live stepped gain; +1 the tape return's
+    int gainTrim;                  // rotary
+    int phantom, tapePhantom;      // switches
+    std::vector<long> allControls; // hidden before a view is shown
+};
+
+// What the overview areas share, by area: own parent id, the controls addressed to the GUI bay,
+// whether the pairing button follows the even channel, which banks a click accepts, the send
+// block's numbers, the name colour and the gain section (null for none).
+struct SOverviewKind
+{
+    int layoutParent;
+    std::vector<long> guiBayControls;
+    bool pairingButton;
+    int firstAcceptedBank;
+    SOverviewSends sends;
+    int colourParameter;
+    const SGainSection* gain;
+};
+
 class CLNZGenericOverviewDetailArea : public CGenericDetailArea, public CGraphClassInterface
 {
 public:
@@ -53,19 +85,13 @@ public:
     void UpdateBankButtons(unsigned bank);
     // Steps the console's bank to the clicked one with one press per bank.
     void OnClickedNavToOutputBank(CPoint const& point, int bank);
+    // The block of eight output-send controls of the selected bank, with its legends, labels and
+    // bus numbers; the sub-mix and masters overviews send to the matrices only.
+    void PaintOutputSendBlock(CDC* dc, const SOverviewSends& numbers);
 
     unsigned m_nFirstBankButtonID;
 };
 
-// What the overview areas share, by area: own parent id, the controls addressed to the GUI bay,
-// whether the pairing button follows the even channel and which banks a click accepts.
-struct SOverviewKind
-{
-    int layoutParent;
-    std::vector<long> guiBayControls;
-    bool pairingButton;
-    int firstAcceptedBank;
-};
 
 // The four overviews with a bank selector.
 class CLNZOverviewAreaBase : public CLNZGenericOverviewDetailArea
@@ -86,7 +112,18 @@ public:
     // The GUI-state controls to the GUI bay; the pairing button to the even channel of the pair.
     void ForceControlAddresses();
 
+    // The gain section (input channel and aux return): stepped gain of the routed head amplifier,
+    // or gain trim, as the console's gain-swap state says.
+    void SetAllNotVisible();
+    void ShowGainTrim();
+    void ShowSteppedGain(int sourceType);
+    // Presses the dynamics section button, then the compressor's (up) or the gate's (down).
+    void OnClickedNavToCompressor(int);
+    void OnClickedNavToGate(int);
+
 protected:
+    bool Tape() const;
+    void UpdateGainSection();
     const SOverviewKind& m_Kind;
 };
 
