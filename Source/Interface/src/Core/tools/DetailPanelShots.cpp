@@ -75,6 +75,10 @@ struct SSheet
                                 size_t(CLNZChannelDetailView::kRightX)) *
                                4],
                         size_t(kTileW) * 4);
+        // As on the screen: the frame's alpha is not shown.
+        for (int y = 0; y < kTileH; ++y)
+            for (int x = 0; x < kTileW; ++x)
+                pixels[(size_t(y0 + y) * size_t(width) + size_t(x0 + x)) * 4 + 3] = 255;
     }
 };
 
@@ -135,6 +139,24 @@ int main(int argc, char** argv)
         "enPPCStringMessage enVirtualMasters 0 1 Main L",
         "enPPCIntegerMessage enVirtualMasters 0 11 1",
         "enPPCIntegerMessage enVX4InputBayDetailArea 0 2 9",
+        "enPPCSwitchMessage enVirtualMicInputs 0 126 1",
+        "enPPCRotaryMessage enVirtualMicInputs 0 16 0.8",
+        "enPPCRotaryMessage enVirtualMicInputs 0 20 0.5",
+        "enPPCRotaryMessage enVirtualMicInputs 0 27 0.6",
+        "enPPCRotaryMessage enVirtualMicInputs 0 28 0.4",
+        "enPPCMeterMessage enVirtualMicInputs 0 5 200",
+        "enPPCMeterMessage enVirtualMicInputs 0 1 70",
+        "enPPCIntegerMessage enVirtualSubMixes 2 10 -1",
+        "enPPCSwitchMessage enVirtualSubMixes 2 55 1",
+        "enPPCRotaryMessage enVirtualSubMixes 2 19 0.85",
+        "enPPCRotaryMessage enVirtualSubMixes 2 25 0.5",
+        "enPPCIntegerMessage enVirtualMasters 0 10 -1",
+        "enPPCSwitchMessage enVirtualMasters 0 27 1",
+        "enPPCRotaryMessage enVirtualMasters 0 12 0.2",
+        "enPPCRotaryMessage enVirtualMasters 0 18 0.6",
+        "enPPCIntegerMessage enVirtualMainOuts 1 10 -1",
+        "enPPCRotaryMessage enVirtualMainOuts 1 2 0.3",
+        "enPPCRotaryMessage enVirtualSubMixes 2 2 0.1",
     };
     for (const char* s : settings)
         if (!Set(sim, s))
