@@ -9,6 +9,7 @@ if(TARGET ChannelStrips)
       ${_dp_dir}/LNZ/src/LNZSendLabels.cpp
       ${_dp_dir}/LNZ/src/LNZSendsAreas.cpp
       ${_dp_dir}/KV2/src/BusVisualConfig.cpp
+      ${_dp_dir}/KV2/src/BusVisualFader.cpp
     PUBLIC_INCLUDE ${_dp_dir}/LNZ/src ${_dp_dir}/VX4/src
     DEPS ChannelStrips DeferredLogger)
   target_link_libraries(ControlFactories PUBLIC ChannelDetailPanel)

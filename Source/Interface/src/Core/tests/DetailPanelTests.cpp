@@ -5,12 +5,15 @@
 #include "ChannelStripsTestSupport.h"
 #include "LNZChannelDetailView.h"
 #include "BusVisualConfig.h"
+#include "BusVisualFader.h"
+#include "Fader.h"
 #include "LNZOverviewAreas.h"
 #include "MastersDetailLayout.h"
 #include "MatrixDetailLayout.h"
 #include "SubMixDetailLayout.h"
 #include "ValueControls.h"
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -475,6 +478,87 @@ TEST_F(BusDelayTest, AuxReturnVCAAndCAButtonsOnlyAssign)
         SetSwitch(enGlobals, 0, 4, c[0]);
         SetSwitch(enVirtualAuxReturns, 3, 545, c[1]);
         EXPECT_EQ(aux->SourceParameter(), c[2]);
+    }
+}
+
+// The bus fader areas: the cap of a bus by its place in its bank, up to each kind's limit, and the
+// surround controls of the console's surround mode.
+TEST_F(BusDelayTest, FaderCapsFollowTheBusPlaceUpToEachKindsLimit)
+{
+    enum Kind { Aux, AuxColour, SubMix, Matrix, Masters };
+    const struct
+    {
+        Kind kind;
+        int channel;
+        int cap;  // -1: the fader keeps its cap
+    } cases[] = {
+        {Aux, 9, 6217},        {Aux, 10, 6219},       {Aux, 15, 6220},    {Aux, 16, -1},     {AuxColour, 16, 6217},
+        {AuxColour, 23, 6220}, {SubMix, 70, 6220},    {SubMix, 4, 6218},  {SubMix, 72, -1},  {Matrix, 23, 6220},
+        {Matrix, 24, -1},      {Masters, 0, 6217},    {Masters, 1, 6217}, {Masters, 2, 6218}, {Masters, 3, -1},
+        {SubMix, -1, -1},
+    };
+    for (const auto& c : cases)
+    {
+        CFader fader;  // outlives the area, which does not own it
+        std::unique_ptr<CBusFaderDetailArea> area;
+        switch (c.kind)
+        {
+        case Aux: area = Make<CAuxReturnVisualFaderDetailArea>(0); break;
+        case AuxColour: area = Make<CAuxReturnVisualFaderDetailAreaColour>(0); break;
+        case SubMix: area = Make<CSubMixVisualFaderDetailArea>(0); break;
+        case Matrix: area = Make<CMatrixVisualFaderDetailArea>(0); break;
+        case Masters: area = Make<CMastersVisualFaderDetailArea>(0); break;
+        }
+        striptest::AddControl(*area, fader, CBusFaderDetailArea::kFader);
+        fader.SetFaderBitmapIDs(6140, 6140, 6140, 6140);
+        area->SetChannelNumber(c.channel);
+        area->OnUpdateControlWithGlobalData();
+        EXPECT_EQ(fader.m_anCapImageIDs[0], c.cap == -1 ? 6140 : c.cap) << c.kind << " " << c.channel;
+        EXPECT_EQ(fader.m_anCapImageIDs[3], fader.m_anCapImageIDs[0]);
+    }
+}
+
+TEST_F(BusDelayTest, SurroundControlsFollowTheSurroundMode)
+{
+    std::vector<std::unique_ptr<CWnd>> controls;  // outlive the areas
+    auto aux = Make<CAuxReturnVisualFaderDetailArea>(3);
+    auto masters = Make<CMastersVisualFaderDetailArea>(1);
+    auto add = [&](CWnd& area, long id) {
+        controls.push_back(std::make_unique<CWnd>());
+        striptest::AddControl(area, *controls.back(), id);
+    };
+    const long ids[] = {15810, 15811, 15812, 15813, 15814, 15815, 15816, 15817, 15818, 4384, 4385};
+    for (long id : ids)
+    {
+        add(*aux, id);
+        add(*masters, id);
+    }
+    const struct
+    {
+        int mode;
+        std::vector<long> auxShown, mastersShown;
+    } cases[] = {
+        {0, {}, {}},
+        {1, {15810, 15811, 15812, 15813}, {15810, 15811, 15812, 15813, 15816, 15817, 15818, 4384, 4385}},
+        {2, {15810, 15811, 15812, 15813, 15814}, {15810, 15811, 15812, 15813, 15814, 15816, 15817, 15818, 4384, 4385}},
+        {3, {15810, 15811, 15812, 15813, 15814, 15815},
+         {15810, 15811, 15812, 15813, 15814, 15815, 15816, 15817, 15818, 4384, 4385}},
+        {5, {}, {}},
+    };
+    for (const auto& c : cases)
+    {
+        aux->ShowSurroundControls(c.mode);
+        masters->ShowMastersSurroundControls(c.mode);
+        for (long id : {15810L, 15811L, 15812L, 15813L, 15814L, 15815L})
+            EXPECT_EQ(aux->GetDynamicResource(id)->IsVisible(),
+                      std::find(c.auxShown.begin(), c.auxShown.end(), id) != c.auxShown.end())
+                << c.mode << " " << id;
+        for (long id : ids)
+            EXPECT_EQ(masters->GetDynamicResource(id)->IsVisible(),
+                      std::find(c.mastersShown.begin(), c.mastersShown.end(), id) != c.mastersShown.end())
+                << c.mode << " " << id;
+        EXPECT_EQ(CBusFaderDetailArea::SurroundBackground(c.mode, 1188),
+                  c.mode == 1 ? 6919 : c.mode == 2 ? 6918 : c.mode == 3 ? 6917 : 1188);
     }
 }
 }  // namespace

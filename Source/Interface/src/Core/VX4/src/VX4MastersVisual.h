@@ -2,12 +2,13 @@
 // The master's configuration, dynamics, EQ and fader areas.
 
 #include "BusVisualConfig.h"
+#include "BusVisualFader.h"
 #include "VX4PlaceholderDetailArea.h"
 
 PELTOSET_VX4_AREA_ON(CVX4MastersVisualConfigDetailArea, CMastersVisualConfigDetailArea, enMastersConfigSection, enSurroundModeNormal, enVirtualMasters, 1355);
 PELTOSET_VX4_AREA(CVX4MastersVisualDynamicsDetailArea, enMastersDynamicsSection, enSurroundModeNormal, enVirtualMasters, 6921);
 PELTOSET_VX4_AREA(CVX4MastersVisualEQDetailArea, enMastersEQSection, enSurroundModeNormal, enVirtualMasters, 6931);
-PELTOSET_VX4_AREA(CVX4MastersVisualFaderDetailArea, enMastersFaderSection, enSurroundModeNormal, enVirtualMasters, 6932);
-PELTOSET_VX4_AREA(CVX4MastersVisualQuadFaderDetailArea, enMastersFaderSection, enSurroundModeFourSpeaker, enVirtualMasters, 6919);
-PELTOSET_VX4_AREA(CVX4MastersVisualLCRSFaderDetailArea, enMastersFaderSection, enSurroundModeLCRS, enVirtualMasters, 6918);
-PELTOSET_VX4_AREA(CVX4MastersVisual5_1FaderDetailArea, enMastersFaderSection, enSurroundModeFivePointOne, enVirtualMasters, 6917);
+PELTOSET_VX4_AREA_ON(CVX4MastersVisualFaderDetailArea, CMastersVisualFaderDetailArea, enMastersFaderSection, enSurroundModeNormal, enVirtualMasters, 6932);
+PELTOSET_VX4_AREA_ON(CVX4MastersVisualQuadFaderDetailArea, CMastersVisualFaderDetailArea, enMastersFaderSection, enSurroundModeFourSpeaker, enVirtualMasters, 6919);
+PELTOSET_VX4_AREA_ON(CVX4MastersVisualLCRSFaderDetailArea, CMastersVisualFaderDetailArea, enMastersFaderSection, enSurroundModeLCRS, enVirtualMasters, 6918);
+PELTOSET_VX4_AREA_ON(CVX4MastersVisual5_1FaderDetailArea, CMastersVisualFaderDetailArea, enMastersFaderSection, enSurroundModeFivePointOne, enVirtualMasters, 6917);

@@ -2,9 +2,10 @@
 // The matrix output's configuration, dynamics, EQ and fader areas.
 
 #include "BusVisualConfig.h"
+#include "BusVisualFader.h"
 #include "VX4PlaceholderDetailArea.h"
 
 PELTOSET_VX4_AREA_ON(CVX4MatrixVisualConfigDetailArea, CMatrixVisualConfigDetailArea, enMatrixConfigSection, enSurroundModeNormal, enVirtualMainOuts, 1352);
 PELTOSET_VX4_AREA(CVX4MatrixVisualDynamicsDetailArea, enMatrixDynamicsSection, enSurroundModeNormal, enVirtualMainOuts, 6921);
 PELTOSET_VX4_AREA(CVX4MatrixVisualEQDetailArea, enMatrixEQSection, enSurroundModeNormal, enVirtualMainOuts, 6931);
-PELTOSET_VX4_AREA(CVX4MatrixVisualFaderDetailArea, enMatrixFaderSection, enSurroundModeNormal, enVirtualMainOuts, 6932);
+PELTOSET_VX4_AREA_ON(CVX4MatrixVisualFaderDetailArea, CMatrixVisualFaderDetailArea, enMatrixFaderSection, enSurroundModeNormal, enVirtualMainOuts, 6932);

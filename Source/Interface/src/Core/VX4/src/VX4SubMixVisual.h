@@ -2,12 +2,13 @@
 // The sub-mix's configuration, dynamics, EQ and fader areas.
 
 #include "BusVisualConfig.h"
+#include "BusVisualFader.h"
 #include "VX4PlaceholderDetailArea.h"
 
 PELTOSET_VX4_AREA_ON(CVX4SubMixVisualConfigDetailArea, CSubMixVisualConfigDetailArea, enSubMixConfigSection, enSurroundModeNormal, enVirtualSubMixes, 1130);
 PELTOSET_VX4_AREA(CVX4SubMixVisualDynamicsDetailArea, enSubMixDynamicsSection, enSurroundModeNormal, enVirtualSubMixes, 6921);
 PELTOSET_VX4_AREA(CVX4SubMixVisualEQDetailArea, enSubMixEQSection, enSurroundModeNormal, enVirtualSubMixes, 6931);
-PELTOSET_VX4_AREA(CVX4SubMixVisualFaderDetailArea, enSubMixFaderSection, enSurroundModeNormal, enVirtualSubMixes, 6916);
-PELTOSET_VX4_AREA(CVX4SubMixVisual5_1FaderDetailArea, enSubMixFaderSection, enSurroundModeFivePointOne, enVirtualSubMixes, 6917);
-PELTOSET_VX4_AREA(CVX4SubMixVisualQuadFaderDetailArea, enSubMixFaderSection, enSurroundModeFourSpeaker, enVirtualSubMixes, 6919);
-PELTOSET_VX4_AREA(CVX4SubMixVisualLCRSFaderDetailArea, enSubMixFaderSection, enSurroundModeLCRS, enVirtualSubMixes, 6918);
+PELTOSET_VX4_AREA_ON(CVX4SubMixVisualFaderDetailArea, CSubMixVisualFaderDetailArea, enSubMixFaderSection, enSurroundModeNormal, enVirtualSubMixes, 6916);
+PELTOSET_VX4_AREA_ON(CVX4SubMixVisual5_1FaderDetailArea, CSubMixVisualFaderDetailArea, enSubMixFaderSection, enSurroundModeFivePointOne, enVirtualSubMixes, 6917);
+PELTOSET_VX4_AREA_ON(CVX4SubMixVisualQuadFaderDetailArea, CSubMixVisualFaderDetailArea, enSubMixFaderSection, enSurroundModeFourSpeaker, enVirtualSubMixes, 6919);
+PELTOSET_VX4_AREA_ON(CVX4SubMixVisualLCRSFaderDetailArea, CSubMixVisualFaderDetailArea, enSubMixFaderSection, enSurroundModeLCRS, enVirtualSubMixes, 6918);
