@@ -9,9 +9,11 @@ if(TARGET ChannelStrips)
       ${_dp_dir}/LNZ/src/LNZSendLabels.cpp
       ${_dp_dir}/LNZ/src/LNZSendsAreas.cpp
       ${_dp_dir}/KV2/src/BusVisualConfig.cpp
+      ${_dp_dir}/KV2/src/BusVisualDynamics.cpp
+      ${_dp_dir}/KV2/src/BusVisualEQ.cpp
       ${_dp_dir}/KV2/src/BusVisualFader.cpp
     PUBLIC_INCLUDE ${_dp_dir}/LNZ/src ${_dp_dir}/VX4/src
-    DEPS ChannelStrips DeferredLogger)
+    DEPS ChannelStrips SharedDialogs DeferredLogger)
   target_link_libraries(ControlFactories PUBLIC ChannelDetailPanel)
   target_compile_definitions(ControlFactories PRIVATE PELTOSET_HAVE_DETAIL_PANEL)
 

@@ -5,7 +5,10 @@
 #include "ChannelStripsTestSupport.h"
 #include "LNZChannelDetailView.h"
 #include "BusVisualConfig.h"
+#include "BusVisualDynamics.h"
+#include "BusVisualEQ.h"
 #include "BusVisualFader.h"
+#include "RotaryPot.h"
 #include "Fader.h"
 #include "LNZOverviewAreas.h"
 #include "MastersDetailLayout.h"
@@ -559,6 +562,93 @@ TEST_F(BusDelayTest, SurroundControlsFollowTheSurroundMode)
                 << c.mode << " " << id;
         EXPECT_EQ(CBusFaderDetailArea::SurroundBackground(c.mode, 1188),
                   c.mode == 1 ? 6919 : c.mode == 2 ? 6918 : c.mode == 3 ? 6917 : 1188);
+    }
+}
+
+TEST_F(BusDelayTest, DynamicsKnobsFollowTheStyleAndTheSideChainMenuOpensPatchingOnce)
+{
+    const int styles[][3] = {{0, 1147, 7378}, {1, 1146, 9546}, {2, 1148, 9817}, {3, 1150, 10359},
+                             {4, 1149, 10088}, {5, 1146, 7378}, {-1, 1146, 7378}};
+    for (const auto& st : styles)
+    {
+        EXPECT_EQ(CBusDynamicsDetailArea::StyleLabel(st[0]), st[1]) << st[0];
+        EXPECT_EQ(CBusDynamicsDetailArea::StylePointers(st[0]), st[2]) << st[0];
+    }
+    striptest::MainWindowRecorder main;
+    CRotaryPot threshold, sideChainFrequency;
+    auto masters = Make<CMastersVisualDynamicsDetailArea>(0);
+    striptest::AddControl(*masters, threshold, 5414);
+    striptest::AddControl(*masters, sideChainFrequency, 5401);
+    SetInt(enVirtualMasters, 2, 4, 3);       // style Vintage
+    SetSwitch(enVirtualMasters, 2, 37, 1);   // the side-chain menu already on
+    masters->SetChannelNumber(2);
+    masters->OnUpdateControlWithGlobalData();
+    EXPECT_EQ(threshold.m_nPointerImageBase, 10359);
+    EXPECT_EQ(sideChainFrequency.m_nPointerImageBase, 7378);
+    EXPECT_TRUE(main.notes.empty());  // a new channel's switch is no change
+    SetSwitch(enVirtualMasters, 2, 37, 0);
+    masters->OnUpdateControlWithGlobalData();
+    masters->OnUpdateControlWithGlobalData();
+    ASSERT_EQ(main.notes.size(), 1u);
+    EXPECT_EQ(main.notes[0].type, 2u);
+    EXPECT_EQ(main.notes[0].block, std::vector<long>{104});
+    // A release of the side-chain repatch button shows the patching page; a press does not.
+    CWnd repatch;
+    repatch.SetResourceID(15302);
+    masters->OnNotifyParent(&repatch, enNotifyPress, 0, 0, 0, 0);
+    EXPECT_EQ(main.notes.size(), 1u);
+    masters->OnNotifyParent(&repatch, enNotifyRelease, 0, 0, 0, 0);
+    ASSERT_EQ(main.notes.size(), 2u);
+    EXPECT_EQ(main.notes[1].block, std::vector<long>{104});
+}
+
+TEST_F(BusDelayTest, BusEQFlattensEveryBandAndBindsSlotsToBands)
+{
+    auto masters = Make<CMastersVisualEQDetailArea>(1);
+    SetRotary(enVirtualMasters, 1, 10, 0.8f);
+    const auto writes = Writes([&] { masters->OnClickedFlattenEQ(0); });
+    ASSERT_EQ(writes.size(), 6u);
+    for (int b = 0; b < 6; ++b)
+    {
+        EXPECT_EQ(writes[b].pathType, enVirtualMasters);
+        EXPECT_EQ(writes[b].path, 1);
+        EXPECT_EQ(writes[b].parameter, 10 + b);
+        EXPECT_EQ(writes[b].FloatValue(), 0.5f);
+    }
+
+    // (area, slot, band) -> gain, frequency, width parameters and the shape button's switch (-1 kept).
+    auto matrix = Make<CMatrixVisualEQDetailArea>(0);
+    auto subMix = Make<CSubMixVisualEQDetailArea>(0);
+    const struct
+    {
+        CGenericDetailArea* area;
+        int pathType, slot, band, gain, frequency, width, shape;
+    } cases[] = {
+        {matrix.get(), 5, 4, 3, 5, 11, 17, -1},
+        {masters.get(), 4, 1, 6, 15, 21, 27, 30},
+        {subMix.get(), 3, 2, 2, 19, 25, 31, 57},
+    };
+    for (const auto& c : cases)
+    {
+        CRotaryPot gain, frequency, width;
+        CButton shape;
+        shape.m_nPathType = 9;
+        shape.m_nParameter = 99;
+        for (auto* pot : {&gain, &frequency, &width})
+            pot->m_nPathType = pot->m_nParameter = 0;
+        striptest::AddControl(*c.area, gain, 5578 + c.slot);
+        striptest::AddControl(*c.area, frequency, 5582 + c.slot);
+        striptest::AddControl(*c.area, width, 5586 + c.slot);
+        striptest::AddControl(*c.area, shape, 5590 + c.slot);
+        c.area->SetSlotParamToBand(c.slot, c.band, 0, false);
+        EXPECT_EQ(gain.m_nParameter, c.gain);
+        EXPECT_EQ(frequency.m_nParameter, c.frequency);
+        EXPECT_EQ(width.m_nParameter, c.width);
+        EXPECT_EQ(gain.m_nPathType, c.pathType);
+        EXPECT_EQ(width.m_nPathType, c.pathType);
+        EXPECT_EQ(shape.m_nParameter, c.shape == -1 ? 99 : c.shape);
+        EXPECT_EQ(shape.m_nPathType, c.shape == -1 ? 9 : c.pathType);
+        c.area->SetVisible(false);
     }
 }
 }  // namespace

@@ -3,9 +3,11 @@
 
 #include "BusVisualConfig.h"
 #include "BusVisualFader.h"
+#include "BusVisualDynamics.h"
+#include "BusVisualEQ.h"
 #include "VX4PlaceholderDetailArea.h"
 
 PELTOSET_VX4_AREA_ON(CVX4MatrixVisualConfigDetailArea, CMatrixVisualConfigDetailArea, enMatrixConfigSection, enSurroundModeNormal, enVirtualMainOuts, 1352);
-PELTOSET_VX4_AREA(CVX4MatrixVisualDynamicsDetailArea, enMatrixDynamicsSection, enSurroundModeNormal, enVirtualMainOuts, 6921);
-PELTOSET_VX4_AREA(CVX4MatrixVisualEQDetailArea, enMatrixEQSection, enSurroundModeNormal, enVirtualMainOuts, 6931);
+PELTOSET_VX4_AREA_ON(CVX4MatrixVisualDynamicsDetailArea, CMatrixVisualDynamicsDetailArea, enMatrixDynamicsSection, enSurroundModeNormal, enVirtualMainOuts, 6921);
+PELTOSET_VX4_AREA_ON(CVX4MatrixVisualEQDetailArea, CMatrixVisualEQDetailArea, enMatrixEQSection, enSurroundModeNormal, enVirtualMainOuts, 6931);
 PELTOSET_VX4_AREA_ON(CVX4MatrixVisualFaderDetailArea, CMatrixVisualFaderDetailArea, enMatrixFaderSection, enSurroundModeNormal, enVirtualMainOuts, 6932);

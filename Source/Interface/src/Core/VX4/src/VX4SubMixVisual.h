@@ -3,11 +3,13 @@
 
 #include "BusVisualConfig.h"
 #include "BusVisualFader.h"
+#include "BusVisualDynamics.h"
+#include "BusVisualEQ.h"
 #include "VX4PlaceholderDetailArea.h"
 
 PELTOSET_VX4_AREA_ON(CVX4SubMixVisualConfigDetailArea, CSubMixVisualConfigDetailArea, enSubMixConfigSection, enSurroundModeNormal, enVirtualSubMixes, 1130);
-PELTOSET_VX4_AREA(CVX4SubMixVisualDynamicsDetailArea, enSubMixDynamicsSection, enSurroundModeNormal, enVirtualSubMixes, 6921);
-PELTOSET_VX4_AREA(CVX4SubMixVisualEQDetailArea, enSubMixEQSection, enSurroundModeNormal, enVirtualSubMixes, 6931);
+PELTOSET_VX4_AREA_ON(CVX4SubMixVisualDynamicsDetailArea, CSubMixVisualDynamicsDetailArea, enSubMixDynamicsSection, enSurroundModeNormal, enVirtualSubMixes, 6921);
+PELTOSET_VX4_AREA_ON(CVX4SubMixVisualEQDetailArea, CSubMixVisualEQDetailArea, enSubMixEQSection, enSurroundModeNormal, enVirtualSubMixes, 6931);
 PELTOSET_VX4_AREA_ON(CVX4SubMixVisualFaderDetailArea, CSubMixVisualFaderDetailArea, enSubMixFaderSection, enSurroundModeNormal, enVirtualSubMixes, 6916);
 PELTOSET_VX4_AREA_ON(CVX4SubMixVisual5_1FaderDetailArea, CSubMixVisualFaderDetailArea, enSubMixFaderSection, enSurroundModeFivePointOne, enVirtualSubMixes, 6917);
 PELTOSET_VX4_AREA_ON(CVX4SubMixVisualQuadFaderDetailArea, CSubMixVisualFaderDetailArea, enSubMixFaderSection, enSurroundModeFourSpeaker, enVirtualSubMixes, 6919);
