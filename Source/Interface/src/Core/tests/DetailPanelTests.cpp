@@ -205,13 +205,13 @@ TEST_F(DetailPanelTest, SelectionTableShowsTheFirstMatchingAreaOrNone)
 TEST_F(DetailPanelTest, SelectedPathReachesOnlyTheAreasOfItsPathTypeAndBayAboveOneReadsBayZero)
 {
     g_nGlobalGUIBayNumber = 2;
-    Select(enVirtualMasters, 3, 0, 0);
+    Select(enVirtualMasters, 2, 0, 0);
     EXPECT_EQ(Shown(), 37);
     for (size_t i = 0; i < 45; ++i)
         if (kAreas[i].pathType == enVirtualMasters)
-            EXPECT_EQ(panel->Areas()[i]->GetChannelNumber(), 3) << kAreas[i].name;
+            EXPECT_EQ(panel->Areas()[i]->GetChannelNumber(), 2) << kAreas[i].name;
         else
-            EXPECT_NE(panel->Areas()[i]->GetChannelNumber(), 3) << kAreas[i].name;
+            EXPECT_NE(panel->Areas()[i]->GetChannelNumber(), 2) << kAreas[i].name;
     // Bay 1 has its own selection.
     g_nGlobalGUIBayNumber = 1;
     Select(enVirtualMainOuts, 2, 7, 0, 1);

@@ -79,6 +79,9 @@ bool LNZSends::PaintSendRows(CGenericDetailArea& area, CDC* dc, const SSendRowNu
         const int inputMode = n.auxPotsFollowInputMode ? ChannelSwitch(area, 9, -1) : 1;
         for (int k = 0; k < global.GetSystemRuntimeAuxSends(); ++k)
         {
+            // A count beyond the console's sub-mixes names no bus: nothing to read or bind.
+            if (!DetailState::ChannelAddressable(enVirtualSubMixes, k))
+                break;
             CRotaryPot* pot = dynamic_cast<CRotaryPot*>(area.GetDynamicResource(kFirstAuxPot + k));
             CButton* onButton = dynamic_cast<CButton*>(area.GetDynamicResource(kFirstOnButton + k));
             CButton* dashButton = dynamic_cast<CButton*>(area.GetDynamicResource(kFirstDashButton + k));
@@ -124,7 +127,7 @@ bool LNZSends::PaintSendRows(CGenericDetailArea& area, CDC* dc, const SSendRowNu
     }
 
     const int surround = StripStore::Integer(enGlobals, 0, DetailState::kGlobalSurroundMode, -1);
-    for (int m = 0; m < global.GetSystemRuntimeMatrix(); ++m)
+    for (int m = 0; m < global.GetSystemRuntimeMatrix() && DetailState::ChannelAddressable(enVirtualMainOuts, m); ++m)
     {
         CRotaryPot* pot = dynamic_cast<CRotaryPot*>(area.GetDynamicResource(kFirstMatrixPot + m));
         if (pot == nullptr)
