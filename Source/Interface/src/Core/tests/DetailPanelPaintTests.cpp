@@ -649,4 +649,65 @@ TEST_F(OverviewPaint, DynamicsThumbnailsPressTheSectionButtons)
         EXPECT_EQ(writes[i].value, expected[i][1]) << i;
     }
 }
+
+// The input overview's gain section: the tape return's gain and phantom power while the sound
+// check plays this channel from tape; gain trim without a phantom button for a source without a
+// head amplifier.
+TEST_F(OverviewPaint, GainSectionFollowsSoundCheckAndGainSwapState)
+{
+    SetSwitch(enGlobals, 0, 4, 1);                   // sound check running
+    SetSwitch(enVirtualMicInputs, 3, 572, 1);        // this channel from tape
+    SetInt(enVX4InputBayDetailArea, 0, 23, 0);       // stepped gain
+    CGenericDetailArea* input = Overview(enVirtualMicInputs, 3, 0);
+    for (long id : {5547L, 5548L, 7926L})
+    {
+        auto* binding = dynamic_cast<CGenericPPCInterface<float>*>(input->GetDynamicResource(id));
+        ASSERT_NE(binding, nullptr) << id;
+        EXPECT_EQ(binding->m_nParameter, 1) << id;
+    }
+    auto* phantom = dynamic_cast<CButton*>(input->GetDynamicResource(7925));
+    ASSERT_NE(phantom, nullptr);
+    EXPECT_EQ(phantom->m_nParameter, 105);
+    auto* touch = dynamic_cast<CButton*>(input->GetDynamicResource(4120));
+    ASSERT_NE(touch, nullptr);
+    EXPECT_EQ(touch->m_RotaryPartner.m_nParameter, 1);
+    EXPECT_EQ(touch->m_RotaryPartner.m_nPath, 3);
+    // No routed source (type 2): no stepped gain is shown.
+    for (long id : {4120L, 5547L, 5548L, 7926L, 7935L, 7925L})
+        EXPECT_FALSE(Shown(input, id)) << id;
+
+    SetInt(enVX4InputBayDetailArea, 0, 23, 1);  // gain trim
+    Overview(enVirtualMicInputs, 3, 0);
+    for (long id : {4120L, 7924L, 5546L})
+        EXPECT_TRUE(Shown(input, id)) << id;
+    EXPECT_FALSE(Shown(input, 7925));
+    EXPECT_EQ(touch->m_RotaryPartner.m_nParameter, 2);
+
+    SetSwitch(enGlobals, 0, 4, 0);
+    SetInt(enVX4InputBayDetailArea, 0, 23, 0);
+    Overview(enVirtualMicInputs, 3, 0);
+    EXPECT_EQ(phantom->m_nParameter, 102);
+    EXPECT_EQ(touch->m_RotaryPartner.m_nParameter, 0);
+}
+
+// The aux-return overview darkens its matrix send block while the system has 8 matrices or fewer.
+TEST_F(OverviewPaint, AuxReturnOverviewDarkensTheMatrixBlockOfSmallSystems)
+{
+    auto brightness = [] {
+        long sum = 0;
+        RenderTest::CountPixels(816 + 110, 38 + 505, 816 + 200, 38 + 648, [&sum](const Rgba& p) {
+            sum += p.r + p.g + p.b;
+            return true;
+        });
+        return sum;
+    };
+    CGlobalDataSingleton::Instance().m_nSystemRuntimeMatrix = 24;
+    ASSERT_EQ(std::string(Overview(enVirtualAuxReturns, 1, 0)->GetObjectName().c_str()),
+              "CLNZAuxReturnVisualOverviewDetailArea");
+    const long full = brightness();
+    CGlobalDataSingleton::Instance().m_nSystemRuntimeMatrix = 8;
+    Overview(enVirtualAuxReturns, 1, 0);
+    const long small = brightness();
+    EXPECT_LT(small * 10, full * 6) << small << " " << full;  // black at alpha 150 keeps about 41%
+}
 }  // namespace

@@ -11,8 +11,10 @@
 
 namespace
 {
-const SGainSection kInputGain{572, 16, 0, 2, 102, 105, {4120, 7924, 7927, 7935, 5546, 5558, 5547, 5548, 7926}};
-const SGainSection kAuxReturnGain{545, 2, 151, 153, 534, 541, {4120, 7924, 7935, 5546, 5547, 5548, 7926}};
+// The phantom-power button 7925 is hidden with the rest, so that a source without a head
+// amplifier never shows it; every view that has one shows it again.
+const SGainSection kInputGain{572, 16, 0, 2, 102, 105, {4120, 7924, 7927, 7935, 5546, 5558, 5547, 5548, 7926, 7925}};
+const SGainSection kAuxReturnGain{545, 2, 151, 153, 534, 541, {4120, 7924, 7935, 5546, 5547, 5548, 7926, 7925}};
 
 // Navigation buttons and the gain section bound to the GUI state, per overview.
 const SOverviewKind kInputOverview{
