@@ -1,0 +1,22 @@
+# The trigger event editor (global and per-scene trigger events), on the automation client and the
+# event editor lists; its tests, its painting headless, and the end-to-end MIDI test.
+peltoset_library(TriggerEventEditor
+  SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/src/TriggerEventEditDialog.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/src/TriggerEventEditDisplay.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/src/EventNumberText.cpp
+  PUBLIC_INCLUDE ${CMAKE_CURRENT_LIST_DIR}/include
+  DEPS AutomationGUI)
+
+peltoset_test(TriggerEventEditorTests LABEL AutomationGUI
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/tests/TriggerEventEditorTests.cpp
+  DEPS TriggerEventEditor ControlFactories
+  ENVIRONMENT PELTOSET_SHM_PREFIX=peltotest_triggereditor_)
+target_include_directories(TriggerEventEditorTests PRIVATE ${CMAKE_SOURCE_DIR}/Source/Messaging/client/implementation/tests
+  ${CMAKE_SOURCE_DIR}/Tools/TestSupport/include ${CMAKE_SOURCE_DIR}/Source/Interface/src/Controls/tests
+  ${CMAKE_CURRENT_LIST_DIR}/tests)
+
+# Typed numbers of the editors' number boxes.
+peltoset_fuzzer(EventNumberTextFuzzer LABEL AutomationGUI
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/fuzz/EventNumberTextFuzzer.cpp
+  DEPS TriggerEventEditor)
