@@ -20,3 +20,13 @@ target_include_directories(TriggerEventEditorTests PRIVATE ${CMAKE_SOURCE_DIR}/S
 peltoset_fuzzer(EventNumberTextFuzzer LABEL AutomationGUI
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/fuzz/EventNumberTextFuzzer.cpp
   DEPS TriggerEventEditor)
+
+# Painted headless over the data folder's pictures; PELTOSET_TRIGGER_EDITOR_SHOTS=<folder> also
+# writes the editor's four pictures.
+peltoset_test(TriggerEventEditorPaintTests LABEL AutomationGUI NO_DISCOVERY
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/tests/TriggerEventEditorPaintTests.cpp
+  DEPS TriggerEventEditor ControlFactories PoolRenderResources RenderTestHarness
+  ENVIRONMENT PELTOSET_SHM_PREFIX=peltotest_triggerpaint_)
+target_include_directories(TriggerEventEditorPaintTests PRIVATE ${CMAKE_SOURCE_DIR}/Source/Interface/src/Controls/tests
+  ${CMAKE_SOURCE_DIR}/Source/Messaging/client/implementation/tests ${CMAKE_SOURCE_DIR}/Tools/TestSupport/include)
+add_dependencies(TriggerEventEditorPaintTests ImageData)
