@@ -1740,7 +1740,11 @@ namespace
         // The applied requests and the records they carried, for the summary line.
         std::string Describe() const
         {
-            return "control manager " + std::to_string(m_ulApplied) + " applied, " + std::to_string(m_ulAppliedRecords) + " records";
+            std::string oLine = "control manager " + std::to_string(m_ulApplied) + " applied, " + std::to_string(m_ulAppliedRecords) + " records, " +
+                                std::to_string(m_ulMidiSent) + " MIDI sent";
+            if (m_ulMidiSent > 0)
+                oLine += " (last to box " + std::to_string(m_ulLastMidiBox) + ":" + m_oLastMidi + ")";
+            return oLine;
         }
         TAnswer Handle(CM::CTransmitMIDIRequest const& roRequest) override
         {
@@ -1748,6 +1752,16 @@ namespace
             if (roRequest.GetLineIOBox() < 1 || roRequest.GetLineIOBox() > 18 || ulBytes < 1 || ulBytes > 3 ||
                 (roRequest.GetMIDIStream().GetData()[0] & 0x80) == 0)
                 return std::make_unique<CM::CTransmitMIDINAK>(g_ulBadMIDI);
+            // Kept for the summary line: how many were sent, and the last one's box and bytes.
+            ++m_ulMidiSent;
+            m_ulLastMidiBox = roRequest.GetLineIOBox();
+            m_oLastMidi.clear();
+            char acByte[4];
+            for (unsigned long ulIndex = 0; ulIndex < ulBytes; ++ulIndex)
+            {
+                std::snprintf(acByte, sizeof(acByte), " %02X", static_cast<unsigned>(roRequest.GetMIDIStream().GetData()[ulIndex]));
+                m_oLastMidi += acByte;
+            }
             return std::make_unique<CM::CTransmitMIDIResponse>();
         }
 
@@ -1755,6 +1769,9 @@ namespace
         std::function<bool(int, int, int, int, const std::string&)> m_fApply;
         unsigned long m_ulApplied = 0;
         unsigned long m_ulAppliedRecords = 0;
+        unsigned long m_ulMidiSent = 0;
+        unsigned long m_ulLastMidiBox = 0;
+        std::string m_oLastMidi;
     };
 }
 

@@ -193,10 +193,19 @@ TEST_F(ServicesEndToEnd, EveryInterfaceAnswersRefusesAndNotifies)
     ControlManagerInterface::CApplyPPCsRequest oWrongCount("unknown", oBlock, 2, true);
     ASSERT_TRUE(Exchange(*m_spoControl, oWrongCount, "CApplyPPCsNAK"));
 
+    // A MIDI message to box 3 is sent; one to box 0 is refused and not counted.
+    unsigned char* pucMidi = new unsigned char[3]{0xB1, 0x07, 0x64};
+    PortableTypes::CDataPointer oMidiPointer(pucMidi, 3, true);
+    PortableTypes::CData oMidi(oMidiPointer);
+    ControlManagerInterface::CTransmitMIDIRequest oTransmit(3, oMidi);
+    ASSERT_TRUE(Exchange(*m_spoControl, oTransmit, "CTransmitMIDIResponse"));
+    ControlManagerInterface::CTransmitMIDIRequest oNoBox(0, oMidi);
+    ASSERT_TRUE(Exchange(*m_spoControl, oNoBox, "CTransmitMIDINAK"));
+
     std::string const oSummary = m_oSimulator.Ask("services");
     EXPECT_EQ(0u, oSummary.rfind("SERVICES services at 0.0.0.1", 0)) << oSummary;
     // The refused request is not counted.
-    EXPECT_NE(std::string::npos, oSummary.find("control manager 1 applied, 1 records")) << oSummary;
+    EXPECT_NE(std::string::npos, oSummary.find("control manager 1 applied, 1 records, 1 MIDI sent (last to box 3: B1 07 64)")) << oSummary;
 }
 
 // Reported skipped where no private network namespace can be made.

@@ -30,3 +30,15 @@ peltoset_test(TriggerEventEditorPaintTests LABEL AutomationGUI NO_DISCOVERY
 target_include_directories(TriggerEventEditorPaintTests PRIVATE ${CMAKE_SOURCE_DIR}/Source/Interface/src/Controls/tests
   ${CMAKE_SOURCE_DIR}/Source/Messaging/client/implementation/tests ${CMAKE_SOURCE_DIR}/Tools/TestSupport/include)
 add_dependencies(TriggerEventEditorPaintTests ImageData)
+
+# The editor's MIDI test against the console simulator, in a private network namespace of its own.
+peltoset_test(TriggerEventEditorEndToEndTests LABEL AutomationGUI NO_DISCOVERY TIMEOUT 120
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/tests/TriggerEventEditorEndToEndTests.cpp
+  DEPS TriggerEventEditor PrivateNetworkTestSupport ControlFactories)
+target_include_directories(TriggerEventEditorEndToEndTests PRIVATE
+  ${CMAKE_SOURCE_DIR}/Source/Messaging/client/implementation/tests
+  ${CMAKE_SOURCE_DIR}/Tools/TestSupport/include ${CMAKE_SOURCE_DIR}/Source/Interface/src/Controls/tests
+  ${CMAKE_SOURCE_DIR}/Source/Common/LogicalControls/tests)
+target_compile_definitions(TriggerEventEditorEndToEndTests PRIVATE CONSOLESIM_PATH="$<TARGET_FILE:consolesim>")
+add_dependencies(TriggerEventEditorEndToEndTests consolesim)
+set_tests_properties(TriggerEventEditorEndToEndTests PROPERTIES SKIP_RETURN_CODE 77)
