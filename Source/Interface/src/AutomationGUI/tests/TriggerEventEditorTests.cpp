@@ -767,3 +767,20 @@ TEST_F(TriggerEditor, DraggingKeepsTheDialogOnTheConsoleScreen)
     m_spoEditor->OnLButtonUp(oGrab);
     EXPECT_FALSE(m_spoEditor->IsDragging());
 }
+
+TEST_F(TriggerEditor, ChoosingACommandPresetsItsEmptyDataLists)
+{
+    // An action without a command: no data list has a selection yet.
+    Load(SceneTrigger(1, 1));
+    Choose(D::ID_TX_MIDI_COMMAND, 4);
+    EXPECT_EQ(0xB0u, Working().m_midiTriggeredEventParams.m_ulMidiStatusByte);
+    EXPECT_EQ((std::vector<unsigned char>{123, 0}), Bytes(Working().m_midiTriggeredEventParams));
+    // Note On: the note list's row 60 (A5) and the velocity list's row 126.
+    Choose(D::ID_TX_MIDI_COMMAND, 1);
+    EXPECT_EQ((std::vector<unsigned char>{81, 126}), Bytes(Working().m_midiTriggeredEventParams));
+    // A list that has a selection keeps it.
+    Choose(D::ID_TX_NOTE, 39);
+    Choose(D::ID_TX_MIDI_COMMAND, 0);
+    EXPECT_EQ(0x80u, Working().m_midiTriggeredEventParams.m_ulMidiStatusByte);
+    EXPECT_EQ((std::vector<unsigned char>{60, 126}), Bytes(Working().m_midiTriggeredEventParams));
+}
