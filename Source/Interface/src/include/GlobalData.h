@@ -83,6 +83,16 @@ public:
     int GetSystemMaxFX() const { return m_nSystemMaxFX; }
     // The renderer's SVG compositing operation, an index into the 26 operations (0 to 25).
     int m_nSVGCompOp = 12;
+    // I/O devices detected on the console's ports, one record per system device entry: a present
+    // flag, the device's entry word and its port. Nothing fills them yet; all start empty. The
+    // system setup dialog's automatic configuration reads records 0-22.
+    struct SDetectedDevice
+    {
+        uint8_t m_byPresent = 0;
+        int32_t m_nDevice = 0;
+        int32_t m_nPort = 0;
+    };
+    SDetectedDevice m_aDetectedDevices[28];
 };
 
 typedef Loki::SingletonHolder<CGlobalData, Loki::CreateUsingNew, Loki::DefaultLifetime, Loki::SingleThreaded>

@@ -1,0 +1,16 @@
+# The system setup dialog (the system device table's editor) and the I/O box configuration dialog
+# of the patching page.
+set(_ss_dir ${CMAKE_CURRENT_LIST_DIR})
+
+peltoset_library(SystemSetupDialogs
+  SOURCES
+    ${_ss_dir}/src/SystemSetup/SystemSetupDlg.cpp
+  PUBLIC_INCLUDE ${_ss_dir}/src/SystemSetup
+  DEPS DialogBase SharedDialogs SystemDevices Lists StringTable GlobalData)
+
+peltoset_test(SystemSetupDlgTests LABEL Dialogs
+  SOURCES ${_ss_dir}/tests/SystemSetupDlgTests.cpp
+  DEPS SystemSetupDialogs DeferredLogTestSupport
+  ENVIRONMENT PELTOSET_SHM_PREFIX=peltotest_systemsetup_)
+target_include_directories(SystemSetupDlgTests PRIVATE ${CMAKE_SOURCE_DIR}/Source/Interface/src/Controls/tests
+  ${CMAKE_SOURCE_DIR}/Tools/TestSupport/include)
