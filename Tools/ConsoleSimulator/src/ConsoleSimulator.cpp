@@ -367,6 +367,30 @@ bool CConsoleSimulator::Set(int type, int pt, int path, int param, const std::st
     return true;
 }
 
+bool CConsoleSimulator::DescribeDevice(int entry, std::string& line, std::string& error)
+{
+    if (entry < 0 || entry >= canMaxPaths[enVirtualSystemDevicesPathType]) {
+        error = "no device entry " + std::to_string(entry);
+        return false;
+    }
+    std::lock_guard<std::mutex> lock(m_StateLock);
+    int word = 0;
+    int port = -1;
+    ZevGConsoleString name{};
+    m_pStore->GetPPC(enPPCIntegerMessage, enVirtualSystemDevicesPathType, entry, 0, word);
+    m_pStore->GetPPC(enPPCIntegerMessage, enVirtualSystemDevicesPathType, entry, 1, port);
+    m_pStore->GetPPC(enPPCStringMessage, enVirtualSystemDevicesPathType, entry, 1, name);
+    std::string text;
+    for (size_t i = 0; i < sizeof name.m_szString && name.m_szString[i] != 0; ++i) {
+        const unsigned char c = static_cast<unsigned char>(name.m_szString[i]);
+        text += c >= 0x20 && c < 0x7F && c != '"' ? static_cast<char>(c) : '?';
+    }
+    char head[64];
+    std::snprintf(head, sizeof head, "DEVICE %d word 0x%08X port %d name \"", entry, static_cast<unsigned>(word), port);
+    line = head + text + "\"";
+    return true;
+}
+
 bool CConsoleSimulator::Get(int type, int pt, int path, int param, std::string& value, std::string& error)
 {
     if (!ParameterAddressing::IsValidAddress(type, pt, path, param)) {

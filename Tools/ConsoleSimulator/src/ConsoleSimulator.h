@@ -35,6 +35,9 @@ public:
     bool Set(int type, int pt, int path, int param, const std::string& value, std::string& error);
     // Reads one parameter as text.
     bool Get(int type, int pt, int path, int param, std::string& value, std::string& error);
+    // One entry of the system device table (0-27) as a line: "DEVICE e word 0x........ port p name "..."",
+    // non-printable name bytes shown as '?'.
+    bool DescribeDevice(int entry, std::string& line, std::string& error);
     // Publishes the current state into the next buffer; false when no buffer could be locked.
     bool Publish();
     // Fills every rotary and integer cell with `generation` and publishes, `count` times with rising

@@ -111,6 +111,16 @@ bool RunCommand(CConsoleSimulator& sim, const std::vector<std::string>& a)
             std::printf("VALUE %s\n", value.c_str());
         else
             std::printf("ERROR %s\n", error.c_str());
+    } else if (a[0] == "device" && a.size() == 2) {
+        std::string line;
+        char* end = nullptr;
+        const long entry = std::strtol(a[1].c_str(), &end, 10);
+        if (*end != '\0' || end == a[1].c_str())
+            std::printf("ERROR not an entry: %s\n", a[1].c_str());
+        else if (sim.DescribeDevice(static_cast<int>(entry), line, error))
+            std::printf("%s\n", line.c_str());
+        else
+            std::printf("ERROR %s\n", error.c_str());
     } else if (a[0] == "publish-generations" && a.size() == 3) {
         int published = sim.PublishGenerations(std::atoi(a[1].c_str()), std::atoi(a[2].c_str()));
         std::printf("PUBLISHED %d\n", published);

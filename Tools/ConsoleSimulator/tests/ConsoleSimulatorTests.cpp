@@ -121,4 +121,14 @@ TEST(ConsoleSimulator, CommandLineSetsAndPrints)
     EXPECT_EQ(sim.Ask("set 1 1 144 0 1.0"), "ERROR invalid address");
     EXPECT_EQ(sim.Ask("print 6 21 2 441"), "VALUE 0");
     EXPECT_EQ(sim.Ask("bogus"), "ERROR unknown command bogus");
+
+    // The device table, one entry a line.
+    EXPECT_EQ(sim.Ask("device 3"), "DEVICE 3 word 0x00000000 port 0 name \"\"");
+    EXPECT_EQ(sim.Ask("set 3 25 3 0 138543113"), "OK");
+    EXPECT_EQ(sim.Ask("set 3 25 3 1 -1"), "OK");
+    EXPECT_EQ(sim.Ask("set 0 25 3 1 SB81B\"1"), "OK");
+    EXPECT_EQ(sim.Ask("device 3"), "DEVICE 3 word 0x08420009 port -1 name \"SB81B?1\"");
+    EXPECT_EQ(sim.Ask("device 28"), "ERROR no device entry 28");
+    EXPECT_EQ(sim.Ask("device -1"), "ERROR no device entry -1");
+    EXPECT_EQ(sim.Ask("device x"), "ERROR not an entry: x");
 }
