@@ -14,3 +14,13 @@ peltoset_test(SystemSetupDlgTests LABEL Dialogs
   ENVIRONMENT PELTOSET_SHM_PREFIX=peltotest_systemsetup_)
 target_include_directories(SystemSetupDlgTests PRIVATE ${CMAKE_SOURCE_DIR}/Source/Interface/src/Controls/tests
   ${CMAKE_SOURCE_DIR}/Tools/TestSupport/include)
+
+# Choosing and removing a stage box against the console simulator, end to end.
+peltoset_test(SystemSetupEndToEndTests LABEL Dialogs NO_DISCOVERY
+  SOURCES ${_ss_dir}/tests/SystemSetupEndToEndTests.cpp
+  DEPS SystemSetupDialogs
+  ENVIRONMENT PELTOSET_SHM_PREFIX=peltotest_systemsetup_e2e_)
+target_include_directories(SystemSetupEndToEndTests PRIVATE ${CMAKE_SOURCE_DIR}/Source/Common/LogicalControls/tests
+  ${CMAKE_SOURCE_DIR}/Source/Interface/src/Controls/tests ${CMAKE_SOURCE_DIR}/Tools/TestSupport/include)
+target_compile_definitions(SystemSetupEndToEndTests PRIVATE CONSOLESIM_PATH="$<TARGET_FILE:consolesim>")
+add_dependencies(SystemSetupEndToEndTests consolesim)
