@@ -24,3 +24,13 @@ target_include_directories(SystemSetupEndToEndTests PRIVATE ${CMAKE_SOURCE_DIR}/
   ${CMAKE_SOURCE_DIR}/Source/Interface/src/Controls/tests ${CMAKE_SOURCE_DIR}/Tools/TestSupport/include)
 target_compile_definitions(SystemSetupEndToEndTests PRIVATE CONSOLESIM_PATH="$<TARGET_FILE:consolesim>")
 add_dependencies(SystemSetupEndToEndTests consolesim)
+
+# system_setup_shots <data folder> <output folder>: the setup dialog painted headless.
+peltoset_program(system_setup_shots
+  SOURCES ${_ss_dir}/tools/SystemSetupShots.cpp
+  DEPS SystemSetupDialogs ControlFactories PoolRenderResources RenderTestHarness)
+target_include_directories(system_setup_shots PRIVATE ${CMAKE_SOURCE_DIR}/Source/Interface/src/Controls/tests)
+add_dependencies(system_setup_shots ImageData)
+add_test(NAME SystemSetupShots COMMAND system_setup_shots ${PELTOSET_DATA_DIR} ${CMAKE_BINARY_DIR}/tests/system-setup-shots)
+set_tests_properties(SystemSetupShots PROPERTIES LABELS Dialogs TIMEOUT 120 SKIP_RETURN_CODE 77
+  ENVIRONMENT PELTOSET_SHM_PREFIX=peltotest_setupshots_)
