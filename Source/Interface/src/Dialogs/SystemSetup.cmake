@@ -5,6 +5,7 @@ set(_ss_dir ${CMAKE_CURRENT_LIST_DIR})
 peltoset_library(SystemSetupDialogs
   SOURCES
     ${_ss_dir}/src/SystemSetup/SystemSetupDlg.cpp
+    ${_ss_dir}/src/SystemSetup/IOConfigBoxDialog.cpp
   PUBLIC_INCLUDE ${_ss_dir}/src/SystemSetup
   DEPS DialogBase SharedDialogs SystemDevices Lists StringTable GlobalData)
 
@@ -34,3 +35,10 @@ add_dependencies(system_setup_shots ImageData)
 add_test(NAME SystemSetupShots COMMAND system_setup_shots ${PELTOSET_DATA_DIR} ${CMAKE_BINARY_DIR}/tests/system-setup-shots)
 set_tests_properties(SystemSetupShots PROPERTIES LABELS Dialogs TIMEOUT 120 SKIP_RETURN_CODE 77
   ENVIRONMENT PELTOSET_SHM_PREFIX=peltotest_setupshots_)
+
+peltoset_test(IOConfigBoxDialogTests LABEL Dialogs
+  SOURCES ${_ss_dir}/tests/IOConfigBoxDialogTests.cpp
+  DEPS SystemSetupDialogs
+  ENVIRONMENT PELTOSET_SHM_PREFIX=peltotest_ioconfigbox_)
+target_include_directories(IOConfigBoxDialogTests PRIVATE ${CMAKE_SOURCE_DIR}/Source/Interface/src/Controls/tests
+  ${CMAKE_SOURCE_DIR}/Tools/TestSupport/include)
