@@ -1,5 +1,6 @@
-// Paints the system setup dialog headless over an empty page, with a few devices in the device
-// table and the SB81 on stage port 3 selected, and writes one PNG.
+// Paints the system setup dialog and the I/O box configuration dialog headless over an empty page,
+// with a few devices in the device table, and writes one PNG of each: the setup dialog with the
+// SB81 on stage port 3 selected, the I/O box dialog on the AES/EBU module of the SB92.
 //
 //   system_setup_shots <data folder> <output folder>
 #include <cstdio>
@@ -11,6 +12,7 @@
 #include "ControlFactory.h"
 #include "DC.h"
 #include "HeadlessPool.h"
+#include "IOConfigBoxDialog.h"
 #include "ListBox.h"
 #include "SharedMemoryComms.h"
 #include "SystemSetupDlg.h"
@@ -85,6 +87,42 @@ int main(int argc, char** argv)
         const std::string path = (out / "system-setup.png").string();
         saved = RenderTest::SaveFramePNG(path);
         std::printf("%s %s\n", path.c_str(), saved ? "written" : "NOT WRITTEN");
+    }
+    {
+        ZevGConsoleString name{};
+        const char* const sockets[] = {"Vox L", "Vox R", "Keys L", "Keys R", "Spare", "", "Talk", "Click"};
+        for (int k = 0; k < 8; ++k) {
+            name = SystemDevices::MakeConsoleString(sockets[k]);
+            m_cbaConsoleData->SetPPC(enPPCStringMessage, enVirtualSystemDevicesPathType, 0, 26 + 8 + k, name, false,
+                                     false);
+            name = SystemDevices::MakeConsoleString(std::string("Out ") + std::to_string(9 + k));
+            m_cbaConsoleData->SetPPC(enPPCStringMessage, enVirtualSystemDevicesPathType, 0, 2 + 8 + k, name, false,
+                                     false);
+        }
+        m_cbaConsoleData->SetPPC(enPPCIntegerMessage, enVirtualLineIOModule, 1, 15, 2, false, false);
+        m_cbaConsoleData->SetPPC(enPPCIntegerMessage, enVirtualLineIOModule, 1, 19, 1, false, false);
+        m_cbaConsoleData->SetPPC(enPPCSwitchMessage, enVirtualLineIOModule, 1, 16, 1, false, false);
+        CEmptyPage page;
+        CIOConfigBoxDialog box;
+        box.CreateOnPage(page);
+        box.OpenForDevice(2, 0);
+        CDC dc(nullptr);
+        for (int frame = 0; frame < 3; ++frame) {
+            if (frame == 1)
+                if (auto* modules = dynamic_cast<CListBox*>(box.GetDynamicResource(CIOConfigBoxDialog::kModuleList)))
+                    modules->SetSel(1);
+            RenderTest::ClearFrame(0, 0, 0);
+            page.OnUpdateControlWithGlobalData();
+            g_strDebugStrings.clear();
+            g_rcDebugAreas.clear();
+            page.OnPaint(&dc);
+            box.OnPaint(&dc);
+            box.OnPaintAlpha(&dc);
+        }
+        const std::string path = (out / "io-box-configuration.png").string();
+        const bool boxSaved = RenderTest::SaveFramePNG(path);
+        std::printf("%s %s\n", path.c_str(), boxSaved ? "written" : "NOT WRITTEN");
+        saved = saved && boxSaved;
     }
     std::filesystem::remove_all(ctltest::HeadlessPoolFolder());
     if (const char* prefix = std::getenv("PELTOSET_SHM_PREFIX"))
