@@ -42,3 +42,17 @@ peltoset_test(IOConfigBoxDialogTests LABEL Dialogs
   ENVIRONMENT PELTOSET_SHM_PREFIX=peltotest_ioconfigbox_)
 target_include_directories(IOConfigBoxDialogTests PRIVATE ${CMAKE_SOURCE_DIR}/Source/Interface/src/Controls/tests
   ${CMAKE_SOURCE_DIR}/Tools/TestSupport/include)
+
+# Device tables and box settings as the console may hold them, through both dialogs.
+peltoset_fuzzer(SystemSetupFuzzer LABEL Dialogs
+  SOURCES ${_ss_dir}/fuzz/SystemSetupFuzzer.cpp
+  DEPS SystemSetupDialogs ControlFactories)
+target_include_directories(SystemSetupFuzzer PRIVATE ${CMAKE_SOURCE_DIR}/Source/Interface/src/Controls/tests
+  ${CMAKE_SOURCE_DIR}/Tools/TestSupport/include)
+if(TEST SystemSetupFuzzer_replay)
+  set_tests_properties(SystemSetupFuzzer_replay PROPERTIES ENVIRONMENT PELTOSET_SHM_PREFIX=peltotest_setupfuzz_)
+  file(GLOB _setup_seeds ${_ss_dir}/fuzz/corpus/SystemSetupFuzzer/*)
+  add_test(NAME SystemSetupFuzzer_corpus COMMAND SystemSetupFuzzer ${_setup_seeds} --iterations=0)
+  set_tests_properties(SystemSetupFuzzer_corpus PROPERTIES LABELS Dialogs
+                       ENVIRONMENT PELTOSET_SHM_PREFIX=peltotest_setupfuzzc_)
+endif()

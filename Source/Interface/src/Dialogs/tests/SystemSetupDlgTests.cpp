@@ -305,6 +305,8 @@ TEST_F(SystemSetup, CardAndIdChoices)
     // The hidden attached port list writes its row as the port.
     Choose(CSystemSetupDlg::kPortList, 21);
     EXPECT_EQ(Port(3), 21);
+    Choose(CSystemSetupDlg::kPortList, -1);
+    EXPECT_EQ(Port(3), 21);
 }
 
 TEST_F(SystemSetup, AutoConfigurationTakesTheNextFreeEntriesAndStops)

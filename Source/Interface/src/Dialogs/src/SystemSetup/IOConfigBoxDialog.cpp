@@ -335,9 +335,12 @@ void CIOConfigBoxDialog::RefreshDigitalSettings(int kind, int id, int module)
         if (CListBox* list = List(listId))
             list->SetSel(ReadSwitch(set, parameter) != 0 ? 0 : 1);
     };
+    // A value that names no row of the list (the console may hold any) selects none.
     auto integer = [&](int listId, int parameter) {
-        if (CListBox* list = List(listId))
-            list->SetSel(ReadInt(set, parameter));
+        if (CListBox* list = List(listId)) {
+            const int value = ReadInt(set, parameter);
+            list->SetSel(value >= 0 && value < list->GetCount() ? value : -1);
+        }
     };
     for (int n = 0; n < 4; ++n) {
         if (!monitor || n < 2) {

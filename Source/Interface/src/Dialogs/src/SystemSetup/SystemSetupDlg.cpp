@@ -337,8 +337,10 @@ void CSystemSetupDlg::OnSelAttachedPort(int)
     const int entry = GetSystemPathSelected();
     if (entry == -1)
         return;
+    // No selection (or an index that names no row) is no port.
     if (CListBox* list = List(kPortList))
-        WritePort(entry, list->GetCurrentSel());
+        if (list->GetCurrentSel() >= 0 && list->GetCurrentSel() < list->GetCount())
+            WritePort(entry, list->GetCurrentSel());
 }
 
 void CSystemSetupDlg::OnSelAttachedPortID(int)
