@@ -51,6 +51,10 @@ public:
     CStdStr<char> m_strFullName;
     CStdStr<char> m_strShortName;
     CStdStr<char> m_strUserFirstName;
+    // Kind, number and tap texts each followed by a blank; the socket "on" the device (the device
+    // alone without a socket text). The route tool-tips show them.
+    CStdStr<char> m_strPathName;
+    CStdStr<char> m_strLocation;
 
 private:
     // Sets the parts of a console path; returns false for a path type that is not one.

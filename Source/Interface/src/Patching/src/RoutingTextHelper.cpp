@@ -96,6 +96,8 @@ CStdStr<char> CRoutingTextHelper::CreateText(bool source, uGeneralRoutingStruct 
     m_strFullName = m_strType + " " + m_strNumber + " " + m_strPart + " " + m_strSocket + " (" + m_strUser + ")";
     m_strShortName = m_strType + " " + m_strNumber + " " + m_strPart;
     m_strUserFirstName = m_strUser + " " + " (" + (showSocket ? m_strSocket : m_strPart) + " )";
+    m_strPathName = m_strType + " " + m_strNumber + " " + m_strPart + " ";
+    m_strLocation = m_strSocket.empty() ? m_strUser : m_strSocket + " on " + m_strUser;
 
     if (word.IsUnassigned())
         return "Unassigned";

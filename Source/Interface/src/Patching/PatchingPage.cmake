@@ -1,0 +1,22 @@
+# The patching page (view 116): its model and routing, tabs and selection, commands, dispatch,
+# per-frame update, layout table, drawing and route tool-tips, and its three routing tool dialogs.
+set(_pp_dir ${CMAKE_CURRENT_LIST_DIR})
+if(NOT TARGET LayoutTable OR NOT TARGET SharedDialogs)
+  return()
+endif()
+
+peltoset_library(PatchingPage
+  SOURCES
+    ${_pp_dir}/src/PatchingPage/PatchingPageLayout.cpp
+    ${_pp_dir}/src/PatchingPage/PatchingPageView.cpp
+    ${_pp_dir}/src/PatchingPage/PatchingPagePaint.cpp
+    ${_pp_dir}/src/PatchingPage/RoutingToolDialogs.cpp
+  PUBLIC_INCLUDE ${_pp_dir}/include ${_pp_dir}/src/PatchingPage
+  DEPS DeviceWrappers SharedDialogs DialogBase LayoutTable Lists Controls ControlFactories GlobalData DeferredLogger)
+
+# The page built through the view factory over the store's own cells.
+peltoset_test(PatchingPageTests LABEL Patching NO_DISCOVERY
+  SOURCES ${_pp_dir}/tests/PatchingPageTests.cpp
+  DEPS PatchingPage DialogLayouts DeferredLogTestSupport
+  ENVIRONMENT PELTOSET_SHM_PREFIX=peltotest_patchingpage_)
+target_include_directories(PatchingPageTests PRIVATE ${_pp_dir}/tests ${CMAKE_SOURCE_DIR}/Tools/TestSupport/include)
