@@ -20,3 +20,13 @@ peltoset_test(PatchingPageTests LABEL Patching NO_DISCOVERY
   DEPS PatchingPage DialogLayouts DeferredLogTestSupport
   ENVIRONMENT PELTOSET_SHM_PREFIX=peltotest_patchingpage_)
 target_include_directories(PatchingPageTests PRIVATE ${_pp_dir}/tests ${CMAKE_SOURCE_DIR}/Tools/TestSupport/include)
+
+# Routing and undoing against the console simulator on loopback.
+peltoset_test(PatchingPageEndToEndTests LABEL Patching NO_DISCOVERY
+  SOURCES ${_pp_dir}/tests/PatchingPageEndToEndTests.cpp
+  DEPS PatchingPage DialogLayouts
+  ENVIRONMENT PELTOSET_SHM_PREFIX=peltotest_patching_e2e_)
+target_include_directories(PatchingPageEndToEndTests PRIVATE ${_pp_dir}/tests
+  ${CMAKE_SOURCE_DIR}/Source/Common/LogicalControls/tests)
+target_compile_definitions(PatchingPageEndToEndTests PRIVATE CONSOLESIM_PATH="$<TARGET_FILE:consolesim>")
+add_dependencies(PatchingPageEndToEndTests consolesim)
