@@ -602,6 +602,10 @@ TEST_F(PatchingPage, RouteMeterReadings)
 {
     Write(25, 2, 0, static_cast<int>(uAES50Device::Make(30, 7, 0, 0, 0).m_ulValue));
     Write(25, 3, 0, static_cast<int>(uAES50Device::Make(31, 7, 0, 0, 0).m_ulValue));
+    Write(25, 4, 0, static_cast<int>(uAES50Device::Make(8, 1, 0, 0, 0).m_ulValue));
+    Write(25, 5, 0, static_cast<int>(uAES50Device::Make(9, 2, 0, 0, 0).m_ulValue));
+    Write(25, 6, 0, static_cast<int>(uAES50Device::Make(1, 3, 0, 0, 0).m_ulValue));
+    Write(0, 0, 98, 1);
     struct Row {
         uGeneralRoutingStruct word;
         int pathType, path, parameter;
@@ -609,6 +613,7 @@ TEST_F(PatchingPage, RouteMeterReadings)
         {W(1, 4, 0, true), 1, 4, 7},  {W(1, 4), 1, 4, 8},   {W(7, 2, 3), 7, 2, 11}, {W(6, 0, 4), 6, 0, 14},
         {W(6, 0, 7), 6, 0, -1},       {W(3, 1, 0, true), 3, 1, 6}, {W(50, 1, 0), 50, 1, 0}, {W(50, 1, 2), 50, 1, -1},
         {W(43, 0, 9), 43, 0, -1},     {W(25, 2, 5), 49, 7, 5}, {W(25, 3, 5), 25, 3, -1}, {W(14, 2, 6), 14, 2, 6},
+        {W(25, 4, 5), 35, 1, 5},      {W(25, 5, 5), 35, 2, 5}, {W(25, 6, 5), 15, 3, 29}, {W(15, 3, 5), 15, 3, 29},
     };
     for (const Row& r : rows) {
         CGenericMeter meter;
@@ -618,6 +623,7 @@ TEST_F(PatchingPage, RouteMeterReadings)
         EXPECT_EQ(meter.m_nPath, r.path) << std::hex << r.word.m_ulValue;
         EXPECT_EQ(meter.m_nParameter, r.parameter) << std::hex << r.word.m_ulValue;
     }
+    Write(0, 0, 98, 0);
 }
 
 TEST(PatchingToolDialogs, FadeAlphaFollowsTheClock)

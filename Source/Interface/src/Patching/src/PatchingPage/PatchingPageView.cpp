@@ -1421,8 +1421,8 @@ void CMeterHelper::SetMeterParams(bool bSource, uGeneralRoutingStruct word, CGen
         switch (kind) {
         case 30: case 32: case 34: case 36: case 38: pathType = enVirtualSB61CPU; parameter = a; break;
         case 2: pathType = enVirtualLineIOCPU; parameter = a; break;
-        case 8: pathType = enVirtualMicSplitCPU; parameter = a; break;
-        case 9: case 10: pathType = enVirtualSB81CPU; parameter = a; break;
+        // Every routable SB81 module meters on the SB81's own path type.
+        case 8: case 9: case 10: pathType = enVirtualSB81CPU; parameter = a; break;
         case 19: case 20: case 23: case 24: case 26: case 27: pathType = enVirtualSB73CPU; parameter = a; break;
         case 1: pathType = enVirtualMicSplitCPU; parameter = micSplit(); break;
         default: break;
