@@ -30,3 +30,20 @@ target_include_directories(PatchingPageEndToEndTests PRIVATE ${_pp_dir}/tests
   ${CMAKE_SOURCE_DIR}/Source/Common/LogicalControls/tests)
 target_compile_definitions(PatchingPageEndToEndTests PRIVATE CONSOLESIM_PATH="$<TARGET_FILE:consolesim>")
 add_dependencies(PatchingPageEndToEndTests consolesim)
+
+# patching_shot <data folder> <output folder>: the stage and FOH tabs of the page, painted headless.
+peltoset_program(patching_shot
+  SOURCES ${_pp_dir}/tools/PatchingShot.cpp
+  DEPS PatchingPage DialogLayouts PoolRenderResources RenderTestHarness)
+target_include_directories(patching_shot PRIVATE
+  ${CMAKE_SOURCE_DIR}/Source/Interface/src/Controls/tests ${_pp_dir}/tests)
+add_dependencies(patching_shot ImageData)
+
+# Painted headless over the data folder's pictures.
+peltoset_test(PatchingPagePaintTests LABEL Patching NO_DISCOVERY
+  SOURCES ${_pp_dir}/tests/PatchingPagePaintTests.cpp
+  DEPS PatchingPage DialogLayouts PoolRenderResources RenderTestHarness
+  ENVIRONMENT PELTOSET_SHM_PREFIX=peltotest_patchingpaint_)
+target_include_directories(PatchingPagePaintTests PRIVATE ${_pp_dir}/tests
+  ${CMAKE_SOURCE_DIR}/Source/Interface/src/Controls/tests)
+add_dependencies(PatchingPagePaintTests ImageData)

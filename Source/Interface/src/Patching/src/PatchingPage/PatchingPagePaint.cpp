@@ -104,9 +104,8 @@ void CPatchingPageView::PaintPortBoxes(CDC* dc, bool toSide, int tab, int stageP
     for (int box = 0; box < PortBoxCount(tab, stagePage1); ++box) {
         CStdStr<char> label;
         const int port = PortOfBox(tab, stagePage1, box, label);
-        // Page pixels, like the wrappers' cells the boxes frame.
-        CRect rect = PortBox(toSide, box);
-        rect.OffsetRect(m_rcWindow.left, m_rcWindow.top);
+        // Screen pixels: the boxes frame the wrappers' cells of the ports.
+        const CRect rect = PortBox(toSide, box);
         dc->SetTextColour(64, 64, 64, 255);
         dc->DrawRect(rect, 64, 64, 64, 255);
         CStdStr<char> redundant;
