@@ -15,6 +15,8 @@
 #include "LayoutTableBuilder.h"
 #include "PatchingPageLayout.h"
 #include "PatchingPageSupport.h"
+#include "Menu.h"
+#include "NotifyProbeWindow.h"
 #include "TextAndPictureControls.h"
 
 namespace {
@@ -467,6 +469,95 @@ TEST_F(PatchingPage, HistoryDialogKeepsMarksOnRowNumbers)
     page->OnSelectedMenuOption(6);
     EXPECT_EQ(page->m_arrUndoList.GetSize(), 5);
     EXPECT_EQ(page->m_arrRedoList.GetSize(), 2);
+}
+
+TEST_F(PatchingPage, SetupButtonsOpenTheConfigurationDialogByKind)
+{
+    CDialog box, setup;
+    std::vector<std::pair<int, int>> targets;
+    int hides = 0;
+    PatchingSetupDialogs dialogs;
+    dialogs.pIOConfigBox = &box;
+    dialogs.fnSetTarget = [&](int kind, int id) { targets.emplace_back(kind, id); };
+    dialogs.pSystemSetup = &setup;
+    dialogs.fnHideAutoConfigure = [&] { ++hides; };
+    page.reset();
+    page = BuildPage(dialogs);
+    ASSERT_TRUE(page);
+
+    CVisualWrapperBase* wrapper = page->m_oWrapperCollection.WrapperAt(18, 0);
+    ASSERT_TRUE(wrapper != nullptr);
+    CWnd window;
+    struct Case {
+        int id, pathType, path, channel, kind;
+    } cases[] = {{99901, enVirtualSB81CPU, 3, 1, 9}, {99902, enVirtualSB81CPU, 3, 7, 8}, {99903, enVirtualLineIOCPU, 2, 0, 2},
+                 {99904, enVirtualMicSplitCPU, 1, 0, 1}, {99905, enVirtualSB61CPU, 4, 0, 34}};
+    Write(25, 9, 0, static_cast<int>(uAES50Device::Make(34, 4, 0, 0, 0).m_ulValue));
+    for (const Case& c : cases) {
+        CRoutingElementBase* e = new CRoutingElementBase;
+        e->SetElementPointer(&window);
+        e->SetInternalGUISignal(true);
+        e->SetInternalSignalPathType(c.pathType);
+        e->SetInternalSignalPath(c.path);
+        e->SetInternalSignalChannel(c.channel);
+        ASSERT_TRUE(wrapper->Add(c.id, e, 0));
+        page->OnClickedGenericID(CPoint(0, 0), c.id);
+        ASSERT_FALSE(targets.empty());
+        EXPECT_EQ(targets.back(), std::make_pair(c.kind, c.path)) << c.id;
+        EXPECT_TRUE(box.IsVisible());
+        EXPECT_TRUE(box.IsModal());
+        box.SetVisible(false);
+    }
+    // CONFIG opens the system setup dialog, a second CONFIG closes it; the automatic set-up is hidden.
+    page->OnNotifyParent(page->GetDynamicResource(15002), 4, 0, 0, 0, 0);
+    EXPECT_TRUE(setup.IsVisible());
+    page->OnNotifyParent(page->GetDynamicResource(15002), 4, 0, 0, 0, 0);
+    EXPECT_FALSE(setup.IsVisible());
+    EXPECT_EQ(hides, 2);
+}
+
+TEST_F(PatchingPage, PresetRequestsGoToTheMainWindow)
+{
+    testsupport::CNotifyProbeWindow main;
+    main.m_fDecode = [](unsigned, long const* data) {
+        return std::to_string(data[1]) + "," + std::to_string(data[2]) + "," + std::to_string(data[3]) + "," +
+               std::to_string(data[4]);
+    };
+    AfxSetMainWindow(&main);
+    page->OnNotifyParent(page->GetDynamicResource(15841), 4, 0, 0, 0, 0);
+    page->OnNotifyParent(page->GetDynamicResource(15842), 4, 0, 0, 0, 0);
+    page->OnNotifyParent(page->m_pmenuCopyCutPaste, 2, 1, 0, 0, 0);
+    page->OnNotifyParent(page->m_pmenuCopyCutPaste, 2, 2, 0, 0, 0);  // not a store command
+    page->OnNotifyParent(page->m_pmenuCopyCutPaste2, 2, 3, 0, 0, 0);
+    AfxSetMainWindow(nullptr);
+    const std::vector<std::pair<unsigned, std::string>> expected = {
+        {4, "0,24,0,0"}, {4, "1,24,0,0"}, {4, "0,37,0,0"}, {4, "1,37,0,0"}};
+    EXPECT_EQ(main.Received(), expected);
+    EXPECT_EQ(page->m_pmenuCopyCutPaste->GetNumberOfMenuItems(), 2);
+    EXPECT_FALSE(page->m_pmenuCopyCutPaste->IsVisible());
+}
+
+TEST_F(PatchingPage, DefaultDeviceSetAndMouseHandling)
+{
+    page->OnSetupRouting(CPoint(0, 0), 0);
+    struct Row {
+        int entry;
+        uint32_t word;
+    } rows[] = {{0, 0x5u}, {9, 0x905u}, {10, 0x4210001u}, {13, 0x4210301u}, {14, 0x10620302u}, {17, 0x10620602u},
+                {18, 0u}, {20, 0xC820A02u}, {21, 0xC820B02u}, {25, 0x4210F01u}, {26, 0x4211001u}, {27, 0u}};
+    for (const Row& r : rows)
+        EXPECT_EQ(static_cast<uint32_t>(Read(25, r.entry, 0)), r.word) << r.entry;
+
+    // A press on empty page area starts a rectangle; hiding the page ends it.
+    EXPECT_FALSE(page->OnLButtonDown(CPoint(300, 720)));
+    EXPECT_TRUE(page->m_bDragging);
+    page->SetVisible(false);
+    EXPECT_FALSE(page->m_bDragging);
+    page->SetVisible(true);
+    // A right press on the hidden store button opens nothing.
+    page->GetDynamicResource(15841)->SetVisible(false);
+    page->OnRButtonDown(CPoint(830, 50));
+    EXPECT_FALSE(page->m_pmenuCopyCutPaste->IsVisible());
 }
 
 TEST(PatchingLayout, TheTableHoldsItsRecordsAndTheWrappersBetween)
