@@ -5,14 +5,27 @@ if(NOT TARGET LayoutTable OR NOT TARGET SharedDialogs)
   return()
 endif()
 
+# The page's generated layout on its own, so that layoutdump can print it (patching).
+peltoset_library(PatchingPageLayout
+  SOURCES ${_pp_dir}/src/PatchingPage/PatchingPageLayout.cpp
+  PUBLIC_INCLUDE ${_pp_dir}/src/PatchingPage
+  DEPS LayoutTable)
+if(TARGET layoutdump)
+  target_link_libraries(layoutdump PRIVATE PatchingPageLayout)
+  add_test(NAME PatchingPageLayoutDumpGolden
+    COMMAND ${CMAKE_COMMAND} -DDUMP=$<TARGET_FILE:layoutdump> -DDUMP_ARGS=patching -DOUTPUT_OPTION=--output
+            -DGOLDEN=${_pp_dir}/tests/data/PatchingPageLayout.golden -DEXPECTED_LINES=198
+            -P ${CMAKE_SOURCE_DIR}/Source/Interface/src/Resources/tests/CompareGoldenDump.cmake)
+  set_tests_properties(PatchingPageLayoutDumpGolden PROPERTIES LABELS Patching TIMEOUT 60)
+endif()
+
 peltoset_library(PatchingPage
   SOURCES
-    ${_pp_dir}/src/PatchingPage/PatchingPageLayout.cpp
     ${_pp_dir}/src/PatchingPage/PatchingPageView.cpp
     ${_pp_dir}/src/PatchingPage/PatchingPagePaint.cpp
     ${_pp_dir}/src/PatchingPage/RoutingToolDialogs.cpp
   PUBLIC_INCLUDE ${_pp_dir}/include ${_pp_dir}/src/PatchingPage
-  DEPS DeviceWrappers SharedDialogs DialogBase LayoutTable Lists Controls ControlFactories GlobalData DeferredLogger)
+  DEPS PatchingPageLayout DeviceWrappers SharedDialogs DialogBase LayoutTable Lists Controls ControlFactories GlobalData DeferredLogger)
 
 # The page built through the view factory over the store's own cells.
 peltoset_test(PatchingPageTests LABEL Patching NO_DISCOVERY

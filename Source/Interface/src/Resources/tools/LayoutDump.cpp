@@ -16,6 +16,7 @@
 #include "LayoutRecordDump.h"
 #include "MastersDetailLayout.h"
 #include "MatrixDetailLayout.h"
+#include "PatchingPageLayout.h"
 #include "SubMixDetailLayout.h"
 
 #include <cstdio>
@@ -46,6 +47,7 @@ const STable kTables[] = {
     {"lnzsafe", "CLNZSafeView::OnInitDynamicResources", &BuildLNZSafeLayout},
     {"automationeditors", "OnInitDynamicResources of the automation editors (371, 360, 266, 526)",
      &BuildAutomationEditorLayouts},
+    {"patching", "CPatchingPageView::OnInitDynamicResourcesLNZ", &BuildPatchingPageLayout},
 };
 
 int Usage()

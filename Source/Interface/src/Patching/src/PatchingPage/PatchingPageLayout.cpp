@@ -193,3 +193,5 @@ void AppendPatchingPageLayout(CLayoutTableBuilder& table, const std::function<vo
     table.Parent(240).Add(kTopBar);
     table.Add(kPaging);
 }
+
+void BuildPatchingPageLayout(CLayoutTableBuilder& table) { AppendPatchingPageLayout(table, std::function<void()>()); }

@@ -9,3 +9,6 @@ class CLayoutTableBuilder;
 }
 
 void AppendPatchingPageLayout(Layout::CLayoutTableBuilder& table, const std::function<void()>& wrappers);
+
+// The page's own 198 records alone (layoutdump's "patching").
+void BuildPatchingPageLayout(Layout::CLayoutTableBuilder& table);
