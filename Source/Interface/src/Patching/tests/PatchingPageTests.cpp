@@ -446,6 +446,28 @@ TEST_F(PatchingPage, ButtonsAndDialogCommands)
     EXPECT_TRUE(page->m_oQueryDlg.IsVisible());
     EXPECT_EQ(page->m_oQueryDlg.m_strMessage[0], "WARNING : Do you want to Clear All Routing (not undo-able)? ");
     EXPECT_EQ(page->m_oQueryDlg.m_strMessage[3], "and driving away.");
+
+    // OK clears every route without a record; Cancel and an OK from another child change nothing.
+    GetInternalRoutingTable()->InitialiseRoutingList();
+    Write(3, 30, 0, W(1, 122).m_nValue);
+    page->OnNotifyParent(&page->m_oQueryDlg, 15, 0, 0, 0, 0);
+    page->OnNotifyParent(&page->m_oBufferToolsDlg, 11, 0, 0, 0, 0);
+    EXPECT_EQ(Read(3, 30, 0), W(1, 122).m_nValue);
+    page->OnNotifyParent(&page->m_oQueryDlg, 11, 0, 0, 0, 0);
+    EXPECT_EQ(Read(3, 30, 0), CInternalRoutingTable::canUnrouted);
+    EXPECT_EQ(page->m_arrUndoList.GetSize(), 1);
+    EXPECT_TRUE(page->m_arrRedoList.IsEmpty());
+
+    // A list's choice writes its own slot: the sample rate list of slot 1.
+    CListBox* rate = dynamic_cast<CListBox*>(page->GetDynamicResource(105118));
+    ASSERT_TRUE(rate != nullptr);
+    ASSERT_EQ(rate->GetCount(), 2);
+    Write(50, 0, 3, 0);
+    rate->SetSel(1);
+    page->OnNotifyParent(rate, 8, 1, 0, 0, 0);
+    EXPECT_EQ(Read(50, 1, 3), 1);
+    EXPECT_EQ(Read(50, 0, 3), 0);
+    Write(50, 1, 3, 0);
 }
 
 TEST_F(PatchingPage, HistoryDialogKeepsMarksOnRowNumbers)
