@@ -8,6 +8,7 @@
 
 #include "GlobalData.h"
 #include "HeadlessPool.h"
+#include "ListBox.h"
 #include "PatchingPageSupport.h"
 #include "SpecialControls.h"
 
@@ -158,6 +159,68 @@ TEST_F(PatchingPagePaint, ElementStatesFollowSelectionAndRoutes)
     EXPECT_EQ(state(routed), 2);
     EXPECT_EQ(state(uGeneralRoutingStruct::Source(enVirtualMicSplitCPU, 1, 5, false)), 0);
     Write(1, 50, 16, CInternalRoutingTable::canUnrouted);
+}
+
+TEST_F(PatchingPagePaint, RoutingDialogsFadeWhenLeftAlone)
+{
+    timeval now{2000, 0};
+    CPatchingToolDialog::s_fnNow = [&now] { return now; };
+    CRoutingHistoryToolsDlg& dialog = page->m_oHistoryToolsDlg;
+    dialog.SetVisible(true);  // activity at 2000 s
+    dialog.OnMouseMove(CPoint(5, 700));  // the mouse outside the dialog
+    CListBox* list = dialog.List();
+    ASSERT_TRUE(list != nullptr);
+    const struct {
+        timeval at;
+        int alpha;
+    } steps[] = {{{2005, 0}, 180}, {{2005, 500000}, 115}, {{2006, 0}, 50}, {{2030, 0}, 50}};
+    for (const auto& step : steps) {
+        now = step.at;
+        dialog.OnPaint(&dc);
+        EXPECT_EQ(list->m_nAlpha, step.alpha) << step.at.tv_sec << "." << step.at.tv_usec;
+    }
+    dialog.OnMouseMove(CPoint(600, 200));  // back over the dialog: 180 at once
+    dialog.OnPaint(&dc);
+    EXPECT_EQ(list->m_nAlpha, 180);
+    CPatchingToolDialog::s_fnNow = [] {
+        timeval t;
+        gettimeofday(&t, nullptr);
+        return t;
+    };
+}
+
+TEST_F(PatchingPagePaint, ToolDialogListsShowTheSelectionAndTheStopwatch)
+{
+    CRoutingWordArray selection, buffer;
+    selection.Add(uGeneralRoutingStruct::FromValue(CInternalRoutingTable::canUnrouted));
+    buffer.Add(uGeneralRoutingStruct::Source(1, 0, 0, false));
+    page->m_oBufferToolsDlg.UpdateFromSourceBuffers(selection, buffer);
+    CListBox* rows = page->m_oBufferToolsDlg.List();
+    ASSERT_TRUE(rows != nullptr);
+    ASSERT_EQ(rows->GetCount(), 2);
+    EXPECT_EQ(rows->GetListSelString(0), "Unassigned");
+
+    timeval now{3000, 0};
+    CPatchingToolDialog::s_fnNow = [&now] { return now; };
+    CProfileToolsDlg& watch = page->m_oProfileToolsDlg;
+    watch.StartTimer();
+    now = {3000, 250};
+    watch.FinishTimer(CStdStr<char>("%s%n frame"));  // the text is never a format
+    CListBox* lines = watch.List();
+    ASSERT_TRUE(lines != nullptr);
+    ASSERT_EQ(lines->GetCount(), 1);
+    EXPECT_EQ(lines->GetListSelString(0), "250.000000 us -  (inf%) %s%n frame");
+    watch.OnUpdateControlWithGlobalData();  // the frame rolls over
+    now = {3000, 375};
+    watch.FinishTimer(CStdStr<char>("b"));
+    EXPECT_EQ(lines->GetListSelString(1), "125.000000 us -  (50.000000%) b");
+    watch.OnPaint(&dc);
+    EXPECT_EQ(lines->GetCount(), 0);
+    CPatchingToolDialog::s_fnNow = [] {
+        timeval t;
+        gettimeofday(&t, nullptr);
+        return t;
+    };
 }
 
 }  // namespace
