@@ -515,6 +515,7 @@ TEST_F(PatchingPage, SetupButtonsOpenTheConfigurationDialogByKind)
     } cases[] = {{99901, enVirtualSB81CPU, 3, 1, 9}, {99902, enVirtualSB81CPU, 3, 7, 8}, {99903, enVirtualLineIOCPU, 2, 0, 2},
                  {99904, enVirtualMicSplitCPU, 1, 0, 1}, {99905, enVirtualSB61CPU, 4, 0, 34}};
     Write(25, 9, 0, static_cast<int>(uAES50Device::Make(34, 4, 0, 0, 0).m_ulValue));
+    testsupport::CDeferredLogCapture log;
     for (const Case& c : cases) {
         CRoutingElementBase* e = new CRoutingElementBase;
         e->SetElementPointer(&window);
@@ -530,6 +531,10 @@ TEST_F(PatchingPage, SetupButtonsOpenTheConfigurationDialogByKind)
         EXPECT_TRUE(box.IsModal());
         box.SetVisible(false);
     }
+    // The channel is logged for the SB81, SB73 and SB61 kinds only.
+    EXPECT_EQ(log.Count("p->GetInternalSignalChannel() is 1 \n"), 1u);
+    EXPECT_EQ(log.Count("p->GetInternalSignalChannel() is 7 \n"), 1u);
+    EXPECT_EQ(log.Count("p->GetInternalSignalChannel() is 0 \n"), 1u);
     // CONFIG opens the system setup dialog, a second CONFIG closes it; the automatic set-up is hidden.
     page->OnNotifyParent(page->GetDynamicResource(15002), 4, 0, 0, 0, 0);
     EXPECT_TRUE(setup.IsVisible());
