@@ -264,6 +264,14 @@ public:
     bool GetHideEmptyScenes();
     bool GetIsAutomationSafeSceneErrorBoxRaised();
     bool GetCurrentFiredNotes(CStdStr<char>& roOut, bool bClear);
+    // The name of a point scene (packed number) in the scene-name table; false when it has none.
+    bool LookupSceneName(unsigned long ulScene, CStdStr<char>& roName);
+    // Whether the trigger of this id is known and has fired.
+    bool GetTriggerFired(unsigned long ulTriggerID);
+
+    // Set by the show automation page when it begins a store itself, so that the console's
+    // store-initiated notification opens no store dialog; the main screen reads and clears it.
+    std::atomic<bool> m_bSuppressStoreDialog{false};
 
     // --- Control area groups ------------------------------------------------------------------
     bool CheckGroupOverlaps(unsigned long ulFirst, unsigned long ulSecond);

@@ -20,6 +20,7 @@ public:
     ~CAutoLoadFileDialog() override = default;
 
     CStdStr<char> GetSelectedFilename();
+    void SetFilingSystemManager(CFilingSystemManager* filing) { m_pFilingSystemManager = filing; }
     int GetDialogFunction() const { return m_iDialogFunction; }
     bool IsShowListRequested() const { return m_bShowListRequested; }
 
@@ -56,6 +57,7 @@ public:
     // The cleaning of a typed name.
     static CStdStr<char> CleanName(CStdStr<char> const& typed);
     bool GetIsOverwriteEnabled();
+    void SetFilingSystemManager(CFilingSystemManager* filing) { m_pFilingSystemManager = filing; }
     void FocusSaveAs();
     int GetDialogFunction() const { return m_iDialogFunction; }
     bool IsFilenameSameAsExisting();

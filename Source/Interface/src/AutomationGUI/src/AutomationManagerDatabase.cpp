@@ -235,6 +235,23 @@ bool CAutomationManager::GetCurrentFiredNotes(CStdStr<char>& roOut, bool bClear)
     return bChanged;
 }
 
+bool CAutomationManager::LookupSceneName(unsigned long ulScene, CStdStr<char>& roName)
+{
+    CMutexLocker oLock(m_oStateLock);
+    auto const itFound = m_mSceneNames.find(ulScene);
+    if (itFound == m_mSceneNames.end())
+        return false;
+    roName = itFound->second;
+    return true;
+}
+
+bool CAutomationManager::GetTriggerFired(unsigned long ulTriggerID)
+{
+    CMutexLocker oLock(m_oStateLock);
+    auto const itFound = m_mEventsPerIDSceneNames.find(ulTriggerID);
+    return itFound != m_mEventsPerIDSceneNames.end() && itFound->second.m_bFired;
+}
+
 // --- Control area groups --------------------------------------------------------------------
 
 void CAutomationManager::UpdateAutomationDataBase(StorageUtilities::CControlAreaGroup const& roGroup)
