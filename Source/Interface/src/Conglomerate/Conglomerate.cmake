@@ -1,10 +1,13 @@
-# The file manager page and the file system replication dialog, over the filing client.
+# The file manager page and the file system replication dialog, over the filing client, and the
+# show automation page over the automation client.
 peltoset_library(Conglomerate
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/src/FileSystemReplicationDlg.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/src/GeneralAutomationEventLayout.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/src/GeneralAutomationEventView.cpp
     ${CMAKE_CURRENT_LIST_DIR}/src/PerformancesView.cpp
   PUBLIC_INCLUDE ${CMAKE_CURRENT_LIST_DIR}/include
-  DEPS FilingClient AutomationGUI PresetLibraryClient SharedDialogs DialogBase Lists Controls GlobalData LayoutTable
+  DEPS FilingClient AutomationGUI ShowFileDialogs PresetLibraryClient SharedDialogs DialogBase Lists Controls GlobalData LayoutTable
     DeferredLogger StringTable)
 
 # The page and the dialog built as their owners build them, over a filing client whose caches the
