@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <atomic>
 #include <chrono>
+#include <ctime>
 #include <condition_variable>
 #include <cstdarg>
 #include <cstdio>
@@ -238,6 +239,8 @@ namespace
         // The show files of the internal storage, set by the services: whether one exists, and
         // writing one. A show is known when it has a file there or was made during this run.
         std::function<bool(std::string const&)> m_fShowFileExists;
+        // Writes a console parameter (message type, path type, path, parameter, value as text).
+        std::function<bool(int, int, int, int, std::string const&)> m_fSetParameter;
         std::function<bool(std::string const&, std::string const&)> m_fWriteShowFile;
 
         bool ShowKnown(std::string const& roName) const
@@ -550,7 +553,70 @@ namespace
             long lIndex = std::lower_bound(oNumbers.begin(), oNumbers.end(), m_ulJog) - oNumbers.begin();
             lIndex = std::max(0L, std::min(static_cast<long>(oNumbers.size()) - 1, lIndex + roRequest.GetJogClicks()));
             m_ulJog = oNumbers[static_cast<size_t>(lIndex)];
+            PublishPositions();
             return std::make_unique<AS::CAdjustJogResponse>(m_ulJog);
+        }
+
+        // Expanding a scene adds the empty point slots under it (a whole scene: .1 to .9; a scene
+        // with one minor digit: its second digits 1 to 9); un-expanding removes the empty ones.
+        TAnswer Handle(AS::CExpandPointSceneRequest const& roRequest) override
+        {
+            unsigned long const ulScene = roRequest.GetSceneNumber();
+            unsigned long const ulMinor = ulScene & 0xFFFF;
+            if (Find(ulScene) == nullptr || ulMinor % 10 != 0 || ulMinor > 90)
+                return std::make_unique<AS::CExpandPointSceneNAK>(m_bLoaded ? g_ulSceneEmpty : g_ulNoShow);
+            unsigned long const ulStep = ulMinor == 0 ? 10 : 1;
+            for (unsigned long k = 1; k <= 9; ++k)
+                m_oScenes.emplace(ulScene + k * ulStep, SScene());
+            IndexChanged();
+            return std::make_unique<AS::CExpandPointSceneResponse>();
+        }
+        TAnswer Handle(AS::CUnExpandPointSceneRequest const& roRequest) override
+        {
+            unsigned long const ulScene = roRequest.GetSceneNumber();
+            unsigned long const ulMinor = ulScene & 0xFFFF;
+            if (Find(ulScene) == nullptr || ulMinor % 10 != 0 || ulMinor > 90)
+                return std::make_unique<AS::CUnExpandPointSceneNAK>(m_bLoaded ? g_ulSceneEmpty : g_ulNoShow);
+            unsigned long const ulEnd = ulMinor == 0 ? (ulScene | 0xFFFF) : ulScene + 9;
+            for (auto itScene = m_oScenes.upper_bound(ulScene); itScene != m_oScenes.end() && itScene->first <= ulEnd;)
+                itScene = itScene->second.oName.empty() && itScene->first != m_ulJog && itScene->first != m_ulNow ? m_oScenes.erase(itScene)
+                                                                                                                     : std::next(itScene);
+            IndexChanged();
+            return std::make_unique<AS::CUnExpandPointSceneResponse>();
+        }
+
+        // The scene positions as the console publishes them (path type 33: switches 0 Last, 1 Now,
+        // 2 Next, 3 Store available; integers 10 last, 11 now, 12 next, 13 jog scene, packed; 0 for
+        // none), the console clock (globals, integer 126) and the time since the last recall in
+        // milliseconds (line I/O CPU, integer 32).
+        void PublishPositions()
+        {
+            if (!m_fSetParameter)
+                return;
+            unsigned long ulLast = 0, ulNow = 0, ulNext = 0;
+            auto const itNow = m_bLoaded ? m_oScenes.find(m_ulNow) : m_oScenes.end();
+            if (itNow != m_oScenes.end())
+            {
+                ulNow = itNow->first;
+                if (itNow != m_oScenes.begin())
+                    ulLast = std::prev(itNow)->first;
+                if (std::next(itNow) != m_oScenes.end())
+                    ulNext = std::next(itNow)->first;
+            }
+            auto const set = [this](int iType, int iPathType, int iParameter, long lValue) {
+                m_fSetParameter(iType, iPathType, 0, iParameter, std::to_string(lValue));
+            };
+            set(2, 33, 0, ulLast != 0);
+            set(2, 33, 1, m_bLoaded);
+            set(2, 33, 2, ulNext != 0);
+            set(2, 33, 3, m_bLoaded);
+            set(3, 33, 10, static_cast<long>(ulLast));
+            set(3, 33, 11, static_cast<long>(ulNow));
+            set(3, 33, 12, static_cast<long>(ulNext));
+            set(3, 33, 13, m_bLoaded ? static_cast<long>(m_ulJog) : 0);
+            set(3, 0, 126, static_cast<long>(std::time(nullptr)));
+            set(3, 14, 32,
+                static_cast<long>(std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - m_oRecalled).count()));
         }
 
         TAnswer Handle(AS::CAddControlAreaGroupRequest const& roRequest) override
@@ -921,7 +987,9 @@ namespace
             else if (iStep != 0)
                 return std::make_unique<TNAK>(g_ulSceneEmpty);
             m_ulNow = m_ulJog = oNow->first;
+            m_oRecalled = std::chrono::steady_clock::now();
             FireSceneTriggers(oNow->second);
+            PublishPositions();
             return std::make_unique<TResponse>();
         }
 
@@ -929,6 +997,7 @@ namespace
         {
             AS::CAutomationStateUpdateNotification oState(m_oShowName, m_bSaved, m_ucNavigationMode, m_ucDefaultStoreOption);
             m_roNotifier.Broadcast(oState);
+            PublishPositions();
         }
         void BroadcastIndex()
         {
@@ -1003,6 +1072,7 @@ namespace
         std::map<unsigned char, std::string> m_oFastScenes;
         unsigned long m_ulNow = 0;
         unsigned long m_ulJog = 0;
+        std::chrono::steady_clock::time_point m_oRecalled = std::chrono::steady_clock::now();
         std::map<unsigned long, StorageUtilities::CControlAreaGroup> m_oGroups;
         unsigned long m_ulNextGroupID = 1;
         std::map<unsigned long, StorageUtilities::CGlobalTrigger> m_oTriggers;
@@ -1789,7 +1859,8 @@ public:
                                                   Messaging::CMCStreamCommon::GetServerRxGroupPort(roVirtualIP), roVirtualIP, false),
           m_oFileSystem(*this, roOptions.filesFolder, roOptions.removableFolder), m_oAutomation(*this), m_oPresets(*this, m_oFileSystem),
           m_oConsole(*this),
-          m_oControlManager(roOptions.applyParameter), m_oBuffer(MulticastStream::CMulticastStreamBase::g_ulMaxMessageSize)
+          m_oControlManager(roOptions.applyParameter), m_oBuffer(MulticastStream::CMulticastStreamBase::g_ulMaxMessageSize),
+          m_fApplyParameter(roOptions.applyParameter)
     {
     }
 
@@ -1817,6 +1888,8 @@ public:
         m_oAutomation.m_fWriteShowFile = [this](std::string const& roName, std::string const& roContent) {
             return m_oFileSystem.Write(FS::g_ucFileTypeShow, roName, roContent);
         };
+        m_oAutomation.m_fSetParameter = m_fApplyParameter;
+        m_oAutomation.PublishPositions();
         if (!m_oFileSystem.Exists(FS::g_ucFileTypeShow, "Demo.show") &&
             !m_oFileSystem.Write(FS::g_ucFileTypeShow, "Demo.show", "consolesim show\nname Demo.show\n", false))
             return false;
@@ -2031,6 +2104,8 @@ private:
     CConsoleService m_oConsole;
     CControlManagerService m_oControlManager;
     std::vector<char> m_oBuffer;
+    // The console's parameter writer: the scene positions that the show automation publishes.
+    std::function<bool(int, int, int, int, const std::string&)> m_fApplyParameter;
     std::string m_oCurrentClient;
     // Subscribers not yet greeted, with the time by which they are: half a second after they
     // subscribed (their proxies register with their messaging manager once the connection stands),

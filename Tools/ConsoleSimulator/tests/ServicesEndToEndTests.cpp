@@ -208,6 +208,57 @@ TEST_F(ServicesEndToEnd, EveryInterfaceAnswersRefusesAndNotifies)
     EXPECT_NE(std::string::npos, oSummary.find("control manager 1 applied, 1 records, 1 MIDI sent (last to box 3: B1 07 64)")) << oSummary;
 }
 
+// The show automation publishes its scene positions as console parameters after a recall and a jog,
+// and expands and un-expands scenes of its own list.
+TEST_F(ServicesEndToEnd, RecallJogAndExpandPublishThePositions)
+{
+    namespace AS = AutomationSystemInterface;
+    auto print = [&](int iType, int iPathType, int iParameter) {
+        return m_oSimulator.Ask("print " + std::to_string(iType) + " " + std::to_string(iPathType) + " 0 " + std::to_string(iParameter));
+    };
+    auto positions = [&] {
+        std::string oOut;
+        for (int iParameter : {10, 11, 12, 13})
+            oOut += print(3, 33, iParameter) + ";";
+        for (int iSwitch : {0, 1, 2, 3})
+            oOut += print(2, 33, iSwitch) + ";";
+        return oOut;
+    };
+    unsigned long const ulTwo = 2UL << 16, ulThree = 3UL << 16, ulBridge = ulThree | 50;
+    auto value = [](unsigned long ulValue) { return "VALUE " + std::to_string(ulValue) + ";"; };
+    // The demo show stands on scene 2: last 1, next 3.
+    EXPECT_EQ(value(1UL << 16) + value(ulTwo) + value(ulThree) + value(ulTwo) + "VALUE 1;VALUE 1;VALUE 1;VALUE 1;", positions());
+    AS::CRecallNextSceneRequest oNext;
+    ASSERT_TRUE(Exchange(*m_spoAutomation, oNext, "CRecallNextSceneResponse"));
+    EXPECT_EQ(value(ulTwo) + value(ulThree) + value(ulBridge) + value(ulThree) + "VALUE 1;VALUE 1;VALUE 1;VALUE 1;", positions());
+    EXPECT_NE("VALUE 0", print(3, 0, 126));
+    AS::CAdjustJogRequest oJog(1);
+    ASSERT_TRUE(Exchange(*m_spoAutomation, oJog, "CAdjustJogResponse"));
+    EXPECT_EQ(value(ulBridge), print(3, 33, 13) + ";");
+
+    std::vector<unsigned long> oScenes;
+    m_spoAutomation->SetOnMessage([&](Messaging::CMessage const& roMessage) {
+        if (auto const* poIndex = dynamic_cast<AS::CListPointSceneIndexResponse const*>(&roMessage))
+        {
+            oScenes.clear();
+            for (auto const& roNode : poIndex->GetSceneList())
+                oScenes.push_back(roNode.GetSceneNumber());
+        }
+    });
+    AS::CListPointSceneIndexRequest oIndex(true, true, true, true, true);
+    AS::CExpandPointSceneRequest oExpand(ulBridge);
+    ASSERT_TRUE(Exchange(*m_spoAutomation, oExpand, "CExpandPointSceneResponse"));
+    ASSERT_TRUE(Exchange(*m_spoAutomation, oIndex, "CListPointSceneIndexResponse"));
+    EXPECT_EQ(6u + 9u, oScenes.size());
+    EXPECT_NE(oScenes.end(), std::find(oScenes.begin(), oScenes.end(), ulThree | 59));
+    AS::CUnExpandPointSceneRequest oUnExpand(ulBridge);
+    ASSERT_TRUE(Exchange(*m_spoAutomation, oUnExpand, "CUnExpandPointSceneResponse"));
+    ASSERT_TRUE(Exchange(*m_spoAutomation, oIndex, "CListPointSceneIndexResponse"));
+    EXPECT_EQ(6u, oScenes.size());
+    AS::CExpandPointSceneRequest oExpandMissing(7UL << 16);
+    ASSERT_TRUE(Exchange(*m_spoAutomation, oExpandMissing, "CExpandPointSceneNAK"));
+}
+
 // Reported skipped where no private network namespace can be made.
 int main(int argc, char** argv)
 {
