@@ -12,3 +12,18 @@ target_include_directories(GeneralAutomationEventViewTests PRIVATE
   ${CMAKE_SOURCE_DIR}/Source/Interface/src/Controls/tests
   ${CMAKE_SOURCE_DIR}/Source/Messaging/client/implementation/tests
   ${CMAKE_SOURCE_DIR}/Tools/TestSupport/include)
+
+# The page against the console simulator in another process, inside a private network namespace of
+# the test's own; reported skipped when no namespace can be made.
+peltoset_test(GeneralAutomationEventViewEndToEndTests LABEL Conglomerate NO_DISCOVERY TIMEOUT 240
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/tests/GeneralAutomationEventViewEndToEndTests.cpp
+  DEPS Conglomerate ControlFactories MulticastStream LogicalControls PrivateNetworkTestSupport
+  ENVIRONMENT PELTOSET_SHM_PREFIX=peltotest_showautopage_e2e_)
+target_include_directories(GeneralAutomationEventViewEndToEndTests PRIVATE
+  ${CMAKE_SOURCE_DIR}/Source/Interface/src/Controls/tests
+  ${CMAKE_SOURCE_DIR}/Source/Messaging/client/implementation/tests
+  ${CMAKE_SOURCE_DIR}/Source/Common/LogicalControls/tests
+  ${CMAKE_SOURCE_DIR}/Tools/TestSupport/include)
+target_compile_definitions(GeneralAutomationEventViewEndToEndTests PRIVATE CONSOLESIM_PATH="$<TARGET_FILE:consolesim>")
+add_dependencies(GeneralAutomationEventViewEndToEndTests consolesim)
+set_tests_properties(GeneralAutomationEventViewEndToEndTests PROPERTIES SKIP_RETURN_CODE 77)

@@ -1,0 +1,87 @@
+// The show automation page against the console simulator in another process, inside a private
+// network namespace of the test's own: it lists the demo show with its scene markers, a NEXT release
+// recalls the next scene on the console and the markers follow, and NEW creates a show that the
+// console's file store then holds.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "DC.h"
+#include "PrivateNetworkGTest.h"
+#include "ShowAutomationEditor.h"
+
+namespace
+{
+const char* const g_pszInsideMarker = "SHOW_AUTOMATION_PAGE_PRIVATE_NETNS";
+using View = CGeneralAutomationEventView;
+constexpr int kLast = 6553, kJog = 6554, kNext = 6555;
+
+class ShowAutomationEndToEnd : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        std::string why;
+        ASSERT_TRUE(m_oEditor.Start(CONSOLESIM_PATH, why)) << why;
+    }
+    void TearDown() override
+    {
+        if (HasFailure())
+            for (const std::string& line : m_oEditor.LogLines())
+                std::printf("log %s\n", line.c_str());
+        m_oEditor.Stop();
+    }
+    showauto::CSimulatedEditor m_oEditor;
+};
+}  // namespace
+
+bool showauto::CScreen::OnPaint(CDC* dc) { return CWnd::OnPaint(dc); }
+
+TEST_F(ShowAutomationEndToEnd, NextRecallsTheNextSceneAndNewCreatesAShow)
+{
+    ASSERT_TRUE(m_oEditor.WaitForDemoShow());
+    CGridControl& grid = *m_oEditor.Grid();
+    EXPECT_EQ("N/A", grid.GetColumnString(0, 0));
+    EXPECT_EQ("GLOBAL", grid.GetColumnString(5, 0));
+    EXPECT_EQ("    Go", grid.GetColumnString(5, 1));
+    EXPECT_EQ(kLast, m_oEditor.Marker("1"));
+    EXPECT_EQ(kJog, m_oEditor.Marker("2"));
+    EXPECT_EQ(kNext, m_oEditor.Marker("3"));
+    EXPECT_EQ("<empty scene>", grid.GetColumnString(5, m_oEditor.SceneRow("4")));
+    EXPECT_EQ("2", m_oEditor.m_oPage.GetDynamicResource(View::kNowNumber)->GetWindowText());
+    EXPECT_EQ("Verse", m_oEditor.m_oPage.GetDynamicResource(View::kNowName)->GetWindowText());
+    EXPECT_EQ("Chorus", m_oEditor.m_oPage.GetDynamicResource(View::kNextName)->GetWindowText());
+    EXPECT_EQ("Demo.show", m_oEditor.m_oPage.GetDynamicResource(View::kShowName)->GetWindowText());
+
+    // NEXT: the console recalls scene 3; the markers move on.
+    m_oEditor.Release(View::kNext);
+    ASSERT_TRUE(m_oEditor.FramesUntil([&] { return m_oEditor.Marker("3") == kJog; }));
+    EXPECT_EQ("VALUE " + std::to_string(3 << 16), m_oEditor.m_oSimulator.Ask("print 3 33 0 11"));
+    EXPECT_EQ(kLast, m_oEditor.Marker("2"));
+    EXPECT_EQ(kNext, m_oEditor.Marker("3.5"));
+    EXPECT_EQ(-1, m_oEditor.Marker("1"));
+    EXPECT_EQ("Bridge", m_oEditor.m_oPage.GetDynamicResource(View::kNextName)->GetWindowText());
+
+    // A click on scene 5 jogs there without a recall.
+    const int five = m_oEditor.SceneRow("5");
+    ASSERT_GE(five, 0);
+    m_oEditor.m_oPage.OnNotifyParent(&grid, 8, five, 5, 0, 0);
+    ASSERT_TRUE(m_oEditor.FramesUntil([&] { return m_oEditor.Marker("5") == kJog; }));
+    EXPECT_EQ("VALUE " + std::to_string(3 << 16), m_oEditor.m_oSimulator.Ask("print 3 33 0 11"));
+
+    // NEW: the show is saved, so the name is asked for at once.
+    m_oEditor.Release(View::kNew);
+    ASSERT_EQ("Enter new show name:", m_oEditor.m_oPage.m_NameDialog.GetLabel());
+    m_oEditor.m_oPage.m_NameDialog.SetMessageBoxText(CStdStr<char>("Encore"));
+    m_oEditor.m_oPage.OnNotifyParent(&m_oEditor.m_oPage.m_NameDialog, 11, 0, 0, 0, 0);
+    ASSERT_TRUE(m_oEditor.FramesUntil([&] { return m_oEditor.m_spoClient->GetCurrentShowFile() == "Encore.show"; }));
+    EXPECT_TRUE(std::filesystem::exists(m_oEditor.m_oFolder.Path() + "/files/Shows/Encore.show"));
+    EXPECT_NE(std::string::npos, m_oEditor.m_oSimulator.Ask("services").find("Encore.show"));
+    ASSERT_TRUE(m_oEditor.FramesUntil([&] { return m_oEditor.Grid()->GetCount() == 1; }));
+    EXPECT_EQ("GLOBAL", m_oEditor.Grid()->GetColumnString(5, 0));
+}
+
+int main(int argc, char** argv)
+{
+    return testsupport::PrivateNetworkTestMain(argc, argv, g_pszInsideMarker, false, &testsupport::RunGoogleTests);
+}
