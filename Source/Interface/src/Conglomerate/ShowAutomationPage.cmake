@@ -27,3 +27,20 @@ target_include_directories(GeneralAutomationEventViewEndToEndTests PRIVATE
 target_compile_definitions(GeneralAutomationEventViewEndToEndTests PRIVATE CONSOLESIM_PATH="$<TARGET_FILE:consolesim>")
 add_dependencies(GeneralAutomationEventViewEndToEndTests consolesim)
 set_tests_properties(GeneralAutomationEventViewEndToEndTests PROPERTIES SKIP_RETURN_CODE 77)
+
+# The page against the simulator's demo show, headless over the build's data folder, inside a private
+# network namespace: one picture and a few pixel checks.
+peltoset_program(show_automation_shots
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/tools/ShowAutomationShots.cpp
+  DEPS Conglomerate ControlFactories PoolRenderResources RenderTestHarness MulticastStream LogicalControls PrivateNetworkTestSupport)
+target_include_directories(show_automation_shots PRIVATE
+  ${CMAKE_SOURCE_DIR}/Source/Interface/src/Conglomerate/tests
+  ${CMAKE_SOURCE_DIR}/Source/Interface/src/Controls/tests
+  ${CMAKE_SOURCE_DIR}/Source/Messaging/client/implementation/tests
+  ${CMAKE_SOURCE_DIR}/Source/Common/LogicalControls/tests
+  ${CMAKE_SOURCE_DIR}/Tools/TestSupport/include)
+target_compile_definitions(show_automation_shots PRIVATE CONSOLESIM_PATH="$<TARGET_FILE:consolesim>")
+add_dependencies(show_automation_shots ImageData consolesim)
+add_test(NAME ShowAutomationShots COMMAND show_automation_shots ${PELTOSET_DATA_DIR} ${CMAKE_BINARY_DIR}/tests/show-automation-shots)
+set_tests_properties(ShowAutomationShots PROPERTIES LABELS Conglomerate TIMEOUT 180 SKIP_RETURN_CODE 77
+  ENVIRONMENT PELTOSET_SHM_PREFIX=peltotest_showautoshots_)

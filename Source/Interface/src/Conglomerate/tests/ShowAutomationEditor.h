@@ -57,7 +57,8 @@ public:
     ~CSimulatedEditor() { Stop(); }
 
     // Starts the simulator with its services and connects the editor to it; false with a reason.
-    bool Start(const std::string& simulatorPath, std::string& why)
+    // standInPool: the stand-in resource pool of the tests (a picture program has the real one).
+    bool Start(const std::string& simulatorPath, std::string& why, bool standInPool = true)
     {
         const char* prefix = std::getenv("PELTOSET_SHM_PREFIX");
         if (prefix == nullptr)
@@ -65,7 +66,8 @@ public:
             why = "PELTOSET_SHM_PREFIX is not set";
             return false;
         }
-        dlgtest::PrepareDialogs();
+        if (standInPool)
+            dlgtest::PrepareDialogs();
         if (GetUTFTable()->m_aTextMaps[0].empty())
             GetUTFTable()->CreateEnglishMap();
         if (!m_oSimulator.Start(simulatorPath, prefix, {"--port", "0", "--services", "--files", m_oFolder.Path() + "/files"}))
