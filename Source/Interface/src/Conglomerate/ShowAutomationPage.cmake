@@ -44,3 +44,7 @@ add_dependencies(show_automation_shots ImageData consolesim)
 add_test(NAME ShowAutomationShots COMMAND show_automation_shots ${PELTOSET_DATA_DIR} ${CMAKE_BINARY_DIR}/tests/show-automation-shots)
 set_tests_properties(ShowAutomationShots PROPERTIES LABELS Conglomerate TIMEOUT 180 SKIP_RETURN_CODE 77
   ENVIRONMENT PELTOSET_SHM_PREFIX=peltotest_showautoshots_)
+
+peltoset_fuzzer(ShowAutomationTextsFuzzer LABEL Conglomerate
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/fuzz/ShowAutomationTextsFuzzer.cpp
+  DEPS Conglomerate)

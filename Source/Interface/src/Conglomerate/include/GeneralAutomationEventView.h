@@ -196,6 +196,9 @@ public:
     void OnNegativeResponseFromQueryDialog(int function);
     void OnSelectedMenuOption(int option);
     long SetErrorState(long const* report, long* result);
+    // An error text as the error box shows it: lines split at line feeds up to the first empty one,
+    // each cut to 99 characters; lines 1 to 4 in the box's lines, every later line in its first.
+    static void SplitErrorText(std::string const& text, CStdStr<char> (&lines)[4]);
     void CheckForAutomationError();
     void OnClickedOpenStoreDialog(int);
     void OnClickedStoreScopeSettings(int);

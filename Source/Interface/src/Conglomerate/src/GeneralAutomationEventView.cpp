@@ -1603,6 +1603,25 @@ long CGeneralAutomationEventView::SetErrorState(long const* report, long*)
     return 0;
 }
 
+void CGeneralAutomationEventView::SplitErrorText(std::string const& text, CStdStr<char> (&lines)[4])
+{
+    for (CStdStr<char>& line : lines)
+        line = CStdStr<char>("");
+    size_t start = 0;
+    for (int k = 1; start < text.size(); ++k)
+    {
+        size_t const end = text.find('\n', start);
+        std::string const whole = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        if (whole.empty())
+            break;
+        // Each line is read into a 100-byte buffer: at most 99 characters.
+        lines[k <= 4 ? k - 1 : 0] = CStdStr<char>(whole.substr(0, 99));
+        if (end == std::string::npos)
+            break;
+        start = end + 1;
+    }
+}
+
 void CGeneralAutomationEventView::CheckForAutomationError()
 {
     std::string text;
@@ -1613,21 +1632,10 @@ void CGeneralAutomationEventView::CheckForAutomationError()
         m_bError = false;
         text = m_strError;
     }
+    CStdStr<char> lines[4];
+    SplitErrorText(text, lines);
     for (int line = 0; line < 4; ++line)
-        m_ErrorDialog.SetMessageBoxText(CStdStr<char>(""), line);
-    size_t start = 0;
-    for (int k = 1; start < text.size(); ++k)
-    {
-        size_t const end = text.find('\n', start);
-        std::string const whole = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
-        if (whole.empty())
-            break;
-        // Each line is read into a 100-byte buffer: at most 99 characters.
-        m_ErrorDialog.SetMessageBoxText(CStdStr<char>(whole.substr(0, 99)), k <= 4 ? k - 1 : 0);
-        if (end == std::string::npos)
-            break;
-        start = end + 1;
-    }
+        m_ErrorDialog.SetMessageBoxText(lines[line], line);
     Open(m_ErrorDialog);
 }
 

@@ -4,7 +4,9 @@
 // to the client as the console's notifications.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <map>
+#include <thread>
 #include <memory>
 #include <string>
 #include <vector>
@@ -182,7 +184,10 @@ struct ShowPage : public AutomationTest::AutomationFixture
     // The requests the client sent, by message id, once the queue is empty.
     std::vector<std::string> Requests(size_t expected)
     {
-        WaitFor([&] { return m_poSocket->Sent().size() >= m_nSentBefore + expected; }, 3000);
+        if (expected == 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(150));  // time for a request that should not come
+        else
+            WaitFor([&] { return m_poSocket->Sent().size() >= m_nSentBefore + expected; }, 3000);
         std::vector<std::string> out;
         std::vector<std::string> const sent = m_poSocket->Sent();
         for (size_t i = m_nSentBefore; i < sent.size(); ++i)
