@@ -7,6 +7,8 @@ peltoset_test(GeneralAutomationEventViewTests LABEL Conglomerate NO_DISCOVERY TI
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/tests/GeneralAutomationEventViewTests.cpp
   DEPS Conglomerate ControlFactories
   ENVIRONMENT PELTOSET_SHM_PREFIX=peltotest_showautopage_)
+target_compile_definitions(GeneralAutomationEventViewTests PRIVATE
+  GOLDEN_LAYOUT_DUMP="${CMAKE_CURRENT_LIST_DIR}/tests/data/GeneralAutomationEventLayout.golden")
 target_include_directories(GeneralAutomationEventViewTests PRIVATE
   ${CMAKE_SOURCE_DIR}/Source/Interface/src/AutomationGUI/tests
   ${CMAKE_SOURCE_DIR}/Source/Interface/src/Controls/tests

@@ -40,6 +40,11 @@ class CGridControl;
 
 // The page's appended layout: 36 records of parent 358.
 void AppendGeneralAutomationEventLayout(CGlobalResourceList& list);
+namespace Layout
+{
+class CLayoutTableBuilder;
+}
+void AppendGeneralAutomationEventLayoutRows(Layout::CLayoutTableBuilder& table);
 
 class CGeneralAutomationEventView : public CView, public MAutomationResponseNotify
 {

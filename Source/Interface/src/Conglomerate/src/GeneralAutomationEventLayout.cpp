@@ -56,8 +56,10 @@ constexpr SLayoutRow kRows[] = {
 };
 }  // namespace
 
+void AppendGeneralAutomationEventLayoutRows(CLayoutTableBuilder& table) { table.Parent(CGeneralAutomationEventView::cnLayout).Add(kRows); }
+
 void AppendGeneralAutomationEventLayout(CGlobalResourceList& list)
 {
     CLayoutTableBuilder table(list);
-    table.Parent(CGeneralAutomationEventView::cnLayout).Add(kRows);
+    AppendGeneralAutomationEventLayoutRows(table);
 }

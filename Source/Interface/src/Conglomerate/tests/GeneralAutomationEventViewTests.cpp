@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <fstream>
+#include <sstream>
 #include <map>
 #include <thread>
 #include <memory>
@@ -18,6 +20,7 @@
 #include "GeneralAutomationEventView.h"
 #include "GlobalResourcePool.h"
 #include "GridControl.h"
+#include "LayoutRecordDump.h"
 #include "MultiLineTextBox.h"
 #include "ShmPrefixCleanup.h"
 #include "CTriggerEvent.h"
@@ -244,6 +247,20 @@ TEST_F(ShowPage, LayoutHoldsThirtySixRecordsOfTheirTypes)
     // Every record's control exists on the page.
     for (int i = 0; i < list.GetSize(); ++i)
         EXPECT_NE(nullptr, m_oPage.GetDynamicResource(list[i].GetResourceID())) << list[i].GetResourceID();
+}
+
+// Every field of every record, against the reviewed dump.
+TEST_F(ShowPage, LayoutDumpMatchesTheReviewedDump)
+{
+    std::ostringstream dump;
+    EXPECT_EQ(36, Layout::DumpLayoutTable(&AppendGeneralAutomationEventLayoutRows, dump));
+    std::ifstream golden(GOLDEN_LAYOUT_DUMP);
+    ASSERT_TRUE(golden.good()) << GOLDEN_LAYOUT_DUMP;
+    std::stringstream expected;
+    expected << golden.rdbuf();
+    EXPECT_EQ(expected.str(), dump.str());
+    if (std::getenv("WRITE_GOLDEN") != nullptr)
+        std::ofstream(GOLDEN_LAYOUT_DUMP) << dump.str();
 }
 
 TEST_F(ShowPage, MenusAndGridColumnsInOrder)
