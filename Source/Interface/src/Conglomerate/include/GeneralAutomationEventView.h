@@ -257,6 +257,8 @@ private:
 
     void ReselectEditedTrigger(CGridControl& grid);
 
+    // The scene list handed to the main screen for the show editor page.
+    CArray<CStdStr<char>, CStdStr<char>> m_aShowEditorScenes;
     // The marked scenes and their marks when the set-list question was asked.
     std::vector<CStdStr<char>> m_aSetListQuestion;
     std::vector<int> m_aSetListQuestionMarks;

@@ -1416,13 +1416,13 @@ void CGeneralAutomationEventView::OnClickedShowEditorButton(int)
     CGridControl* grid = Grid();
     if (grid == nullptr)
         return;
-    static CArray<CStdStr<char>, CStdStr<char>> s_scenes;
-    s_scenes.clear();
+    m_aShowEditorScenes.clear();
     for (int r = 0; r < grid->GetCount(); ++r)
         if (grid->GetItemDataType(r) == 0 && grid->GetEditEnabled(r) != 0)
-            s_scenes.Add(SceneNumberToText(grid->GetItemData2UL(r)));
+            m_aShowEditorScenes.Add(SceneNumberToText(grid->GetItemData2UL(r)));
+    // The record is the list of scene number texts; the main screen copies it at once.
     if (CWnd* main = AfxGetMainWindow())
-        main->OnNotify(8, reinterpret_cast<long const*>(&s_scenes), nullptr);
+        main->OnNotify(8, reinterpret_cast<long const*>(&m_aShowEditorScenes), nullptr);
 }
 
 void CGeneralAutomationEventView::InitialiseADefaultState()

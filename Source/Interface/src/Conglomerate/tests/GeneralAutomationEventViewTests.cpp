@@ -95,6 +95,14 @@ public:
     MainWindow() : CWnd(CRect(0, 0, 1024, 768), nullptr) {}
     bool OnNotify(unsigned type, long const* data, long*) override
     {
+        if (type == 8 && data != nullptr)
+        {
+            std::string scenes;
+            for (CStdStr<char> const& scene : *reinterpret_cast<CArray<CStdStr<char>, CStdStr<char>> const*>(data))
+                scenes += " " + std::string(scene);
+            choices.push_back("8" + scenes);
+            return true;
+        }
         choices.push_back(std::to_string(type) + " " + (type == 2 && data != nullptr ? std::to_string(data[0]) : std::string()));
         return true;
     }
@@ -661,6 +669,47 @@ TEST_F(ShowPage, ErrorReportsSplitIntoTheBoxLines)
     MarkSent();
     m_oPage.OnNotifyParent(&m_oPage.m_ErrorDialog, 11, 0, 0, 0, 0);
     EXPECT_EQ(std::vector<std::string>{}, Requests(0));
+}
+
+TEST_F(ShowPage, NotesEditsReselectionAndTheShowEditorList)
+{
+    LoadShow();
+    Positions(-1, -1, Scene(3, 50), Scene(3, 0));
+    Frame();
+    // An edit of the now-scene notes goes to the jog scene.
+    auto* notes = dynamic_cast<CMultiLineTextBox*>(m_oPage.GetDynamicResource(View::kNowNotes));
+    ASSERT_NE(nullptr, notes);
+    EXPECT_EQ("Loud", notes->GetText());
+    notes->SetWindowText(CStdStr<char>("Quiet"));
+    MarkSent();
+    m_oPage.OnNotifyParent(notes, 7, 0, 0, 0, 0);
+    ASSERT_EQ(std::vector<std::string>{"notes"}, Requests(1));
+    AS::CSetSceneNotesRequest request;
+    AutomationTest::Read(m_poSocket->Sent().back(), request);
+    EXPECT_EQ(Scene(3, 0), request.GetSceneNumber());
+    EXPECT_EQ("Quiet", request.GetSceneNotes());
+    // An edited trigger is selected again; scene rows (data index 1) never match.
+    struct Case
+    {
+        int trigger;
+        int row;  // -1: no row selected
+    } const cases[] = {{1000, 7}, {1, 1}, {77, -1}};
+    CGridControl& grid = Grid();
+    for (Case const& c : cases)
+    {
+        grid.SetSel(-1);
+        m_oPage.m_nEditedTriggerID = c.trigger;
+        m_oPage.m_bEventEdited = true;
+        Frame();
+        EXPECT_EQ(c.row, grid.GetCurrentSel()) << c.trigger;
+        EXPECT_FALSE(m_oPage.m_bEventEdited);
+    }
+    // SHOW EDITOR hands the marked scene rows only.
+    m_oPage.OnClickedCell(3, 7);
+    m_oPage.OnClickedCell(6, 7);
+    m_oPage.OnClickedCell(8, 7);
+    Release(View::kShowEditor);
+    EXPECT_EQ(std::vector<std::string>{"8 1 3.5"}, m_oMain.choices);
 }
 
 TEST_F(ShowPage, OverwriteSceneAsksOnlyForANamedScene)
