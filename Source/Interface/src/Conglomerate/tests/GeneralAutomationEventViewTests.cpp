@@ -4,6 +4,7 @@
 // to the client as the console's notifications.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <fstream>
 #include <sstream>
@@ -710,6 +711,31 @@ TEST_F(ShowPage, NotesEditsReselectionAndTheShowEditorList)
     m_oPage.OnClickedCell(8, 7);
     Release(View::kShowEditor);
     EXPECT_EQ(std::vector<std::string>{"8 1 3.5"}, m_oMain.choices);
+}
+
+// The client ends saves and reports errors from its own threads while the page runs its frames.
+TEST_F(ShowPage, SaveEndsAndErrorsArriveFromOtherThreads)
+{
+    LoadShow();
+    std::atomic<bool> stop{false};
+    std::thread client([&] {
+        tAutomationErrorRecord const record{0, true, CStdStr<char>("Failed: busy\nsecond line")};
+        while (!stop)
+        {
+            m_oPage.OnSaveComplete(0);
+            m_oPage.SetErrorState(reinterpret_cast<long const*>(&record), nullptr);
+        }
+    });
+    for (int i = 0; i < 200; ++i)
+    {
+        m_oPage.OnClickedFilingSave(0);
+        Frame();
+    }
+    stop = true;
+    client.join();
+    m_oPage.OnSaveComplete(0);
+    EXPECT_FALSE(m_oPage.GetSaveInProgress());
+    EXPECT_EQ("Failed: busy", m_oPage.m_ErrorDialog.m_strMessage[0]);
 }
 
 TEST_F(ShowPage, OverwriteSceneAsksOnlyForANamedScene)
