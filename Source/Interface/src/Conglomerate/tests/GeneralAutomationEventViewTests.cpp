@@ -645,6 +645,40 @@ TEST_F(ShowPage, FilingQuestionsAndRequests)
     EXPECT_EQ(".show.show", View::ShowFileName(CStdStr<char>(".show")));
 }
 
+TEST_F(ShowPage, LoadAndSaveAsSendTheChosenNames)
+{
+    LoadShow();
+    Frame();
+    // The load dialog's chosen file (its name box 5526); the show is saved, so no question.
+    CWnd* loadName = m_oPage.m_LoadDialog.GetDynamicResource(5526);
+    ASSERT_NE(nullptr, loadName);
+    loadName->SetWindowText(CStdStr<char>("Tour.show"));
+    MarkSent();
+    m_oPage.OnNotifyParent(&m_oPage.m_LoadDialog, 11, 0, 0, 0, 0);
+    ASSERT_EQ(std::vector<std::string>{"load"}, Requests(1));
+    AS::CLoadShowRequest load;
+    AutomationTest::Read(m_poSocket->Sent().back(), load);
+    EXPECT_EQ("Tour.show", load.GetName());
+    // Save as: the typed name gets its ending; the show holds stored scenes, so no question.
+    Release(View::kSaveAs);
+    EXPECT_TRUE(m_oPage.m_SaveAsDialog.IsVisible());
+    CWnd* saveName = m_oPage.m_SaveAsDialog.GetDynamicResource(5528);
+    ASSERT_NE(nullptr, saveName);
+    saveName->SetWindowText(CStdStr<char>("Encore"));
+    MarkSent();
+    m_oPage.OnNotifyParent(&m_oPage.m_SaveAsDialog, 11, 0, 0, 0, 0);
+    ASSERT_EQ(std::vector<std::string>{"saveas"}, Requests(1));
+    AS::CSaveShowAsRequest saveAs;
+    AutomationTest::Read(m_poSocket->Sent().back(), saveAs);
+    EXPECT_EQ("Encore.show", saveAs.GetNewName());
+    EXPECT_FALSE(saveAs.GetOverwrite());
+    // An empty name sends nothing.
+    saveName->SetWindowText(CStdStr<char>(""));
+    MarkSent();
+    m_oPage.OnNotifyParent(&m_oPage.m_SaveAsDialog, 11, 0, 0, 0, 0);
+    EXPECT_EQ(std::vector<std::string>{}, Requests(0));
+}
+
 TEST_F(ShowPage, ErrorReportsSplitIntoTheBoxLines)
 {
     struct Case
