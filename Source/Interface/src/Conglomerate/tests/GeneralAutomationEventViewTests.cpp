@@ -772,6 +772,45 @@ TEST_F(ShowPage, SaveEndsAndErrorsArriveFromOtherThreads)
     EXPECT_EQ("Failed: busy", m_oPage.m_ErrorDialog.m_strMessage[0]);
 }
 
+TEST_F(ShowPage, RightPressOpensTheMenuWhereItFellAndJogs)
+{
+    LoadShow();
+    Positions(-1, -1, -1, Scene(1, 0));
+    Frame();
+    m_oPage.OnRButtonDown(CPoint(300, 420));
+    MarkSent();
+    m_oPage.OnNotifyParent(&Grid(), 14, 8, 0, 0, 0);  // the row of scene 3.5
+    EXPECT_EQ(std::vector<std::string>{"jog"}, Requests(1));
+    EXPECT_TRUE(m_oPage.m_ContextMenu.IsVisible());
+    EXPECT_EQ(static_cast<int>(Scene(3, 50)), m_oPage.m_CurrentItem.nScene);
+    EXPECT_EQ(0, m_oPage.m_CurrentItem.nKind);
+    // "Exit" and the sub-menu holders do nothing.
+    MarkSent();
+    for (int option : {11, 5, 16, 9, 30})
+        m_oPage.OnNotifyParent(&m_oPage.m_ContextMenu, 2, option, 0, 0, 0);
+    EXPECT_EQ(std::vector<std::string>{}, Requests(0));
+}
+
+TEST_F(ShowPage, RehearsalIndicatorFollowsTheNavigationMode)
+{
+    LoadShow();
+    Frame();
+    auto* indicator = dynamic_cast<CButton*>(m_oPage.GetDynamicResource(View::kRehearsal));
+    ASSERT_NE(nullptr, indicator);
+    EXPECT_EQ(CButton::enButtonUp, indicator->GetButtonState());
+    AS::CAutomationStateUpdateNotification rehearsal("Fixture.show", true, 1, 0);
+    Deliver(rehearsal);
+    ASSERT_TRUE(WaitFor([&] { return m_spoClient->GetNavigationMode() == 1; }));
+    Frame();
+    EXPECT_EQ(CButton::enButtonDown, indicator->GetButtonState());
+    MarkSent();
+    Release(View::kRehearsal);
+    ASSERT_EQ(std::vector<std::string>{"navigation"}, Requests(1));
+    AS::CAssignNavigationModeRequest request;
+    AutomationTest::Read(m_poSocket->Sent().back(), request);
+    EXPECT_EQ(0, request.GetNavigationMode());
+}
+
 TEST_F(ShowPage, OverwriteSceneAsksOnlyForANamedScene)
 {
     LoadShow();
