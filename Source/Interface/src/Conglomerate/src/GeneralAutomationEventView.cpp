@@ -1468,10 +1468,7 @@ void CGeneralAutomationEventView::OnPositiveResponseFromQueryDialog(int function
         std::vector<CStdStr<char>> const nowScenes(scenes.begin(), scenes.end());
         std::vector<int> const nowMarks(marks.begin(), marks.end());
         if (nowScenes != m_aSetListQuestion || nowMarks != m_aSetListQuestionMarks)
-        {
-            m_bSetListMode = false;
             break;
-        }
         scenes.clear();
         notIn.clear();
         marks.clear();

@@ -573,7 +573,8 @@ TEST_F(ShowPage, SetListAnswerChecksTheMarksItAskedAbout)
     MarkSent();
     m_oPage.OnPositiveResponseFromQueryDialog(View::enAskSetList);
     EXPECT_EQ(std::vector<std::string>{}, Requests(0));
-    EXPECT_FALSE(m_oPage.m_bSetListMode);
+    EXPECT_TRUE(m_oPage.m_bSetListMode);  // nothing done: REORDER SCENES asks again
+    EXPECT_EQ(2, Grid().GetEditEnabled(5));
 }
 
 TEST_F(ShowPage, InvertClearAndEditList)
