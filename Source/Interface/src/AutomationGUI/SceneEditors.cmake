@@ -1,0 +1,14 @@
+# The scene MIDI event editor, the control area groups page and the copy scene and automation
+# options dialogs.
+peltoset_library(AutomationSceneEditors
+  SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/src/AutomationFieldEditDialog.cpp
+  PUBLIC_INCLUDE ${CMAKE_CURRENT_LIST_DIR}/include
+  DEPS AutomationGUI SharedDialogs DialogBase Lists Controls StringTable GlobalData LogicalControls DeferredLogger AutomationEditorLayouts)
+
+peltoset_test(SceneEditorsTests LABEL AutomationGUI
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/tests/FieldEditDialogTests.cpp
+  DEPS AutomationSceneEditors ControlFactories DialogLayouts
+  ENVIRONMENT PELTOSET_SHM_PREFIX=peltotest_sceneeditors_)
+target_include_directories(SceneEditorsTests PRIVATE ${CMAKE_SOURCE_DIR}/Source/Messaging/client/implementation/tests
+  ${CMAKE_SOURCE_DIR}/Tools/TestSupport/include ${CMAKE_SOURCE_DIR}/Source/Interface/src/Controls/tests)
