@@ -3,11 +3,12 @@
 peltoset_library(AutomationSceneEditors
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/src/AutomationFieldEditDialog.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/src/AutomationControlGroupsView.cpp
   PUBLIC_INCLUDE ${CMAKE_CURRENT_LIST_DIR}/include
   DEPS AutomationGUI SharedDialogs DialogBase Lists Controls StringTable GlobalData LogicalControls DeferredLogger AutomationEditorLayouts)
 
 peltoset_test(SceneEditorsTests LABEL AutomationGUI
-  SOURCES ${CMAKE_CURRENT_LIST_DIR}/tests/FieldEditDialogTests.cpp
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/tests/FieldEditDialogTests.cpp ${CMAKE_CURRENT_LIST_DIR}/tests/ControlGroupsPageTests.cpp
   DEPS AutomationSceneEditors ControlFactories DialogLayouts
   ENVIRONMENT PELTOSET_SHM_PREFIX=peltotest_sceneeditors_)
 target_include_directories(SceneEditorsTests PRIVATE ${CMAKE_SOURCE_DIR}/Source/Messaging/client/implementation/tests

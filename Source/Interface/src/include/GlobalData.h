@@ -75,12 +75,14 @@ public:
     int m_nSystemRuntimeAuxReturns = 24;
     int m_nSystemRuntimeFX = 24;
     int m_nSystemMaxFX = 24;
+    int m_nSystemRuntimeVCA = 18;
     int GetSystemRuntimeInputs() const { return m_nSystemRuntimeInputs; }
     int GetSystemRuntimeMatrix() const { return m_nSystemRuntimeMatrix; }
     int GetSystemRuntimeAuxSends() const { return m_nSystemRuntimeAuxSends; }
     int GetSystemRuntimeAuxReturns() const { return m_nSystemRuntimeAuxReturns; }
     int GetSystemRuntimeFX() const { return m_nSystemRuntimeFX; }
     int GetSystemMaxFX() const { return m_nSystemMaxFX; }
+    int GetSystemRuntimeVCA() const { return m_nSystemRuntimeVCA; }
     // The renderer's SVG compositing operation, an index into the 26 operations (0 to 25).
     int m_nSVGCompOp = 12;
     // I/O devices detected on the console's ports, one record per system device entry: a present
