@@ -4,11 +4,14 @@ peltoset_library(AutomationSceneEditors
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/src/AutomationFieldEditDialog.cpp
     ${CMAKE_CURRENT_LIST_DIR}/src/AutomationControlGroupsView.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/src/AutoCopyDialog.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/src/AutomationOptionsDialog.cpp
   PUBLIC_INCLUDE ${CMAKE_CURRENT_LIST_DIR}/include
   DEPS AutomationGUI SharedDialogs DialogBase Lists Controls StringTable GlobalData LogicalControls DeferredLogger AutomationEditorLayouts)
 
 peltoset_test(SceneEditorsTests LABEL AutomationGUI
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/tests/FieldEditDialogTests.cpp ${CMAKE_CURRENT_LIST_DIR}/tests/ControlGroupsPageTests.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/tests/CopyOptionsDialogsTests.cpp
   DEPS AutomationSceneEditors ControlFactories DialogLayouts
   ENVIRONMENT PELTOSET_SHM_PREFIX=peltotest_sceneeditors_)
 target_include_directories(SceneEditorsTests PRIVATE ${CMAKE_SOURCE_DIR}/Source/Messaging/client/implementation/tests
