@@ -176,6 +176,30 @@ namespace
             m_roNotifier.SendTo(roClient, oTriggers);
         }
 
+        static unsigned MemberCount(StorageUtilities::CControlAreaGroup const& roGroup)
+        {
+            unsigned uiCount = 0;
+            for (int iArea = StorageUtilities::CControlAreaGroup::ECONTROL_AREA_INPUT_CHANNEL;
+                 iArea <= StorageUtilities::CControlAreaGroup::ECONTROL_AREA_VCA_GROUPS; ++iArea)
+                for (unsigned short usMember = 1; usMember <= 144; ++usMember)
+                    uiCount += roGroup.GetInclusion(static_cast<StorageUtilities::CControlAreaGroup::EControlArea>(iArea), usMember) ? 1 : 0;
+            return uiCount;
+        }
+
+        // The scenes and groups of the loaded show: "scenes [1.0 Opening, 3.50 Bridge] groups [1 Drums (8)]".
+        std::string DescribeShow() const
+        {
+            std::string oText = "scenes [";
+            for (auto const& roScene : m_oScenes)
+                oText += (oText.back() == '[' ? "" : ", ") + std::to_string(roScene.first >> 16) + "." +
+                         std::to_string(roScene.first & 0xFFFFUL) + " " + roScene.second.oName;
+            oText += "] groups [";
+            for (auto const& roGroup : m_oGroups)
+                oText += (oText.back() == '[' ? "" : ", ") + std::to_string(roGroup.first) + " " + roGroup.second.GetName() + " (" +
+                         std::to_string(MemberCount(roGroup.second)) + ")";
+            return oText + "]";
+        }
+
         std::string Describe() const
         {
             return "show \"" + m_oShowName + "\" with " + std::to_string(m_oScenes.size()) + " scenes, " + std::to_string(m_ulKeepAlives) +
@@ -1928,6 +1952,12 @@ public:
         m_oAutomation.Redirect(iParameter, iValue);
     }
 
+    std::string DescribeShow()
+    {
+        std::lock_guard<std::mutex> oLock(m_oStateMutex);
+        return m_oAutomation.DescribeShow();
+    }
+
     bool SetRemovablePresent(bool bPresent)
     {
         std::lock_guard<std::mutex> oLock(m_oStateMutex);
@@ -2166,6 +2196,11 @@ bool CSystemInterfaceServices::SetRemovablePresent(bool bPresent)
 bool CSystemInterfaceServices::AddStrayRemovableShow(std::string const& roName)
 {
     return m_spoImplementation && m_spoImplementation->AddStrayRemovableShow(roName);
+}
+
+std::string CSystemInterfaceServices::DescribeShow()
+{
+    return m_spoImplementation ? m_spoImplementation->DescribeShow() : std::string("services not running");
 }
 
 std::string CSystemInterfaceServices::Describe()

@@ -37,6 +37,8 @@ public:
     void Redirect(int iParameter, int iValue);
     // A one-line summary of the subscribers and the state, for the console's "services" command.
     std::string Describe();
+    // The automation show's scenes and control area groups, for the console's "automation" command.
+    std::string DescribeShow();
     // Plugs the removable device in or pulls it out (announced to every subscriber); false when the
     // services have no removable device.
     bool SetRemovablePresent(bool bPresent);

@@ -20,7 +20,8 @@
 // internal storage in --files DIR (default $XDG_STATE_HOME/consolesim/files) and, with
 // --removable DIR, a removable device; the command "services" then prints a summary of their
 // state, and "removable in" / "removable out" plugs that device in or pulls it out; "removable
-// stray NAME" lists a show name on it that no file carries.
+// stray NAME" lists a show name on it that no file carries; "automation" prints the show's scenes
+// and control area groups.
 #include "ConsoleSimulator.h"
 #ifdef CONSOLESIM_SERVICES
 #include "SystemInterfaceServices.h"
@@ -138,6 +139,8 @@ bool RunCommand(CConsoleSimulator& sim, const std::vector<std::string>& a)
     } else if (a[0] == "services") {
         std::printf("SERVICES %s\n", g_poServices != nullptr ? g_poServices->Describe().c_str() : "off");
         std::fflush(stdout);
+    } else if (a[0] == "automation") {
+        std::printf("AUTOMATION %s\n", g_poServices != nullptr ? g_poServices->DescribeShow().c_str() : "off");
     } else if (a[0] == "redirect" && a.size() == 3) {
         if (g_poServices != nullptr)
             g_poServices->Redirect(std::atoi(a[1].c_str()), std::atoi(a[2].c_str()));
