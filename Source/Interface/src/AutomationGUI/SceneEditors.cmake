@@ -16,3 +16,15 @@ peltoset_test(SceneEditorsTests LABEL AutomationGUI
   ENVIRONMENT PELTOSET_SHM_PREFIX=peltotest_sceneeditors_)
 target_include_directories(SceneEditorsTests PRIVATE ${CMAKE_SOURCE_DIR}/Source/Messaging/client/implementation/tests
   ${CMAKE_SOURCE_DIR}/Tools/TestSupport/include ${CMAKE_SOURCE_DIR}/Source/Interface/src/Controls/tests)
+
+# The groups page and the scene editor against the console simulator, in a private network namespace.
+peltoset_test(SceneEditorsEndToEndTests LABEL AutomationGUI NO_DISCOVERY TIMEOUT 120
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/tests/SceneEditorsEndToEndTests.cpp
+  DEPS AutomationSceneEditors PrivateNetworkTestSupport ControlFactories DialogLayouts)
+target_include_directories(SceneEditorsEndToEndTests PRIVATE
+  ${CMAKE_SOURCE_DIR}/Source/Messaging/client/implementation/tests
+  ${CMAKE_SOURCE_DIR}/Tools/TestSupport/include ${CMAKE_SOURCE_DIR}/Source/Interface/src/Controls/tests
+  ${CMAKE_SOURCE_DIR}/Source/Common/LogicalControls/tests)
+target_compile_definitions(SceneEditorsEndToEndTests PRIVATE CONSOLESIM_PATH="$<TARGET_FILE:consolesim>")
+add_dependencies(SceneEditorsEndToEndTests consolesim)
+set_tests_properties(SceneEditorsEndToEndTests PROPERTIES SKIP_RETURN_CODE 77)
