@@ -28,3 +28,12 @@ target_include_directories(SceneEditorsEndToEndTests PRIVATE
 target_compile_definitions(SceneEditorsEndToEndTests PRIVATE CONSOLESIM_PATH="$<TARGET_FILE:consolesim>")
 add_dependencies(SceneEditorsEndToEndTests consolesim)
 set_tests_properties(SceneEditorsEndToEndTests PROPERTIES SKIP_RETURN_CODE 77)
+
+# The groups page painted headless over the data folder's pictures.
+peltoset_test(GroupsPagePaintTests LABEL AutomationGUI NO_DISCOVERY
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/tests/GroupsPagePaintTests.cpp
+  DEPS AutomationSceneEditors ControlFactories PoolRenderResources RenderTestHarness
+  ENVIRONMENT PELTOSET_SHM_PREFIX=peltotest_groupspaint_)
+target_include_directories(GroupsPagePaintTests PRIVATE ${CMAKE_SOURCE_DIR}/Source/Interface/src/Controls/tests
+  ${CMAKE_SOURCE_DIR}/Source/Messaging/client/implementation/tests ${CMAKE_SOURCE_DIR}/Tools/TestSupport/include)
+add_dependencies(GroupsPagePaintTests ImageData)
