@@ -244,3 +244,36 @@ TEST_F(FieldEditor, SceneRequestsFindTheSceneByItsId)
     EXPECT_FALSE(m_oEditor.IsVisible());
     EXPECT_EQ(nBefore + 1, Changes());
 }
+
+TEST_F(FieldEditor, DraggingKeepsTheEditorOnTheScreen)
+{
+    m_oEditor.SetVisible(true);
+    CRect const oStart = m_oEditor.GetWindowRect();
+    CPoint const oGrab(oStart.left + 3, oStart.bottom - 3);
+    EXPECT_FALSE(m_oEditor.OnLButtonDown(oGrab));
+    ASSERT_TRUE(m_oEditor.IsDragging());
+    struct
+    {
+        int nDx, nDy;
+        bool bMoves;
+    } const aoCases[] = {
+        {0, -(oStart.top - 38), false},              // top above 39
+        {1023 - oStart.right + 1, 0, false},         // right edge beyond 1023
+        {-oStart.left, 0, false},                    // left edge at 0
+        {0, 742 - oStart.bottom + 1, false},         // bottom beyond 742
+        {100, 50, true},
+    };
+    for (auto const& roCase : aoCases)
+    {
+        CRect const oBefore = m_oEditor.GetWindowRect();
+        CPoint const oTo(oGrab.x + roCase.nDx, oGrab.y + roCase.nDy);
+        EXPECT_FALSE(m_oEditor.OnMouseMove(oTo));
+        CRect const oAfter = m_oEditor.GetWindowRect();
+        if (roCase.bMoves)
+            EXPECT_EQ(oStart.left + roCase.nDx, oAfter.left);
+        else
+            EXPECT_TRUE(oAfter == oBefore) << roCase.nDx << "," << roCase.nDy;
+    }
+    m_oEditor.OnLButtonUp(CPoint(oGrab.x + 100, oGrab.y + 50));
+    EXPECT_FALSE(m_oEditor.IsDragging());
+}
