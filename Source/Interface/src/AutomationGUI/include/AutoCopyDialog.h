@@ -49,7 +49,9 @@ public:
     bool OnUpdateControlWithGlobalData() override;
 
     CStdStr<char> m_strPrompt;
-    CAutomationManager* m_poAutomationManager;
+    // The main screen's automation client; null until the service clients exist.
+    void SetAutomationManager(CAutomationManager* poClient) { m_pAutomationManager = poClient; }
+    CAutomationManager* m_pAutomationManager;
 
 private:
     CListBox* DestinationList() const;

@@ -9,7 +9,7 @@
 // channel index in its section; the section lists and the member list carry it as item data.
 //
 // GUI thread only. The main screen creates the page, runs InitialiseFonts, OnInitDynamicResources,
-// OnPostCreate and OnInit, and stores its automation client in m_poAutomationManager.
+// OnPostCreate and OnInit, and hands it its automation client (SetAutomationManager).
 #include "Array.h"
 #include "AutomationManager.h"
 #include "EditStringDialog.h"
@@ -55,7 +55,9 @@ public:
     CAutomationControlGroupsView();
     ~CAutomationControlGroupsView() override;
 
-    CAutomationManager* m_poAutomationManager;
+    // The main screen's automation client; null until the service clients exist.
+    void SetAutomationManager(CAutomationManager* poClient) { m_pAutomationManager = poClient; }
+    CAutomationManager* m_pAutomationManager;
 
     // Selection buttons; each returns the list's row count (0 without the list).
     int ClickedSelectAll(int nList);

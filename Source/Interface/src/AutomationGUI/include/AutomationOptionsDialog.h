@@ -88,7 +88,9 @@ public:
     bool OnNotifyParent(CWnd* poChild, unsigned uiCode, long lFirst, long lSecond, long lThird, long lFourth) override;
     bool OnUpdateControlWithGlobalData() override { return CWnd::OnUpdateControlWithGlobalData(); }
 
-    CAutomationManager* m_poAutomationManager;
+    // The main screen's automation client; null until the service clients exist.
+    void SetAutomationManager(CAutomationManager* poClient) { m_pAutomationManager = poClient; }
+    CAutomationManager* m_pAutomationManager;
 
 private:
     void SetButtonState(long lID, int nFlag);

@@ -13,7 +13,7 @@ namespace
     constexpr unsigned g_uReturnClosed = 13;
 }
 
-CAutoCopyDialog::CAutoCopyDialog() : m_strPrompt("Enter name and select scene destination:"), m_poAutomationManager(nullptr), m_nDialogFunction(0)
+CAutoCopyDialog::CAutoCopyDialog() : m_strPrompt("Enter name and select scene destination:"), m_pAutomationManager(nullptr), m_nDialogFunction(0)
 {
     SetObjectName("CAutoCopyDialog");
 }
@@ -68,9 +68,9 @@ bool CAutoCopyDialog::OnPaint(CDC* poDC)
 bool CAutoCopyDialog::OnUpdateControlWithGlobalData()
 {
     CListBox* const poList = DestinationList();
-    if (m_poAutomationManager != nullptr && poList != nullptr)
+    if (m_pAutomationManager != nullptr && poList != nullptr)
     {
-        std::vector<CAutomationDataBase> const aoScenes = m_poAutomationManager->GetScenes();
+        std::vector<CAutomationDataBase> const aoScenes = m_pAutomationManager->GetScenes();
         int const nIndex = poList->GetCurrentSel();
         CStdStr<char> const strSelected = poList->GetListSelString(nIndex);
         ClearScenes();

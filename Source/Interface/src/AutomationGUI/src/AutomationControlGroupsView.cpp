@@ -92,7 +92,7 @@ namespace
     }
 }
 
-CAutomationControlGroupsView::CAutomationControlGroupsView() : m_poAutomationManager(nullptr)
+CAutomationControlGroupsView::CAutomationControlGroupsView() : m_pAutomationManager(nullptr)
 {
     SetObjectName("CAutomationControlGroupsView");
 }
@@ -106,9 +106,9 @@ CListBox* CAutomationControlGroupsView::List(long lID) const
 
 bool CAutomationControlGroupsView::IsShowLoaded()
 {
-    if (m_poAutomationManager == nullptr)
+    if (m_pAutomationManager == nullptr)
         return false;
-    CStdStr<char> const strShow = m_poAutomationManager->GetCurrentShowFile();
+    CStdStr<char> const strShow = m_pAutomationManager->GetCurrentShowFile();
     return !strShow.empty() && strShow != g_strDefaultNoShowLoaded;
 }
 
@@ -116,8 +116,8 @@ void CAutomationControlGroupsView::CopyTables(TControlGroupInclusions& rhmMember
 {
     rhmMembers = TControlGroupInclusions(100);
     rmNames.clear();
-    if (m_poAutomationManager != nullptr)
-        m_poAutomationManager->GetControlGroups(rhmMembers, rmNames);
+    if (m_pAutomationManager != nullptr)
+        m_pAutomationManager->GetControlGroups(rhmMembers, rmNames);
 }
 
 CStdStr<char> CAutomationControlGroupsView::ChannelText(int nPathType, int nPath)
@@ -134,8 +134,8 @@ CStdStr<char> CAutomationControlGroupsView::ChannelText(int nPathType, int nPath
 
 void CAutomationControlGroupsView::SendRequest(CAutomationManager::REQUEST_TYPE eType, TControlGroupInclusions* phmMembers, TControlGroupNames* pmNames)
 {
-    if (m_poAutomationManager != nullptr)
-        m_poAutomationManager->AddRequest(eType, 0, 0, "", "", 0, 0, "", 0, -1, true, nullptr, 0, nullptr, nullptr, nullptr, phmMembers, pmNames);
+    if (m_pAutomationManager != nullptr)
+        m_pAutomationManager->AddRequest(eType, 0, 0, "", "", 0, 0, "", 0, -1, true, nullptr, 0, nullptr, nullptr, nullptr, phmMembers, pmNames);
 }
 
 // ---- window --------------------------------------------------------------------------------------
@@ -200,7 +200,7 @@ void CAutomationControlGroupsView::OnInit()
 void CAutomationControlGroupsView::SetVisible(bool bVisible)
 {
     // Each showing asks the console for its current groups.
-    if (bVisible && m_poAutomationManager != nullptr)
+    if (bVisible && m_pAutomationManager != nullptr)
         SendRequest(CAutomationManager::RT_LIST_CONTROL_GROUPS_REQUEST, nullptr, nullptr);
     CWnd::SetVisible(bVisible);
 }
@@ -260,7 +260,7 @@ bool CAutomationControlGroupsView::OnUpdateControlWithGlobalData()
         else if (!poName->GotFocus())
             poName->SetWindowText(poGroups->GetListSelString(poGroups->GetCurrentSel()));
     }
-    if (m_poAutomationManager == nullptr)
+    if (m_pAutomationManager == nullptr)
         return CWnd::OnUpdateControlWithGlobalData();
 
     if (CListBox* poMembers = List(g_lMemberList))
@@ -632,7 +632,7 @@ void CAutomationControlGroupsView::OnPositiveResponseFromFilingNewDialog(int)
     CStdStr<char> const strName = m_dlgEditString.GetMessageBoxText(false);
     if (nFunction == 0)
     {
-        if (!IsShowLoaded() || m_poAutomationManager == nullptr)
+        if (!IsShowLoaded() || m_pAutomationManager == nullptr)
             return;
         TControlGroupInclusions hmMembers(100);
         TControlGroupNames mNames;

@@ -4,7 +4,7 @@
 #include "BitmapButton.h"
 #include "DC.h"
 
-CAutomationOptionsDialog::CAutomationOptionsDialog() : m_poAutomationManager(nullptr), m_nDialogFunction(0)
+CAutomationOptionsDialog::CAutomationOptionsDialog() : m_pAutomationManager(nullptr), m_nDialogFunction(0)
 {
     SetObjectName("CAutomationOptionsDialog");
     m_abFilters.fill(true);
@@ -40,8 +40,8 @@ void CAutomationOptionsDialog::SetButtonState(long lID, int nFlag)
 
 void CAutomationOptionsDialog::SetStates()
 {
-    if (m_poAutomationManager != nullptr)
-        SetButtonState(g_lCompressButton, m_poAutomationManager->GetHideEmptyScenes() ? 0 : 1);
+    if (m_pAutomationManager != nullptr)
+        SetButtonState(g_lCompressButton, m_pAutomationManager->GetHideEmptyScenes() ? 0 : 1);
     SetButtonState(g_lScenesButton, m_abFilters[EFILTER_SCENES]);
     SetButtonState(g_lSceneMidiButton, m_abFilters[EFILTER_SCENE_MIDI]);
     SetButtonState(g_lSceneGpioButton, m_abFilters[EFILTER_SCENE_GPIO]);
@@ -114,8 +114,8 @@ void CAutomationOptionsDialog::OnAutoFilterGlobals(int) { Toggle(EFILTER_GLOBALS
 void CAutomationOptionsDialog::SetView(bool bComplex)
 {
     // Either view first shows the console's full scene list.
-    if (m_poAutomationManager != nullptr && m_poAutomationManager->GetHideEmptyScenes())
-        m_poAutomationManager->AddCompressListMsg(false);
+    if (m_pAutomationManager != nullptr && m_pAutomationManager->GetHideEmptyScenes())
+        m_pAutomationManager->AddCompressListMsg(false);
     m_abFilters.fill(bComplex);
     m_abFilters[EFILTER_SCENES] = true;
     UpdateButtonStates();
@@ -127,6 +127,6 @@ void CAutomationOptionsDialog::OnClickedSimpleView(int) { SetView(false); }
 
 void CAutomationOptionsDialog::OnClickedCompress(int)
 {
-    if (m_poAutomationManager != nullptr)
-        m_poAutomationManager->AddCompressListMsg(!m_poAutomationManager->GetListCompressed());
+    if (m_pAutomationManager != nullptr)
+        m_pAutomationManager->AddCompressListMsg(!m_pAutomationManager->GetListCompressed());
 }

@@ -25,7 +25,7 @@ namespace
         GroupsPage()
         {
             Make(m_oPageWnd, CRect(0, 38, 816, 768));
-            m_oPageWnd.m_poAutomationManager = m_spoClient.get();
+            m_oPageWnd.m_pAutomationManager = m_spoClient.get();
             CGlobalData& roData = CGlobalDataSingleton::Instance();
             roData.m_nSystemRuntimeInputs = 16;
             roData.m_nSystemRuntimeAuxReturns = 4;

@@ -14,7 +14,7 @@ TEST_F(SceneEditors, CopyDialogListsDestinationsAndKeepsTheChosenOne)
 {
     CAutoCopyDialog oCopy;
     Make(oCopy, CRect(10, 10, 400, 150));
-    oCopy.m_poAutomationManager = m_spoClient.get();
+    oCopy.m_pAutomationManager = m_spoClient.get();
     StartConnected();
     DeliverScenes({{Scene(0, 0), "Safe", false, false}, {Scene(1, 0), "A", false, false}, {Scene(2, 0), "B", false, false}});
     oCopy.OnUpdateControlWithGlobalData();
@@ -73,7 +73,7 @@ TEST_F(SceneEditors, OptionFlagsOfTheViewsAndToggles)
     EXPECT_EQ(11u, m_oOwner.notes.back().code);
 
     // With empty scenes hidden, a view asks for the full list first; compress flips the mode.
-    oOptions.m_poAutomationManager = m_spoClient.get();
+    oOptions.m_pAutomationManager = m_spoClient.get();
     StartConnected();
     oOptions.OnNotifyParent(oOptions.GetDynamicResource(CAutomationOptionsDialog::g_lCompressButton), 4, 0, 0, 0, 0);
     AS::CAssignSceneListModeRequest oMode;

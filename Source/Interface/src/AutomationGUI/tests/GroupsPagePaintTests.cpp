@@ -102,11 +102,11 @@ protected:
         page.OnPostCreate();
         page.OnInit();
         client.reset(new CScriptedClient());
-        page.m_poAutomationManager = client->client.get();
+        page.m_pAutomationManager = client->client.get();
     }
     void TearDown() override
     {
-        page.m_poAutomationManager = nullptr;
+        page.m_pAutomationManager = nullptr;
         client.reset();
         CWnd::FlushFocusBuffer();
         RenderTest::HeadlessRenderTest::TearDown();

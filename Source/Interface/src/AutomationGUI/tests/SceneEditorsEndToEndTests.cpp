@@ -58,7 +58,7 @@ namespace
 
         void TearDown() override
         {
-            m_oPage.m_poAutomationManager = nullptr;
+            m_oPage.m_pAutomationManager = nullptr;
             EndClient(HasFailure(), m_oLog, m_spoClient);
             m_spoManager.reset();
             MulticastStream::CMulticastStreamLog::Deregister();
@@ -103,7 +103,7 @@ TEST_F(SceneEditorsEndToEnd, GroupsPageAndSceneRenameReachTheConsole)
     ASSERT_TRUE(WaitFor([&] { return m_spoClient->GetConnectionState() == CAutomationManager::ECONNECTION_STATE_CONNECTED; }, 30000));
 
     // The main screen hands the page its client and shows it: the demo show's group and members.
-    m_oPage.m_poAutomationManager = m_spoClient.get();
+    m_oPage.m_pAutomationManager = m_spoClient.get();
     m_oPage.SetVisible(true);
     ASSERT_TRUE(WaitWithFrames([&] { return List(G::g_lGroupList).GetCount() == 1 && List(G::g_lMemberList).GetCount() == 8; }));
     EXPECT_EQ("Drums", List(G::g_lGroupList).GetListSelString(0));
