@@ -168,12 +168,17 @@ TEST_F(GroupsPage, MemberEditsSendOneUpdateOfTheGroup)
     // Remove the marked member VCA 3; nothing marked still sends the unchanged group.
     ListOf(m_oPageWnd, G::g_lMemberList).SetMultiSelAt(2, true);
     Press(G::g_lRemoveMembersButton);
-    Read(WaitSent(62, 2), oUpdate);
-    EXPECT_FALSE(oUpdate.GetControlAreaGroup()->GetInclusion(SU::ECONTROL_AREA_VCA_GROUPS, 3));
-    EXPECT_TRUE(oUpdate.GetControlAreaGroup()->GetInclusion(SU::ECONTROL_AREA_INPUT_CHANNEL, 2));
+    // (A message is read into a fresh object each time: a second read would not free the first group.)
+    AS::CUpdateControlAreaGroupRequest oRemoved;
+    Read(WaitSent(62, 2), oRemoved);
+    ASSERT_NE(nullptr, oRemoved.GetControlAreaGroup());
+    EXPECT_FALSE(oRemoved.GetControlAreaGroup()->GetInclusion(SU::ECONTROL_AREA_VCA_GROUPS, 3));
+    EXPECT_TRUE(oRemoved.GetControlAreaGroup()->GetInclusion(SU::ECONTROL_AREA_INPUT_CHANNEL, 2));
     Press(G::g_lRemoveMembersButton);
-    Read(WaitSent(62, 3), oUpdate);
-    EXPECT_TRUE(oUpdate.GetControlAreaGroup()->GetInclusion(SU::ECONTROL_AREA_VCA_GROUPS, 3));
+    AS::CUpdateControlAreaGroupRequest oUnchanged;
+    Read(WaitSent(62, 3), oUnchanged);
+    ASSERT_NE(nullptr, oUnchanged.GetControlAreaGroup());
+    EXPECT_TRUE(oUnchanged.GetControlAreaGroup()->GetInclusion(SU::ECONTROL_AREA_VCA_GROUPS, 3));
 
     // A second include, or an exclude of a non-member, changes nothing.
     TControlGroupInclusions hmMembers{{1, G::MemberKey(1, 0)}, {4, G::MemberKey(2, 0)}};
@@ -225,11 +230,14 @@ TEST_F(GroupsPage, NewRenameDeleteAndNameMessages)
     Confirm("Drums");
     AS::CUpdateControlAreaGroupRequest oRename;
     Read(WaitSent(62, 1), oRename);
+    ASSERT_NE(nullptr, oRename.GetControlAreaGroup());
     EXPECT_EQ("Drums", oRename.GetControlAreaGroup()->GetName());
     EXPECT_TRUE(oRename.GetControlAreaGroup()->GetInclusion(SU::ECONTROL_AREA_VCA_GROUPS, 3));
     Confirm("Kit");
-    Read(WaitSent(62, 2), oRename);
-    EXPECT_EQ("Kit", oRename.GetControlAreaGroup()->GetName());
+    AS::CUpdateControlAreaGroupRequest oRenamed;
+    Read(WaitSent(62, 2), oRenamed);
+    ASSERT_NE(nullptr, oRenamed.GetControlAreaGroup());
+    EXPECT_EQ("Kit", oRenamed.GetControlAreaGroup()->GetName());
 
     // Delete acts at once on the selected group.
     ListOf(m_oPageWnd, G::g_lGroupList).SetSel(1);
