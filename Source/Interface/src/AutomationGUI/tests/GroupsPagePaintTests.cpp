@@ -1,7 +1,7 @@
 // The control area groups page painted headless over the data folder's pictures, its client fed
-// by a scripted service: what a frame shows before the show is loaded differs from a frame with
-// it, where its groups and the selected group's name and members are drawn; they go again when it is
-// unloaded. Skipped without a GL context.
+// by a scripted service: without a loaded show the covering picture hides the lists; with the show
+// its groups and the selected group's name and members are drawn; once it is unloaded the page
+// looks as before. Skipped without a GL context.
 // PELTOSET_GROUPS_PAGE_SHOT=<file> also writes the frame with the show as a picture.
 #include <gtest/gtest.h>
 
@@ -156,31 +156,30 @@ TEST_F(GroupsPagePaint, TheShowsGroupsAndMembersAreDrawnOverThePage)
     CWnd* groups = page.GetDynamicResource(CAutomationControlGroupsView::g_lGroupList);
     ASSERT_TRUE(members != nullptr && groups != nullptr);
     // No show: the covering picture hides the lists.
+    const CRect name = page.GetDynamicResource(CAutomationControlGroupsView::g_lNameBox)->GetWindowRect();
     Frame();
     const std::vector<uint8_t> coveredMembers = Strip(members->GetWindowRect());
     const std::vector<uint8_t> coveredGroups = Strip(groups->GetWindowRect());
+    const std::vector<uint8_t> coveredName = Strip(name);
     LoadShow();
     Frame();
     EXPECT_EQ(9, dynamic_cast<CListBox*>(members)->GetCount());
     EXPECT_NE(Strip(members->GetWindowRect()), coveredMembers);
     EXPECT_NE(Strip(groups->GetWindowRect()), coveredGroups);
-    // The selected group's name box has no background: only the name "Drums" lights it.
-    const CRect name = page.GetDynamicResource(CAutomationControlGroupsView::g_lNameBox)->GetWindowRect();
-    auto const lit = [&] {
-        return RenderTest::CountPixels(name.left, name.top, name.right, name.bottom,
-                                       [](const RenderTest::Rgba& c) { return c.r + c.g + c.b > 150; });
-    };
-    EXPECT_GT(lit(), 20);
+    // The selected group's name is drawn in its box.
+    EXPECT_NE(Strip(name), coveredName);
     if (const char* shot = std::getenv("PELTOSET_GROUPS_PAGE_SHOT"))
     {
         EXPECT_TRUE(RenderTest::SaveFramePNG(shot));
     }
-    // The show unloaded: the group list and the name box are emptied.
+    // The show unloaded: the lists and the name box are emptied and covered as before.
     AS::CAutomationStateUpdateNotification none("", false, 0, 0);
     client->socket->Deliver(MessagingTest::Serialise(none));
     ASSERT_TRUE(MessagingTest::WaitFor([&] { return !page.IsShowLoaded(); }));
     Frame();
-    EXPECT_EQ(0, lit());
     EXPECT_EQ(0, dynamic_cast<CListBox*>(groups)->GetCount());
+    EXPECT_EQ(Strip(name), coveredName);
+    EXPECT_EQ(Strip(groups->GetWindowRect()), coveredGroups);
+    EXPECT_EQ(Strip(members->GetWindowRect()), coveredMembers);
 }
 }  // namespace
