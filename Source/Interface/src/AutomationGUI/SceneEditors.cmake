@@ -37,3 +37,11 @@ peltoset_test(GroupsPagePaintTests LABEL AutomationGUI NO_DISCOVERY
 target_include_directories(GroupsPagePaintTests PRIVATE ${CMAKE_SOURCE_DIR}/Source/Interface/src/Controls/tests
   ${CMAKE_SOURCE_DIR}/Source/Messaging/client/implementation/tests ${CMAKE_SOURCE_DIR}/Tools/TestSupport/include)
 add_dependencies(GroupsPagePaintTests ImageData)
+
+# The scene MIDI event editor painted headless.
+peltoset_test(FieldEditDialogPaintTests LABEL AutomationGUI NO_DISCOVERY
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/tests/FieldEditDialogPaintTests.cpp
+  DEPS AutomationSceneEditors ControlFactories PoolRenderResources RenderTestHarness
+  ENVIRONMENT PELTOSET_SHM_PREFIX=peltotest_fieldeditpaint_)
+target_include_directories(FieldEditDialogPaintTests PRIVATE ${CMAKE_SOURCE_DIR}/Source/Interface/src/Controls/tests)
+add_dependencies(FieldEditDialogPaintTests ImageData)
