@@ -3,7 +3,11 @@
 #include "PathPrefix.h"
 #include "UTF8StringTable.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 namespace
@@ -144,11 +148,32 @@ bool CFastIniFileReader::WriteFile()
     {
         abyFile[24 + n] = m_abyAddress[n];
     }
-    FilePtr pFile(std::fopen(m_strPath.c_str(), "wb"), &std::fclose);
-    if (!pFile)
+    // The new contents go to a temporary file beside the settings file, which replaces it only once
+    // they are on disk: a crash or a full disk never leaves a short or empty settings file.
+    std::string strTemp = m_strPath + ".XXXXXX";
+    const int nFd = ::mkstemp(&strTemp[0]);
+    if (nFd < 0)
     {
         return false;
     }
-    const bool bWritten = std::fwrite(abyFile, 1, sizeof abyFile, pFile.get()) == sizeof abyFile;
-    return std::fflush(pFile.get()) == 0 && bWritten;
+    bool bWritten = false;
+    {
+        FilePtr pFile(::fdopen(nFd, "wb"), &std::fclose);
+        if (!pFile)
+        {
+            ::close(nFd);
+            ::unlink(strTemp.c_str());
+            return false;
+        }
+        bWritten = std::fwrite(abyFile, 1, sizeof abyFile, pFile.get()) == sizeof abyFile &&
+                   std::fflush(pFile.get()) == 0 && ::fsync(::fileno(pFile.get())) == 0 &&
+                   ::fchmod(::fileno(pFile.get()), 0644) == 0;
+        bWritten = std::fclose(pFile.release()) == 0 && bWritten;
+    }
+    if (!bWritten || std::rename(strTemp.c_str(), m_strPath.c_str()) != 0)
+    {
+        ::unlink(strTemp.c_str());
+        return false;
+    }
+    return true;
 }

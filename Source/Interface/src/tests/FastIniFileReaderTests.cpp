@@ -188,4 +188,21 @@ TEST_F(FastIniFileReaderTest, ConsoleFileLivesUnderThePreferencesFolder)
     EXPECT_EQ(st.st_size, 28);
 }
 
+TEST_F(FastIniFileReaderTest, RewriteReplacesTheWholeFileAndLeavesNoTemporaryFile)
+{
+    WriteBytes(Words({3, 0, 29, 4, 4, 4}, {9, 9, 9, 9}));
+    {
+        CFastIniFileReader reader(m_strPath);
+        reader.m_abyAddress[3] = 6;
+        reader.UpdateIniFile();
+    }
+    CFastIniFileReader again(m_strPath);
+    EXPECT_EQ(ReadBytes().size(), 28u);
+    const std::string strCommand = "test $(ls -A '" + m_strDir + "' | wc -l) -eq 1";
+    EXPECT_EQ(std::system(strCommand.c_str()), 0) << "a temporary file was left beside the settings file";
+    struct stat st;
+    ASSERT_EQ(::stat(m_strPath.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0644u);
+}
+
 }  // namespace
