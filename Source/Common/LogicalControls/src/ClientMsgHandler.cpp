@@ -57,6 +57,9 @@ CClientMsgHandler::CClientMsgHandler(bool sendOnly)
 
 CClientMsgHandler::~CClientMsgHandler()
 {
+    // The socket's receiver threads call OnReceivedData of this object: they stop before any of it
+    // is taken apart (the socket base's own destructor would stop them only afterwards).
+    TerminateAll();
     StopPPCSender();
     delete m_pSender;
     m_pSender = nullptr;
