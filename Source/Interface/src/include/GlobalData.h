@@ -68,21 +68,51 @@ public:
     // areas and strip sections draw nothing, and the detail areas paint nothing.
     bool m_bSuppressDetailGraphs = false;
     bool m_bEffectShownFull = false;
-    // The console's capacities in use (the main screen fixes them when it is built).
-    int m_nSystemRuntimeInputs = 144;
-    int m_nSystemRuntimeMatrix = 24;
-    int m_nSystemRuntimeAuxSends = 72;
-    int m_nSystemRuntimeAuxReturns = 24;
-    int m_nSystemRuntimeFX = 24;
-    int m_nSystemMaxFX = 24;
-    int m_nSystemRuntimeVCA = 18;
-    int GetSystemRuntimeInputs() const { return m_nSystemRuntimeInputs; }
-    int GetSystemRuntimeMatrix() const { return m_nSystemRuntimeMatrix; }
-    int GetSystemRuntimeAuxSends() const { return m_nSystemRuntimeAuxSends; }
-    int GetSystemRuntimeAuxReturns() const { return m_nSystemRuntimeAuxReturns; }
-    int GetSystemRuntimeFX() const { return m_nSystemRuntimeFX; }
-    int GetSystemMaxFX() const { return m_nSystemMaxFX; }
-    int GetSystemRuntimeVCA() const { return m_nSystemRuntimeVCA; }
+    // The console's capacities: the runtime counts this console model offers (menus, strips and
+    // lists are built from them) and the maximum counts the naming sheets size themselves by. The
+    // main screen fixes all of them when it is built; nothing else sets them. The counts that pages
+    // read before a main screen exists start at this model's values.
+#define PELTOSET_CAPACITY(Name, initial)                       \
+    int m_nSystem##Name = initial;                             \
+    int GetSystem##Name() const { return m_nSystem##Name; }    \
+    void SetSystem##Name(int value) { m_nSystem##Name = value; }
+    PELTOSET_CAPACITY(RuntimeInputs, 144)
+    PELTOSET_CAPACITY(RuntimeMatrix, 24)
+    PELTOSET_CAPACITY(RuntimeFX, 24)
+    PELTOSET_CAPACITY(RuntimeGEQ, 8)
+    PELTOSET_CAPACITY(MaxInputs, 80)
+    PELTOSET_CAPACITY(MaxMatrix, 16)
+    PELTOSET_CAPACITY(MaxFX, 24)
+    PELTOSET_CAPACITY(MaxGEQ, 8)
+    PELTOSET_CAPACITY(MaxAuxSends, 32)
+    PELTOSET_CAPACITY(MaxAuxReturns, 16)
+    PELTOSET_CAPACITY(RuntimeAuxSends, 72)
+    PELTOSET_CAPACITY(RuntimeAuxReturns, 24)
+    PELTOSET_CAPACITY(RuntimeVCA, 18)
+    PELTOSET_CAPACITY(MaxVCA, 12)
+    PELTOSET_CAPACITY(RuntimePOP, 8)
+    PELTOSET_CAPACITY(MaxPOP, 8)
+    PELTOSET_CAPACITY(RuntimeMuteGroup, 8)
+    PELTOSET_CAPACITY(MaxMuteGroup, 8)
+    PELTOSET_CAPACITY(RuntimeTalkGroup, 4)
+    PELTOSET_CAPACITY(MaxTalkGroup, 4)
+#undef PELTOSET_CAPACITY
+
+    // Administrator switches: the patching page is locked; "Safe Exit" is offered.
+    bool m_bPatchingLocked = false;
+    bool m_bSafeExitEnabled = false;
+    // Buttons and rotary controls add their post-render effects (main screen, every frame).
+    bool m_bPostRenderEffects = false;
+    // The upgrade folder: a new listing waits to be offered; the folder was found. Read and written
+    // only under g_mutCurrentUpdateSync.
+    bool m_bUpgradePromptPending = false;
+    bool m_bUpgradeDirectoryPresent = false;
+    // A scene cross-fade is under way (main screen's scene event timing).
+    bool m_bSceneCrossfadeActive = false;
+    // Variant of the console's screens; stays 0 in this editor.
+    int m_nConsoleVariant = 0;
+    // Shows the Taddo page modally while set; nothing sets it in this editor.
+    bool m_bShowTaddoView = false;
     // The renderer's SVG compositing operation, an index into the 26 operations (0 to 25).
     int m_nSVGCompOp = 12;
     // I/O devices detected on the console's ports, one record per system device entry: a present
