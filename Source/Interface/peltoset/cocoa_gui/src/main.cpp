@@ -11,6 +11,7 @@
 #include "UserDefaults.h"
 
 #include "GlobalData.h"
+#include "MainDigitalConsoleScreen.h"
 
 #include <SDL.h>
 #include <signal.h>
@@ -118,6 +119,8 @@ int main(int argc, char** argv)
     SetPointerWarpHook(&WarpToConsolePoint);
 
     cocoa_guiAppDelegate delegate(alerts);
+    int exitStatus = 0;
+    InstallMainConsoleScreen();
     {
         PeltosetOpenGLView view(window, pointer, alerts);
         CUserDefaults defaults;
@@ -134,7 +137,7 @@ int main(int argc, char** argv)
 
         CShellEventDispatcher dispatcher(view, delegate, &pointer, session.window);
         bool running = true;
-        while (running)
+        while (running && !ProgramExitRequested(&exitStatus))
         {
             bool quitAsked = false;
             SDL_Event event;
@@ -156,11 +159,14 @@ int main(int argc, char** argv)
             if (view.renderTimer().FireIfDue())
                 view.animationTimerFired();
             view.displayIfNeeded();
+            // The main screen asked the program to end (the forced-exit marker): no question asked.
+            if (ProgramExitRequested(&exitStatus))
+                break;
         }
         delegate.applicationWillTerminate();
     }
     SetPointerWarpHook(nullptr);
     g_pPointer = nullptr;
     delegate.FinishServer();
-    return 0;
+    return exitStatus;
 }

@@ -50,3 +50,8 @@ bool* GetMultiLineCaretFlag();
 
 // The status line of the last frame (drawn only while the administrator switch is on).
 const CStdStr<char>& GetLastStatusLine();
+
+// The program ends at the end of the current frame with the given status (the main screen's
+// forced-exit duty asks for status 2). The shell's frame loop checks it after every frame.
+void RequestProgramExit(int status);
+bool ProgramExitRequested(int* status);

@@ -1,5 +1,6 @@
 // The render loop's own globals, constructed at program start and destroyed at exit.
 #include "RenderLoopGlobals.h"
+#include <atomic>
 
 CArray<CStdStr<char>, CStdStr<char>> g_astrUpgradeFileList;
 CPoint ptMouseDown;
@@ -39,3 +40,20 @@ void SetTextCaretFlags(bool* singleLine, bool* multiLine)
 
 bool* GetSingleLineCaretFlag() { return g_pSingleLineCaret; }
 bool* GetMultiLineCaretFlag() { return g_pMultiLineCaret; }
+
+namespace
+{
+std::atomic<int> g_nExitStatus{-1};
+}
+
+void RequestProgramExit(int status) { g_nExitStatus = status < 0 ? 1 : status; }
+
+bool ProgramExitRequested(int* status)
+{
+    const int value = g_nExitStatus.load();
+    if (value < 0)
+        return false;
+    if (status)
+        *status = value;
+    return true;
+}

@@ -1,0 +1,277 @@
+#pragma once
+// The editor's one top-level window: the 1024x768 console screen. It fixes the console capacities,
+// builds the preset libraries, controls, menus, dialogs and pages, creates the service clients and
+// their worker threads, places everything as its children, dispatches menu choices and main-window
+// notifications, and runs the per-frame duties. The render loop creates it through the view factory
+// (kMainConsoleScreenViewID) once InstallMainConsoleScreen() has registered it.
+//
+// Pages whose class is not part of the program (or whose view id the factory does not know) stay
+// null; every use tests them.
+
+#include "MainScreenInterface.h"
+#include "StdStr.h"
+#include "Wnd.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class CAssignableControlDialog;
+class CAutoStoreSceneDialog;
+class CAutomationConsoleManager;
+class CAutomationControlManager;
+class CAutomationManager;
+class CAutomationPresetManager;
+class CBitmapButton;
+class CBitmapScrollBar;
+class CConsoleInterfaceLoadDialog;
+class CConsoleLoggingDialog;
+class CCrossFadeGraphControl;
+class CEditStringDialog;
+class CFilingSystemManager;
+class CGEQUnitDialog;
+class CGUIOptimisationDialog;
+class CGUISettingsDialog;
+class CMenu;
+class CMessageBox;
+class CMuteSelectDialog;
+class COutputChannelControlDialog;
+class COutputPagingControlDialog;
+class CPPCPresetLibrary;
+class CQueryMessageBoxDialog;
+class CSystemMonitorDialog;
+class CTapTempoDialog;
+class CUSBStorageMonitor;
+class CVCAControlDialog;
+class CVX4PagingTestDialog;
+
+namespace Logging
+{
+class CLog;
+}
+namespace Messaging
+{
+class CClientMessagingManager;
+}
+
+// Registers the main screen, the dialogs and the pages this program has with the view factory.
+void InstallMainConsoleScreen();
+
+
+
+
+
+class CMainDigitalConsoleScreen : public CWnd, public IMainConsoleScreen
+{
+public:
+    // The console's layout block id of the main screen's own controls.
+    static constexpr int kParentID = 256;
+
+    CMainDigitalConsoleScreen(CRect const& rect, CWnd* parent);
+    ~CMainDigitalConsoleScreen() override;
+
+    // Window operations.
+    bool OnNotify(unsigned type, long const* args, long* out) override;
+    void OnPostCreate() override;
+    void OnInitDynamicResources() override;
+    void OnInit() override;
+    bool OnPaint(CDC* dc) override;
+    bool OnLButtonDown(CPoint const& point) override;
+    bool OnNotifyParent(CWnd* child, unsigned code, long wParam, long lParam, long, long) override;
+    bool OnUpdateControlWithGlobalData() override;
+
+    // IMainConsoleScreen.
+    bool getIsShowSaved() override;
+    bool getIsPresetSaved() override;
+    void RenderEffects(CDC* dc, CArray<CPostRenderParameters, CPostRenderParameters>& effects) override;
+
+    // Start-up.
+    void InitialiseConsoleType();
+    void InitialiseLogging(bool enable);
+    void InitialiseNRT(bool enable);
+    void InitialiseDiagnostics(bool) {}
+    void ReCreateFonts() {}
+
+    // Child windows.
+    void SetAllViewsNotVisible();
+    void AddDetailView(CWnd* page);
+    void FireUpGEQDialog(int outputPathType, int outputPath, int unitPathType, int unit);
+
+    // Menus.
+    void CreateMenuStructure();
+    void AddMenuInputItems();
+    void AddOutputItemsLNZ();
+    void OnSelectedMenuOption(int option);
+    void HandleMenuUpdatesLNZ();
+    void HandleTheMenuButton();
+    void DialOnKeyPad(char kind, int number, int bay);
+    void OnClickedHomeButton(CPoint const& point);
+    void OnClickedReverse();
+    void OnClickedForward();
+    void OnClickedTapTempo();
+    void OpenStoreDialog();
+
+    // Per-frame duties.
+    void CheckForAutomationError();
+    void HandleImageCache();
+    bool HandleHomeButton();
+    void HandleFastScreenButtons();
+    void HandleDropCaches();
+
+    // Test seams: the monotonic clock of the periods (microseconds), the trace of the frame's duties
+    // by name, and the command that drops the system's file caches (run without a shell).
+    static int64_t (*st_pfnNowMicros)();
+    static std::function<void(char const*)> st_fnDutyTrace;
+    static std::function<void()> st_fnDropCaches;
+    // The forced-exit marker file (the console's "/var/peltogeddon").
+    static std::string st_strForcedExitMarker;
+
+    // Navigation history (read by tests and the back and forward buttons).
+    std::vector<int> const& GetHistory() const { return m_anHistory; }
+    int GetHistoryPosition() const { return m_nHistoryPosition; }
+
+    // Members: the service infrastructure.
+    CUSBStorageMonitor* m_pUSBStorageMonitor = nullptr;
+    Logging::CLog* m_pLog = nullptr;
+    Messaging::CClientMessagingManager* m_pMessagingManager = nullptr;
+    Messaging::CClientMessagingManager* m_pSecondaryMessagingManager = nullptr;
+    CFilingSystemManager* m_pFilingManager = nullptr;
+    CFilingSystemManager* m_pSecondaryFilingManager = nullptr;
+    CWnd* m_pPerformancesView = nullptr;
+    CAutoStoreSceneDialog* m_pdlgStoreScene = nullptr;
+    CAutomationManager* m_pAutomationManager = nullptr;
+    CAutomationPresetManager* m_pPresetManager = nullptr;
+    CAutomationControlManager* m_pControlManager = nullptr;
+    CAutomationConsoleManager* m_pConsoleManager = nullptr;
+
+    // Presets.
+    CPPCPresetLibrary* m_pPresetLibrary = nullptr;
+    CPPCPresetLibrary* m_pQrtPresetLibrary = nullptr;
+
+    // Controls, menus and dialogs created directly.
+    CBitmapScrollBar* m_pVScrollBar = nullptr;
+    CBitmapScrollBar* m_pHScrollBar = nullptr;
+    CBitmapButton* m_pbbHomeButton = nullptr;
+    CBitmapButton* m_pbbDiagnosticsButton = nullptr;
+    CMenu* m_pmenuTopLevel = nullptr;
+    CMenu* m_pmenuInput = nullptr;
+    CMenu* m_pmenuOutput = nullptr;
+    CMenu* m_pmenuSubChannelLevel[18] = {};
+    CMenu* m_pmenuLNZAuxSendsTop = nullptr;
+    CMenu* m_pmenuLNZMatrixTop = nullptr;
+    CMenu* m_pmenuLNZAuxReturnsTop = nullptr;
+    CMenu* m_pmenuLNZAuxSendsSub[9] = {};
+    CMenu* m_pmenuLNZMatrixSub[3] = {};
+    CMenu* m_pmenuLNZAuxReturnsSub[3] = {};
+    CMenu* m_pmenuMasters = nullptr;
+    CMenu* m_pVCATopLevel = nullptr;
+    CMenu* m_pMenuGroups = nullptr;
+    CMenu* m_pMenuPreferences = nullptr;
+    CMenu* m_pMenuExit = nullptr;
+    CMenu* m_pMenuDebug = nullptr;
+    CMenu* m_pMenuOutboard = nullptr;
+    CMenu* m_pMenuAutomation = nullptr;
+    CMenu* m_pmenuCopyCutPaste = nullptr;
+    CMenu* m_pmenuCopyCutPaste2 = nullptr;
+    CMenu* m_pmenuPresetCopy = nullptr;
+    CMenu* m_pmenuPresetPaste = nullptr;
+    CMenu* m_pMenuUpgrades = nullptr;
+    CGUISettingsDialog* m_pdlgSettingsDialog = nullptr;
+    COutputChannelControlDialog* m_pdlgOutputChannelControlsDialog = nullptr;
+    COutputPagingControlDialog* m_pdlgOutputPagingControlsDialog = nullptr;
+    CAssignableControlDialog* m_pdlgAssignableControlDialog = nullptr;
+    CVCAControlDialog* m_pdlgVCAControlsDialog = nullptr;
+    CMuteSelectDialog* m_pdlgMuteSelectDialog = nullptr;
+    CSystemMonitorDialog* m_psysMonDlg = nullptr;
+    CEditStringDialog* m_pdlgAdminPasswordDialog = nullptr;
+    CGEQUnitDialog* m_pdlgEQView = nullptr;
+    CWnd* m_pdlgEffectsPool = nullptr;
+    CCrossFadeGraphControl* m_pXfadeControl = nullptr;
+    CConsoleInterfaceLoadDialog* m_pdlgConsoleInterface = nullptr;
+    CConsoleLoggingDialog* m_pdlgConsoleLogging = nullptr;
+    CGUIOptimisationDialog* m_pdlgOptimisation = nullptr;
+    CMessageBox* m_pmsgBox = nullptr;
+    CQueryMessageBoxDialog* m_pmsgQueryMessageBox = nullptr;
+    CQueryMessageBoxDialog* m_pmsgErrorBox = nullptr;
+    CQueryMessageBoxDialog* m_pmsgAutomationSafeSceneErrorBox = nullptr;
+    CWnd* m_pdlgPresetLoadDialog = nullptr;
+    CWnd* m_pdlgPresetSaveDialog = nullptr;
+    CWnd* m_pdlgQrtEQConfigDialog = nullptr;
+    CTapTempoDialog* m_pdlgTapTempo = nullptr;
+    CWnd* m_pVX4OutputOverview = nullptr;
+    CWnd* m_pVX4InputOverview = nullptr;
+    CVX4PagingTestDialog* m_pdlgPagingControlsDialog = nullptr;
+    CWnd* m_pGeneralEventView = nullptr;
+    CWnd* m_pAutomationControlGroupsView = nullptr;
+    CWnd* m_pShowEditorView = nullptr;
+    CWnd* m_pPresetManagerView = nullptr;
+
+    // Pages created through the view factory.
+    CWnd* m_pChannelDetailView = nullptr;
+    CWnd* m_pConsoleEditorView = nullptr;
+    CWnd* m_pChannelNameView = nullptr;
+    CWnd* m_pGraphicEQView = nullptr;
+    CWnd* m_pAutoMuteGroupsView = nullptr;
+    CWnd* m_pOutputNamingView = nullptr;
+    CWnd* m_pGroupsNamingView = nullptr;
+    CWnd* m_pFaderControlGroupsView = nullptr;
+    CWnd* m_pDigitalEffectsView = nullptr;
+    CWnd* m_pSubmixEQRackView = nullptr;
+    CWnd* m_pMonitorsView = nullptr;
+    CWnd* m_pFXNamingView = nullptr;
+    CWnd* m_pTalkGroupsView = nullptr;
+    CWnd* m_pScopeSettingsRecallView = nullptr;
+    CWnd* m_pScopeSettingsStoreView = nullptr;
+    CWnd* m_pChannelView = nullptr;
+    CWnd* m_pMixPositionIOView = nullptr;
+    CWnd* m_pAnotherTestHarness = nullptr;
+    CWnd* m_pGUIInABox = nullptr;
+    CWnd* m_pFrameRateView = nullptr;
+    CWnd* m_pLockView = nullptr;
+    CWnd* m_pTaddoView = nullptr;
+    CWnd* m_poptimsedInputView = nullptr;
+    CWnd* m_pOutputRoutingPageView = nullptr;
+    CWnd* m_pInputRoutingPageView = nullptr;
+    CWnd* m_pPreferencesConfigurationView = nullptr;
+    CWnd* m_pPreferencesDelayCompensationView = nullptr;
+    CWnd* m_pPreferencesLinkView = nullptr;
+    CWnd* m_pPreferencesShowView = nullptr;
+    CWnd* m_pPreferencesUserView = nullptr;
+    CWnd* m_pHardwareSafe = nullptr;
+    CWnd* m_pPatchingView = nullptr;
+    CWnd* m_pDiagnosticsView = nullptr;
+
+    // Scalar state.
+    int m_nOverallDiagnosticState = 0;
+    bool m_bCommsFailed = false;
+    bool m_bErrorPending = false;
+    CStdStr<char> m_strPendingError;
+    bool m_bCacheCleared = false;
+    CStdStr<char> m_strFiredNotes;
+
+private:
+    void CreatePages();
+    void ShowPage(CWnd* page, bool detail);
+    void ShowDialog(CWnd* dialog);
+    void PressKey(int parameter, int bay);
+    void Trace(char const* duty) const;
+    void DeleteWindows();
+
+    std::vector<int> m_anHistory;
+    int m_nHistoryPosition = 0;
+    int m_nSkipNextRecord = 0;
+    int m_nLastPreferencesPage = -1;
+    int m_nMenuButtonState = 0;
+    int m_nHomeButtonState = 0;
+    int m_anFastScreenState[8] = {};
+    int64_t m_llLastMenuChoice = 0;
+    int64_t m_llDiagnosticCheck = 0;
+    int64_t m_llForcedExitCheck = 0;
+    int64_t m_llDropCaches = 0;
+    // The diagnostic pair's debounce.
+    bool m_bDebounceFilled = false;
+    bool m_bCachedFault = false;
+    int m_nCachedValue = 0;
+    int m_nDeltaCount = 0;
+};

@@ -1,0 +1,423 @@
+// The main console screen's per-frame duties, its main-window notifications, its mouse handling and
+// the painting of the top bar.
+#include "MainDigitalConsoleScreen.h"
+
+#include "AssignableControlDialog.h"
+#include "AutomationManager.h"
+#include "AutomationPresetManager.h"
+#include "BMAContainer.h"
+#include "BitmapButton.h"
+#include "DC.h"
+#include "DeferredLogger.h"
+#include "GEQUnitDialog.h"
+#include "GlobalData.h"
+#include "GlobalResourcePool.h"
+#include "InternalRoutingTable.h"
+#include "Log.h"
+#include "MainScreenHandOver.h"
+#include "MainScreenLinks.h"
+#include "Menu.h"
+#include "QueryDialogs.h"
+#include "RenderLoopGlobals.h"
+#include "Shaders.h"
+#include "USBStorageMonitor.h"
+
+#include <fcntl.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <thread>
+
+namespace
+{
+int64_t MonotonicMicros()
+{
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<int64_t>(now.tv_sec) * 1000000 + now.tv_nsec / 1000;
+}
+
+// Drops the system's file caches on a thread of its own: a direct write of "3" to the kernel's
+// switch, no shell; the frame never waits for it, and a system without the switch ignores it.
+void DropSystemCaches()
+{
+    std::thread([] {
+        const int fd = ::open("/proc/sys/vm/drop_caches", O_WRONLY | O_CLOEXEC);
+        if (fd >= 0)
+        {
+            if (::write(fd, "3", 1) < 0)
+            {
+            }
+            ::close(fd);
+        }
+    }).detach();
+}
+
+CBMAContainer* Store() { return m_cbaConsoleData; }
+
+int ReadInt(tagenPPCMessageType type, tagenVirtualPathType pathType, int path, int parameter)
+{
+    if (type == enPPCSwitchMessage)
+    {
+        unsigned char value = 0;
+        Store()->GetPPC(type, pathType, path, parameter, value);
+        return value;
+    }
+    int value = 0;
+    Store()->GetPPC(type, pathType, path, parameter, value);
+    return value;
+}
+}  // namespace
+
+int64_t (*CMainDigitalConsoleScreen::st_pfnNowMicros)() = &MonotonicMicros;
+std::function<void(char const*)> CMainDigitalConsoleScreen::st_fnDutyTrace;
+std::function<void()> CMainDigitalConsoleScreen::st_fnDropCaches = &DropSystemCaches;
+std::string CMainDigitalConsoleScreen::st_strForcedExitMarker = "/var/peltogeddon";
+
+void CMainDigitalConsoleScreen::Trace(char const* duty) const
+{
+    if (st_fnDutyTrace)
+        st_fnDutyTrace(duty);
+}
+
+bool CMainDigitalConsoleScreen::OnUpdateControlWithGlobalData()
+{
+    CGlobalData& d = CGlobalDataSingleton::Instance();
+    const int64_t now = st_pfnNowMicros();
+
+    // 1. Work that the service threads handed over, in the order it arrived.
+    Trace("hand-over");
+    GetMainScreenHandOver().Drain();
+    // Removable storage: mount changes seen since the last frame reach their watchers here.
+    Trace("disk events");
+    CUSBStorageMonitor::DispatchDiskEvents();
+
+    Trace("pending error");
+    CheckForAutomationError();
+
+    if (now - m_llDiagnosticCheck > 300000 || now < m_llDiagnosticCheck)
+    {
+        Trace("diagnostics");
+        long value = 0;
+        if (m_pDiagnosticsView)
+            m_pDiagnosticsView->OnNotify(26, nullptr, &value);
+        const bool fault = d.m_bCommsFault;
+        if (!m_bDebounceFilled)
+        {
+            m_bDebounceFilled = true;
+            m_bCachedFault = fault;
+            m_nCachedValue = static_cast<int>(value);
+        }
+        if (fault == m_bCachedFault && value == m_nCachedValue)
+            m_nDeltaCount = 0;
+        else if (m_nDeltaCount++ >= 3)
+        {
+            m_nDeltaCount = 0;
+            m_bCachedFault = fault;
+            m_nCachedValue = static_cast<int>(value);
+        }
+        m_bCommsFailed = m_bCachedFault;
+        m_nOverallDiagnosticState = m_nCachedValue;
+        GetInternalRoutingTable()->UpdateTableWithGlobalData();
+        m_llDiagnosticCheck = now;
+    }
+
+    if (now - m_llForcedExitCheck > 5000000)
+    {
+        Trace("forced exit");
+        const int fd = ::open(st_strForcedExitMarker.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd >= 0)
+        {
+            ::close(fd);
+            GetLogger()->LogMessage(1, 0, "GUI exit forced, throwing exception.% d\n", 2);
+            if (m_pLog)
+                m_pLog->FlushMessages();
+            // The frame loop ends the program with status 2 once this frame is over.
+            RequestProgramExit(2);
+        }
+        m_llForcedExitCheck = now;
+    }
+
+    Trace("image cache");
+    HandleImageCache();
+
+    if (m_pPresetManager)
+    {
+        Trace("preset client");
+        m_pPresetManager->HandleInitialConnection();
+        m_pPresetManager->UpdatePresetLib(*m_pPresetLibrary);
+        m_pPresetManager->CheckForceReloadPresets();
+    }
+    if (m_pAutomationManager)
+    {
+        Trace("fired notes");
+        m_pAutomationManager->GetCurrentFiredNotes(m_strFiredNotes, true);
+    }
+
+    if (g_vptGlobalGUIPathType == 1 && g_nGlobalGUIBayNumber >= 3)
+        m_nOverallDiagnosticState = 0;
+
+    Trace("lock page");
+    if (m_pLockView)
+    {
+        const bool locked = ReadInt(enPPCIntegerMessage, enVX4InputBayDetailArea, 0, 20) != 0;
+        m_pLockView->SetVisible(locked);
+        m_pLockView->SetFocus(locked);
+    }
+    if (m_pTaddoView)
+    {
+        m_pTaddoView->SetVisible(d.m_bShowTaddoView);
+        m_pTaddoView->SetFocus(d.m_bShowTaddoView);
+    }
+
+    Trace("menu updates");
+    HandleMenuUpdatesLNZ();
+
+    if (now - m_llDropCaches > 600000000)
+    {
+        Trace("drop caches");
+        HandleDropCaches();
+        m_llDropCaches = now;
+    }
+
+    Trace("fast-screen buttons");
+    HandleFastScreenButtons();
+
+    d.m_bPostRenderEffects = ReadInt(enPPCSwitchMessage, enGlobals, 0, 90) != 0;
+
+    Trace("menu button");
+    HandleTheMenuButton();
+
+    if (m_pAutomationManager && m_pmsgAutomationSafeSceneErrorBox &&
+        m_pAutomationManager->GetIsAutomationSafeSceneErrorBoxRaised() && !m_pmsgAutomationSafeSceneErrorBox->IsVisible())
+    {
+        m_pmsgAutomationSafeSceneErrorBox->CentreDialog();
+        m_pmsgAutomationSafeSceneErrorBox->DoModal();
+        m_pmsgAutomationSafeSceneErrorBox->SetFocus(true);
+    }
+
+    Trace("children");
+    return CWnd::OnUpdateControlWithGlobalData();
+}
+
+void CMainDigitalConsoleScreen::HandleDropCaches()
+{
+    GetLogger()->LogMessage(1, CDeferredLogger::enDFB, "Dropping caches");
+    if (st_fnDropCaches)
+        st_fnDropCaches();
+}
+
+void CMainDigitalConsoleScreen::CheckForAutomationError()
+{
+    if (!m_bErrorPending || !m_pmsgErrorBox)
+        return;
+    m_bErrorPending = false;
+    m_pmsgErrorBox->SetMessageBoxText(m_strPendingError, 0);
+    m_pmsgErrorBox->CentreDialog();
+    m_pmsgErrorBox->DoModal();
+    m_pmsgErrorBox->SetFocus(true);
+}
+
+void CMainDigitalConsoleScreen::HandleImageCache()
+{
+    if (!m_bCacheCleared && st_pfnNowMicros() - m_llLastMenuChoice > 5000000)
+    {
+        m_bCacheCleared = true;
+        if (CGlobalResourcePool* pool = GetGlobalResourcePool())
+        {
+            GetLogger()->LogMessage(1, 0, " CacheSize() is %d Images totalling %f \n", pool->ReportCacheImageNumber(),
+                                    pool->ReportCacheSize() / 1024000.0);
+            GetLogger()->LogMessage(1, 0, "clearing cache\n ");
+            pool->ClearCache(false);
+            ClearFBOCache();
+        }
+    }
+}
+
+bool CMainDigitalConsoleScreen::HandleHomeButton()
+{
+    const int value = ReadInt(enPPCSwitchMessage, enVX4OutputBayDetailArea, 0, 38);
+    const bool acted = value != 0 && m_nHomeButtonState == 0;
+    m_nHomeButtonState = value;
+    if (acted)
+        OnSelectedMenuOption(0);
+    return acted;
+}
+
+void CMainDigitalConsoleScreen::HandleFastScreenButtons()
+{
+    if (g_nGlobalGUIBayNumber != 1)
+    {
+        if (HandleHomeButton())
+            return;
+        if (g_nGlobalGUIBayNumber == 0)
+        {
+            const int value = ReadInt(enPPCSwitchMessage, enVX4MasterBayDetailArea, 0, 11);
+            const bool press = value != 0 && m_anFastScreenState[5] == 0;
+            m_anFastScreenState[5] = value;
+            if (press)
+                OnSelectedMenuOption(0);
+        }
+        return;
+    }
+    int values[8];
+    for (int i = 0; i < 8; ++i)
+        values[i] = ReadInt(enPPCSwitchMessage, enVX4MasterBayDetailArea, 0, 6 + i);
+    const int assignable = ReadInt(enPPCSwitchMessage, enVX4MasterBayDetailArea, 0, 21);
+    const int mode = ReadInt(enPPCIntegerMessage, enVirtualMonitors, 0, 46);
+    if (m_pdlgAssignableControlDialog)
+    {
+        if (assignable != 0 && (mode == 1 || mode == -1))
+        {
+            if (!m_pdlgAssignableControlDialog->IsVisible())
+            {
+                m_pdlgAssignableControlDialog->SetVisible(true);
+                m_pdlgAssignableControlDialog->SetFocus(true);
+            }
+        }
+        else if (assignable == 0 && m_pdlgAssignableControlDialog->IsVisible())
+        {
+            m_pdlgAssignableControlDialog->SetVisible(false);
+            m_pdlgAssignableControlDialog->SetFocus(false);
+        }
+    }
+    if (!HandleHomeButton())
+    {
+        auto visible = [](CWnd* page) { return page && page->IsVisible(); };
+        for (int i = 0; i < 8; ++i)
+        {
+            if (values[i] == 0 || m_anFastScreenState[i] != 0)
+                continue;
+            int choice = -1;
+            switch (i + 6)
+            {
+            case 6: choice = visible(m_pGeneralEventView) ? 1 : 11; break;
+            case 7: choice = visible(m_pDigitalEffectsView) ? 54 : 58; break;
+            case 8:
+                choice = visible(m_pPatchingView) ? 124 : (CGlobalDataSingleton::Instance().m_bPatchingLocked ? -1 : 104);
+                break;
+            case 9: choice = visible(m_pChannelNameView) ? 4 : 3; break;
+            case 10: choice = visible(m_pMonitorsView) ? 14 : 64; break;
+            case 11: choice = visible(m_pGroupsNamingView) ? 0 : 87; break;
+            case 12: choice = 64; break;
+            case 13: choice = 1; break;
+            default: break;
+            }
+            if (choice >= 0)
+                OnSelectedMenuOption(choice);
+            break;
+        }
+    }
+    for (int i = 0; i < 8; ++i)
+        m_anFastScreenState[i] = values[i];
+}
+
+bool CMainDigitalConsoleScreen::OnNotify(unsigned type, long const* args, long* out)
+{
+    (void)out;
+    switch (type)
+    {
+    case g_lMainScreenNotifyAutomationError:
+    {
+        auto const* record = reinterpret_cast<tAutomationErrorRecord const*>(args);
+        if (!record)
+            return false;
+        m_bErrorPending = record->bError;
+        if (record->bError)
+            m_strPendingError = record->strText;
+        return false;
+    }
+    case g_lMainScreenNotifyMenuOption:
+        if (args)
+            OnSelectedMenuOption(static_cast<int>(args[0]));
+        return false;
+    case g_lMainScreenNotifyOpenDialog:
+        if (args && args[1] == 2)
+            FireUpGEQDialog(static_cast<int>(args[2]), static_cast<int>(args[3]), static_cast<int>(args[4]),
+                            static_cast<int>(args[5]));
+        else if (args && args[1] == g_lOpenDialogStoreScene)
+            OpenStoreDialog();
+        return false;
+    case 10:
+    {
+        if (!args)
+            return false;
+        const long n = args[2];
+        const int bay = g_nGlobalGUIBayNumber;
+        switch (args[1])
+        {
+        case 0: DialOnKeyPad('m', static_cast<int>(n), bay); break;
+        case 1: DialOnKeyPad('x', static_cast<int>(8 * n - 375), bay); break;
+        case 2:
+        case 3: DialOnKeyPad('s', static_cast<int>(n), bay); break;
+        case 4: DialOnKeyPad('r', static_cast<int>(n), bay); break;
+        case 5: DialOnKeyPad('r', static_cast<int>(8 * n - 7), bay); break;
+        case 6: DialOnKeyPad('s', static_cast<int>(8 * n - 303), bay); break;
+        case 7: DialOnKeyPad('i', static_cast<int>(n), bay); break;
+        default: break;
+        }
+        return false;
+    }
+    case 11:
+        if (args)
+            DialOnKeyPad(static_cast<char>(args[1] & 0xFF), static_cast<int>(args[2]), static_cast<int>(args[3]));
+        return false;
+    case g_lMainScreenNotifyShowError:
+    {
+        auto const* record = reinterpret_cast<tMainScreenErrorBoxRecord const*>(args);
+        if (record && m_pmsgErrorBox)
+        {
+            m_pmsgErrorBox->SetMessageBoxText(record->strText, 0);
+            m_pmsgErrorBox->CentreDialog();
+            m_pmsgErrorBox->DoModal();
+            m_pmsgErrorBox->SetFocus(true);
+        }
+        return false;
+    }
+    case 34:
+        if (m_pdlgEQView && m_pdlgEQView->IsVisible())
+        {
+            m_pdlgEQView->SetVisible(false);
+            m_pdlgEQView->SetFocus(false);
+        }
+        return false;
+    case 36:
+        m_bCacheCleared = true;
+        if (CGlobalResourcePool* pool = GetGlobalResourcePool())
+            pool->ClearCache(args && (args[0] & 0xFF) != 0);
+        ClearFBOCache();
+        return false;
+    default: break;
+    }
+    return CWnd::OnNotify(type, args, out);
+}
+
+bool CMainDigitalConsoleScreen::OnLButtonDown(CPoint const& point)
+{
+    for (CMenu* menu : {m_pmenuTopLevel, m_pmenuCopyCutPaste, m_pmenuCopyCutPaste2, m_pmenuPresetCopy, m_pmenuPresetPaste})
+        if (menu && menu->IsVisible() && !menu->IsAnyPtInAnyMenuRect(point))
+            menu->SetVisible(false);
+    return CWnd::OnLButtonDown(point);
+}
+
+bool CMainDigitalConsoleScreen::OnPaint(CDC* dc)
+{
+    // The top bar: a dark band above the pages, with the diagnostic LED's colour along its edge.
+    dc->FillSolidRect(CRect(0, 0, 1024, 38), 24, 24, 28, 255);
+    const CRect led(0, 36, 1024, 38);
+    if (m_nOverallDiagnosticState == 0 && !m_bCommsFailed)
+        dc->FillSolidRect(led, 40, 160, 60, 255);
+    else if (m_nOverallDiagnosticState == 2)
+        dc->FillSolidRect(led, 220, 190, 40, 255);
+    else
+        dc->FillSolidRect(led, 200, 40, 40, 255);
+    if (CGlobalResourcePool* pool = GetGlobalResourcePool())
+    {
+        dc->SetFont(pool->GetMediumPointFont());
+        dc->SetTextColour(230, 230, 230, 255);
+        if (!m_strFiredNotes.IsEmpty())
+            dc->StringDirectRender(std::string(m_strFiredNotes.c_str()), CPoint(140, 12));
+    }
+    return CWnd::OnPaint(dc);
+}

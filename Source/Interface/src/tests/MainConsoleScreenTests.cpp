@@ -1,0 +1,399 @@
+// The main console screen as the editor starts it: the render loop's start-up in the headless GL
+// context against the console simulator (with its services), then the screen's children, menus,
+// menu choices and frame duties. One start-up per process, so the program runs as one test.
+#include "BMAContainer.h"
+#include "ControlFactory.h"
+#include "DeferredLogger.h"
+#include "GlobalData.h"
+#include "BitmapButton.h"
+#include "GEQUnitDialog.h"
+#include "Log.h"
+#include "MessageBox.h"
+#include "ScrollBar.h"
+#include "MainScreenHandOver.h"
+#include "MainDigitalConsoleScreen.h"
+#include "Menu.h"
+#include "RenderLoop.h"
+#include "RenderLoopGlobals.h"
+#include "RenderTestHarness.h"
+#include "SharedMemoryComms.h"
+#include "StoreQueueProbe.h"
+#include "TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace
+{
+int64_t g_llNow = 1000000000;
+int64_t TestNow() { return g_llNow; }
+
+struct Started
+{
+    bool ok = false;
+    std::string why;
+    std::string stdoutText;
+    std::vector<testsupport::QueuedChange> queuedAtStart;
+    std::unique_ptr<RenderLoop> loop;
+    std::unique_ptr<testsupport::SimulatorProcess> sim;
+    std::filesystem::path folder;
+};
+
+Started& Start()
+{
+    static Started s;
+    static bool tried = false;
+    if (tried)
+        return s;
+    tried = true;
+    if (!RenderTest::EnsureContext(&s.why))
+        return s;
+    s.folder = std::filesystem::temp_directory_path() / ("peltoset-mainscreen-" + std::to_string(getpid()));
+    std::filesystem::create_directories(s.folder);
+    setenv("XDG_CONFIG_HOME", (s.folder / "config").c_str(), 1);
+    setenv("XDG_STATE_HOME", (s.folder / "state").c_str(), 1);
+    setenv("HOME", s.folder.c_str(), 1);
+    const char* prefix = std::getenv("PELTOSET_SHM_PREFIX");
+    if (!prefix || !*prefix)
+    {
+        s.why = "PELTOSET_SHM_PREFIX is not set (the test's CTest entry sets it)";
+        return s;
+    }
+    s.sim = std::make_unique<testsupport::SimulatorProcess>();
+    if (!s.sim->Start(CONSOLESIM_PATH, prefix, {"--port", "0", "--services", "--files", (s.folder / "files").string()}))
+    {
+        s.why = "the console simulator did not start";
+        return s;
+    }
+    std::filesystem::current_path(PELTOSET_DATA_DIR);
+    CMainDigitalConsoleScreen::st_pfnNowMicros = &TestNow;
+    CMainDigitalConsoleScreen::st_strForcedExitMarker = (s.folder / "peltogeddon").string();
+    InstallMainConsoleScreen();
+
+    const std::filesystem::path captured = s.folder / "stdout.txt";
+    std::fflush(stdout);
+    const int saved = dup(1);
+    const int file = open(captured.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    dup2(file, 1);
+    close(file);
+    s.loop = std::make_unique<RenderLoop>(".");
+    s.loop->init(1024, 768, true, true);
+    std::fflush(stdout);
+    dup2(saved, 1);
+    close(saved);
+    std::ifstream in(captured);
+    std::stringstream text;
+    text << in.rdbuf();
+    s.stdoutText = text.str();
+    s.queuedAtStart = testsupport::DrainQueuedChanges(*m_cbaConsoleData);
+    m_cbaConsoleData->ResetRemoteAddresses();
+    m_cbaConsoleData->SetRemoteAddress("127.0.0.1", 0, static_cast<int>(s.sim->port()));
+    s.ok = AfxGetMainWindow() != nullptr;
+    if (!s.ok)
+        s.why = "no main screen was created";
+    return s;
+}
+
+class StartedCleanup : public ::testing::Environment
+{
+public:
+    void TearDown() override
+    {
+        Started& s = Start();
+        delete AfxGetMainWindow();
+        s.loop.reset();
+        s.sim.reset();
+        if (const char* prefix = std::getenv("PELTOSET_SHM_PREFIX"))
+            SharedMemoryComms::RemoveAllObjects(prefix);
+        if (!s.folder.empty())
+            std::filesystem::remove_all(s.folder);
+    }
+};
+::testing::Environment* const g_pCleanup = ::testing::AddGlobalTestEnvironment(new StartedCleanup);
+
+CMainDigitalConsoleScreen* Screen() { return dynamic_cast<CMainDigitalConsoleScreen*>(AfxGetMainWindow()); }
+
+class MainConsoleScreen : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Started& s = Start();
+        if (!s.ok)
+            GTEST_SKIP() << "no main screen: " << s.why;
+        screen = Screen();
+    }
+    void TearDown() override
+    {
+        CMainDigitalConsoleScreen::st_fnDutyTrace = nullptr;
+        testsupport::DrainQueuedChanges(*m_cbaConsoleData);
+    }
+    CMainDigitalConsoleScreen* screen = nullptr;
+};
+
+std::string Dump(CMenu* menu)
+{
+    std::string out;
+    for (int i = 0; i < menu->GetNumberOfMenuItems(); ++i)
+        out += std::string(menu->m_aItems[i].c_str()) + "|" + std::to_string(menu->m_aItemIDs[i]) + "|" +
+               std::to_string(menu->m_aIconIDs[i]) + "|" + (menu->m_aSeparators[i] ? "line" : "-") + "|" +
+               std::to_string(menu->m_aStringIDs[i]) + (menu->m_apSubMenus[i] ? "|sub" : "") + "\n";
+    return out;
+}
+
+TEST_F(MainConsoleScreen, StartUpFixesTheCapacitiesOfThisConsole)
+{
+    const CGlobalData& d = CGlobalDataSingleton::Instance();
+    const int runtime[] = {d.GetSystemRuntimeInputs(), d.GetSystemRuntimeMatrix(), d.GetSystemRuntimeFX(),
+                           d.GetSystemRuntimeGEQ(), d.GetSystemRuntimeAuxSends(), d.GetSystemRuntimeAuxReturns(),
+                           d.GetSystemRuntimeVCA(), d.GetSystemRuntimePOP(), d.GetSystemRuntimeMuteGroup(),
+                           d.GetSystemRuntimeTalkGroup()};
+    const int maximum[] = {d.GetSystemMaxInputs(), d.GetSystemMaxMatrix(), d.GetSystemMaxFX(), d.GetSystemMaxGEQ(),
+                           d.GetSystemMaxAuxSends(), d.GetSystemMaxAuxReturns(), d.GetSystemMaxVCA(),
+                           d.GetSystemMaxPOP(), d.GetSystemMaxMuteGroup(), d.GetSystemMaxTalkGroup()};
+    const int expected[] = {144, 24, 24, 8, 72, 24, 10, 6, 8, 4};
+    for (size_t i = 0; i < 10; ++i)
+    {
+        EXPECT_EQ(runtime[i], expected[i]) << "runtime capacity " << i;
+        EXPECT_EQ(maximum[i], expected[i]) << "maximum capacity " << i;
+    }
+}
+
+TEST_F(MainConsoleScreen, TheDiagnosticsPageIsAlwaysAbsentAndSaysSo)
+{
+    EXPECT_EQ(screen->m_pDiagnosticsView, nullptr);
+    EXPECT_NE(Start().stdoutText.find(" diagnostics object exception \nUnknown Type\n"), std::string::npos)
+        << Start().stdoutText;
+}
+
+TEST_F(MainConsoleScreen, StartUpWritesFillTheStoreAndSendNothing)
+{
+    EXPECT_TRUE(Start().queuedAtStart.empty()) << Start().queuedAtStart.size() << " changes were queued at start-up";
+    for (int fx = 0; fx < 24; ++fx)
+    {
+        int type = 0;
+        m_cbaConsoleData->GetPPC(enPPCIntegerMessage, enVirtualInternalFX, fx, 0, type);
+        EXPECT_EQ(type, -1) << "FX rack " << fx;
+    }
+    for (int input : {0, 27, 55})
+    {
+        float fader = 0;
+        m_cbaConsoleData->GetPPC(enPPCFaderMessage, enVirtualMicInputs, input, 0, fader);
+        EXPECT_FLOAT_EQ(fader, 0.5f) << "input " << input;
+    }
+    // The store is live from then on: the next write is queued for the console.
+    EXPECT_FALSE(m_cbaConsoleData->IsWritingLocally());
+    m_cbaConsoleData->SetPPC(enPPCIntegerMessage, enVirtualInternalFX, 3, 0, 5, false, false);
+    EXPECT_EQ(testsupport::DrainQueuedChanges(*m_cbaConsoleData).size(), 1u);
+}
+
+TEST_F(MainConsoleScreen, ChildrenLieInPlacingOrderWithTheTopBarControlsBetweenTheButtons)
+{
+    std::vector<CWnd*> order;
+    for (int i = 0; i < screen->GetChildCount(); ++i)
+        order.push_back(screen->GetChild(i));
+    auto at = [&](CWnd* w) { return std::find(order.begin(), order.end(), w) - order.begin(); };
+    ASSERT_NE(screen->m_pChannelView, nullptr);
+    EXPECT_EQ(order.front(), screen->m_pChannelView);
+    EXPECT_EQ(screen->m_pChannelView->GetWindowText(), "chanview");
+    const auto home = at(screen->m_pbbHomeButton), diagnostics = at(screen->m_pbbDiagnosticsButton);
+    ASSERT_LT(home, diagnostics);
+    std::vector<long> between;
+    for (auto i = home + 1; i < diagnostics; ++i)
+        between.push_back(order[static_cast<size_t>(i)]->GetResourceID());
+    EXPECT_EQ(between, (std::vector<long>{7800, 7801, 7802, 7803, 7804, 7805, 7806}));
+    for (long id = 7800; id <= 7806; ++id)
+        EXPECT_NE(screen->GetDynamicResource(id), nullptr) << id;
+    // Menus, then the scroll bars and message boxes, and the lock and Taddo pages above everything.
+    EXPECT_LT(at(screen->m_pmenuTopLevel), at(screen->m_pVScrollBar));
+    EXPECT_LT(at(screen->m_pVScrollBar), at(screen->m_pmsgBox));
+    EXPECT_EQ(screen->m_pVScrollBar->GetWindowRect().left, 1024);
+    EXPECT_EQ(screen->m_pdlgEQView->GetWindowRect().left, 20);
+    EXPECT_EQ(screen->m_pdlgEQView->GetWindowRect().top, 30);
+    // A page whose class is not part of the program is absent, and nothing was placed for it.
+    for (CWnd* w : order)
+        EXPECT_NE(w, nullptr);
+}
+
+TEST_F(MainConsoleScreen, TheMenuTreeHoldsItsItemsInOrder)
+{
+    // The first frame takes "Debug" and "Safe Exit" away again while their switches are off.
+    const std::string top = Dump(screen->m_pmenuTopLevel);
+    const std::string expected = "Default|0|6501|-|1004\n"
+                                 "Files|1|6499|line|1005\n"
+                                 "Input Channels|16|6501|line|1006|sub\n"
+                                 "Mix & Outputs|50|6511|-|1007|sub\n"
+                                 "Population Groups|87|6494|-|1008|sub\n"
+                                 "Rack Units|89|6510|line|1009|sub\n"
+                                 "Automation|11|6493|line|1036|sub\n"
+                                 "Preset Manager|101|6493|line|1037\n"
+                                 "Monitors|64|6506|line|1011\n"
+                                 "Assignable Controls|97|6509|line|-1\n"
+                                 "Patching|104|6502|line|1032\n"
+                                 "Overview|125|6496|line|1038\n"
+                                 "Console Overview|124|6496|line|1042\n"
+                                 "Preferences|14|6509|line|1012|sub\n"
+                                 "Lock|106|6505|-|1013\n";
+    EXPECT_EQ(top.substr(0, expected.size()), expected);
+    EXPECT_EQ(Dump(screen->m_pmenuOutput), "Output Sheet|50|6508|line|1017\n"
+                                           "Aux Returns|52|6495|-|1018|sub\n"
+                                           "Aux Sends|51|6495|-|1018|sub\n"
+                                           "Matrix|47|6495|-|1018|sub\n"
+                                           "Master Outputs|60|6511|-|1023|sub\n");
+    EXPECT_EQ(Dump(screen->m_pMenuPreferences), "General|14|6508|-|-1\n"
+                                                "Admin|107|6504|line|1003\n"
+                                                "Upgrade|108|6504|line|1040|sub\n");
+    EXPECT_TRUE(screen->m_pMenuPreferences->GetMenuItemDisabled(2));
+    EXPECT_EQ(screen->m_pmenuInput->GetNumberOfMenuItems(), 19);
+    EXPECT_EQ(std::string(screen->m_pmenuInput->m_aItems[18].c_str()), "137-144");
+    EXPECT_EQ(screen->m_pMenuDebug->GetNumberOfMenuItems(), 18);
+    EXPECT_EQ(screen->m_pmenuLNZAuxSendsSub[1]->GetItemID(3), 12);
+    EXPECT_EQ(std::string(screen->m_pmenuLNZAuxSendsSub[1]->m_aItems[3].c_str()), "Aux Sends 12");
+    // The copy and paste menus are filled but hidden; their contribution items are disabled.
+    EXPECT_FALSE(screen->m_pmenuCopyCutPaste->IsVisible());
+    EXPECT_TRUE(screen->m_pmenuCopyCutPaste->GetMenuItemDisabled(3));
+    EXPECT_TRUE(screen->m_pmenuCopyCutPaste2->GetMenuItemDisabled(2));
+    EXPECT_FALSE(screen->m_pmenuTopLevel->IsVisible());
+
+    // A frame removes the hidden items while their switches are off, and brings them back when on.
+    screen->OnUpdateControlWithGlobalData();
+    EXPECT_EQ(screen->m_pmenuTopLevel->GetNumberOfMenuItems(), 15);
+    CGlobalDataSingleton::Instance().m_bDebugMenuEnabled = true;
+    screen->OnUpdateControlWithGlobalData();
+    CGlobalDataSingleton::Instance().m_bDebugMenuEnabled = false;
+    EXPECT_EQ(screen->m_pmenuTopLevel->GetItemID(15), 110);
+    screen->OnUpdateControlWithGlobalData();
+    EXPECT_EQ(screen->m_pmenuTopLevel->GetNumberOfMenuItems(), 15);
+}
+
+TEST_F(MainConsoleScreen, MenuChoicesKeepTheirHistory)
+{
+    struct Case
+    {
+        std::vector<int> choices;
+        int backs;
+        int then;
+        std::vector<int> history;
+        int position;
+    };
+    const Case cases[] = {
+        // Back from 50 to 16, then a new choice replaces what lay ahead.
+        {{16, 50}, 1, 101, {0, 16, 101}, 2},
+        // Lock is never recorded.
+        {{106, 106}, 0, -1, {0}, 0},
+        // Preferences records the preferences page it shows.
+        {{14}, 0, -1, {0, 115}, 1},
+        // Options the screen does not know are recorded and do nothing else.
+        {{127, -4}, 0, -1, {0, 127, -4}, 2},
+    };
+    for (const Case& c : cases)
+    {
+        // A fresh history: the home choice, as at start-up.
+        while (screen->GetHistoryPosition() > 0)
+            screen->OnClickedReverse();
+        screen->OnSelectedMenuOption(0);
+        const size_t base = screen->GetHistory().size() - 1;
+        for (int choice : c.choices)
+            screen->OnSelectedMenuOption(choice);
+        for (int i = 0; i < c.backs; ++i)
+            screen->OnClickedReverse();
+        if (c.then != -1)
+            screen->OnSelectedMenuOption(c.then);
+        const std::vector<int> tail(screen->GetHistory().begin() + static_cast<long>(base), screen->GetHistory().end());
+        EXPECT_EQ(tail, c.history);
+        EXPECT_EQ(screen->GetHistoryPosition() - static_cast<int>(base), c.position);
+    }
+}
+
+TEST_F(MainConsoleScreen, DialingPressesTheKeyPadKeysOnTheGUIBay)
+{
+    testsupport::DrainQueuedChanges(*m_cbaConsoleData);
+    screen->DialOnKeyPad('i', 7, 0);
+    std::vector<int> pressed;
+    for (const testsupport::QueuedChange& c : testsupport::DrainQueuedChanges(*m_cbaConsoleData))
+    {
+        EXPECT_EQ(c.type, enPPCSwitchMessage);
+        EXPECT_EQ(c.pathType, enVX4InputBayDetailArea);
+        EXPECT_EQ(c.path, 0);
+        if (c.value == 1)
+            pressed.push_back(c.parameter);
+    }
+    EXPECT_EQ(pressed, (std::vector<int>{101, 82, 91, 91, 98, 101}));
+    // A bay the console does not have presses the keys of bay 0.
+    screen->DialOnKeyPad('x', 123, 5);
+    const auto changes = testsupport::DrainQueuedChanges(*m_cbaConsoleData);
+    ASSERT_EQ(changes.size(), 12u);
+    EXPECT_EQ(changes[2].parameter, 85);
+    EXPECT_EQ(changes[4].parameter, 92);
+    for (const auto& c : changes)
+        EXPECT_EQ(c.path, 0);
+}
+
+TEST_F(MainConsoleScreen, AFrameRunsItsDutiesInOrderOnTheirPeriods)
+{
+    std::vector<std::string> trace;
+    CMainDigitalConsoleScreen::st_fnDutyTrace = [&](char const* duty) { trace.push_back(duty); };
+    int drops = 0;
+    CMainDigitalConsoleScreen::st_fnDropCaches = [&] { ++drops; };
+    // Far enough on that every period has passed.
+    g_llNow += 700000000;
+    screen->OnUpdateControlWithGlobalData();
+    std::vector<std::string> names;
+    for (const std::string& t : trace)
+        if (names.empty() || names.back() != t)
+            names.push_back(t);
+    const std::vector<std::string> expected = {"hand-over",   "disk events",  "pending error", "diagnostics",
+                                               "forced exit", "image cache",  "preset client", "fired notes",
+                                               "lock page",   "menu updates", "drop caches",   "fast-screen buttons",
+                                               "menu button", "children"};
+    EXPECT_EQ(names, expected);
+    EXPECT_EQ(drops, 1);
+    // 100 ms later only the every-frame duties run.
+    trace.clear();
+    g_llNow += 100000;
+    screen->OnUpdateControlWithGlobalData();
+    for (const char* periodic : {"diagnostics", "forced exit", "drop caches"})
+        EXPECT_EQ(std::count(trace.begin(), trace.end(), periodic), 0) << periodic;
+    EXPECT_EQ(drops, 1);
+}
+
+TEST_F(MainConsoleScreen, WorkHandedOverByAnotherThreadRunsInTheNextFrame)
+{
+    int ran = 0;
+    std::thread([&] { GetMainScreenHandOver().Post([&] { ++ran; }); }).join();
+    EXPECT_EQ(ran, 0);
+    screen->OnUpdateControlWithGlobalData();
+    EXPECT_EQ(ran, 1);
+}
+
+TEST_F(MainConsoleScreen, TheForcedExitMarkerEndsTheProgramWithStatusTwo)
+{
+    int status = -1;
+    ASSERT_FALSE(ProgramExitRequested(&status));
+    const std::string marker = CMainDigitalConsoleScreen::st_strForcedExitMarker;
+    std::ofstream(marker) << "";
+    g_llNow += 1000000;
+    screen->OnUpdateControlWithGlobalData();
+    EXPECT_FALSE(ProgramExitRequested(&status));
+    // Looked for only after more than five seconds since the last look.
+    g_llNow += 5000001;
+    screen->OnUpdateControlWithGlobalData();
+    std::filesystem::remove(marker);
+    EXPECT_TRUE(ProgramExitRequested(&status));
+    EXPECT_EQ(status, 2);
+}
+
+}  // namespace
