@@ -9,6 +9,8 @@
 // null; every use tests them.
 
 #include "MainScreenInterface.h"
+#include "StatusBarInterface.h"
+#include "StatusInfo.h"
 #include "StdStr.h"
 #include "Wnd.h"
 
@@ -62,7 +64,7 @@ void InstallMainConsoleScreen();
 
 
 
-class CMainDigitalConsoleScreen : public CWnd, public IMainConsoleScreen
+class CMainDigitalConsoleScreen : public CWnd, public CStatusBarInterface, public IMainConsoleScreen
 {
 public:
     // The console's layout block id of the main screen's own controls.
@@ -118,6 +120,7 @@ public:
     bool HandleHomeButton();
     void HandleFastScreenButtons();
     void HandleDropCaches();
+    void HandleStatusBar();
 
     // Test seams: the monotonic clock of the periods (microseconds), the trace of the frame's duties
     // by name, and the command that drops the system's file caches (run without a shell).
@@ -249,6 +252,8 @@ public:
     CStdStr<char> m_strPendingError;
     bool m_bCacheCleared = false;
     CStdStr<char> m_strFiredNotes;
+    // The status record shown by the status bar.
+    CStatusInfo m_oStatusInfo;
 
 private:
     void CreatePages();

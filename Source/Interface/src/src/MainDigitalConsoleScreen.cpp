@@ -424,6 +424,7 @@ void CMainDigitalConsoleScreen::OnInitDynamicResources()
         record.SetColourParameter2(0xFF000000ul);
         GetGlobalResourceList()->Add(record);
     }
+    AddNRTResources(kParentID);
     CGlobalDataSingleton::Instance().m_bSceneCrossfadeActive = false;
     if (m_pXfadeControl)
     {

@@ -5,6 +5,7 @@
 #include "AssignableControlDialog.h"
 #include "AutomationManager.h"
 #include "AutomationPresetManager.h"
+#include "FilingSystemManager.h"
 #include "BMAContainer.h"
 #include "BitmapButton.h"
 #include "DC.h"
@@ -155,6 +156,9 @@ bool CMainDigitalConsoleScreen::OnUpdateControlWithGlobalData()
         m_pAutomationManager->GetCurrentFiredNotes(m_strFiredNotes, true);
     }
 
+    Trace("status bar");
+    HandleStatusBar();
+
     if (g_vptGlobalGUIPathType == 1 && g_nGlobalGUIBayNumber >= 3)
         m_nOverallDiagnosticState = 0;
 
@@ -199,6 +203,23 @@ bool CMainDigitalConsoleScreen::OnUpdateControlWithGlobalData()
 
     Trace("children");
     return CWnd::OnUpdateControlWithGlobalData();
+}
+
+void CMainDigitalConsoleScreen::HandleStatusBar()
+{
+    auto visible = [](CWnd* page) { return page && page->IsVisible(); };
+    CSafeStatusBarInfoInterface* client = m_pPresetManager;
+    if (visible(m_pGeneralEventView) || visible(m_pShowEditorView) || visible(m_pAutomationControlGroupsView))
+        client = m_pAutomationManager;
+    else if (m_pPresetManager && visible(m_pPresetManagerView))
+        client = m_pPresetManager;
+    else if (visible(m_pPerformancesView))
+        client = m_pFilingManager;
+    if (client)
+        m_oStatusInfo = client->GetStatusInfo();
+    const bool show = visible(m_pGeneralEventView) || visible(m_pShowEditorView) || visible(m_pPerformancesView) ||
+                      visible(m_pPresetManagerView) || visible(m_pAutomationControlGroupsView);
+    UpdateNRTStatusBar(this, show, m_oStatusInfo);
 }
 
 void CMainDigitalConsoleScreen::HandleDropCaches()

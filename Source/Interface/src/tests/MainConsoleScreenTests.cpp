@@ -13,6 +13,7 @@
 #include "MainScreenHandOver.h"
 #include "MainDigitalConsoleScreen.h"
 #include "Menu.h"
+#include "Meters.h"
 #include "RenderLoop.h"
 #include "RenderLoopGlobals.h"
 #include "RenderTestHarness.h"
@@ -214,7 +215,7 @@ TEST_F(MainConsoleScreen, ChildrenLieInPlacingOrderWithTheTopBarControlsBetweenT
     std::vector<long> between;
     for (auto i = home + 1; i < diagnostics; ++i)
         between.push_back(order[static_cast<size_t>(i)]->GetResourceID());
-    EXPECT_EQ(between, (std::vector<long>{7800, 7801, 7802, 7803, 7804, 7805, 7806}));
+    EXPECT_EQ(between, (std::vector<long>{7800, 7801, 7802, 7803, 7804, 7805, 7806, 15712}));
     for (long id = 7800; id <= 7806; ++id)
         EXPECT_NE(screen->GetDynamicResource(id), nullptr) << id;
     // Menus, then the scroll bars and message boxes, and the lock and Taddo pages above everything.
@@ -357,7 +358,7 @@ TEST_F(MainConsoleScreen, AFrameRunsItsDutiesInOrderOnTheirPeriods)
             names.push_back(t);
     const std::vector<std::string> expected = {"hand-over",   "disk events",  "pending error", "diagnostics",
                                                "forced exit", "image cache",  "preset client", "fired notes",
-                                               "lock page",   "menu updates", "drop caches",   "fast-screen buttons",
+                                               "status bar",  "lock page",   "menu updates", "drop caches",   "fast-screen buttons",
                                                "menu button", "children"};
     EXPECT_EQ(names, expected);
     EXPECT_EQ(drops, 1);
@@ -377,6 +378,31 @@ TEST_F(MainConsoleScreen, WorkHandedOverByAnotherThreadRunsInTheNextFrame)
     EXPECT_EQ(ran, 0);
     screen->OnUpdateControlWithGlobalData();
     EXPECT_EQ(ran, 1);
+}
+
+TEST_F(MainConsoleScreen, TheStatusBarIsHiddenOnTheHomePageAndTakesTheRecordAsItStands)
+{
+    screen->OnSelectedMenuOption(0);
+    screen->OnUpdateControlWithGlobalData();
+    auto* bar = dynamic_cast<CNRTStatusBarControl*>(screen->GetDynamicResource(15712));
+    ASSERT_NE(bar, nullptr);
+    EXPECT_FALSE(bar->IsVisible());
+    EXPECT_EQ(bar->GetWindowRect().left, 5);
+    EXPECT_EQ(bar->GetWindowRect().top, 737);
+
+    CStatusInfo info;
+    info.m_strStatusRequestText = "Load show";
+    info.m_strStatusRequestText2 = "";
+    info.m_strProgressText = "Done";
+    info.m_fProgressPercentDone = 150.0f;
+    screen->UpdateNRTStatusBar(screen, true, info);
+    EXPECT_TRUE(bar->IsVisible());
+    EXPECT_EQ(bar->m_strStatus, "Load show");
+    EXPECT_EQ(bar->m_strProgressLabel, "Done");
+    EXPECT_FLOAT_EQ(bar->m_fPercentage, 150.0f);
+    // Without an owner nothing happens.
+    screen->UpdateNRTStatusBar(nullptr, false, info);
+    EXPECT_TRUE(bar->IsVisible());
 }
 
 TEST_F(MainConsoleScreen, TheForcedExitMarkerEndsTheProgramWithStatusTwo)
