@@ -114,6 +114,14 @@ public:
     void OnClickedTapTempo();
     void OpenStoreDialog();
 
+    // Upgrades: the menu and prompt from the upgrade list (no frame duty runs it), and the check
+    // and hand-over of the package at an index of the list.
+    void HandleUpgrades();
+    void OnSelectedUpgrade(int index);
+    // Where a chosen package is copied before its check, and the updater's marker file.
+    static std::string st_strUpgradeFolder;
+    static std::string st_strUpdaterMarker;
+
     // Per-frame duties.
     void CheckForAutomationError();
     void HandleImageCache();
@@ -127,7 +135,7 @@ public:
     static int64_t (*st_pfnNowMicros)();
     static std::function<void(char const*)> st_fnDutyTrace;
     static std::function<void()> st_fnDropCaches;
-    // The forced-exit marker file (the console's "/var/peltogeddon").
+    // The forced-exit marker file (empty: the console's "/var/peltogeddon" under the desktop prefix).
     static std::string st_strForcedExitMarker;
 
     // Navigation history (read by tests and the back and forward buttons).

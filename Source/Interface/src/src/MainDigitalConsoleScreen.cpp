@@ -37,6 +37,7 @@
 #include "ScrollBar.h"
 #include "SerialPort.h"
 #include "USBStorageMonitor.h"
+#include "UpgradeMonitors.h"
 
 #include <cstdio>
 #include <exception>
@@ -151,7 +152,9 @@ CMainDigitalConsoleScreen::CMainDigitalConsoleScreen(CRect const& rect, CWnd*) :
     InitialiseDiagnostics(true);
 
     m_pUSBStorageMonitor = CUSBStorageMonitor::GetInstance();
-    if (!m_pUSBStorageMonitor)
+    if (m_pUSBStorageMonitor)
+        m_pUSBStorageMonitor->AddEntity(GetUpgradeDirectoryMonitor());
+    else
         std::fprintf(stderr, "Failed to create USB storage monitor\n");
 
     m_pHScrollBar->m_bHorizontal = true;
@@ -305,6 +308,7 @@ CMainDigitalConsoleScreen::~CMainDigitalConsoleScreen()
 {
     if (m_pUSBStorageMonitor)
     {
+        m_pUSBStorageMonitor->RemoveEntity(GetUpgradeDirectoryMonitor());
         CUSBStorageMonitor::FreeInstance(m_pUSBStorageMonitor);
         m_pUSBStorageMonitor = nullptr;
     }

@@ -18,6 +18,7 @@
 #include "MainScreenHandOver.h"
 #include "MainScreenLinks.h"
 #include "Menu.h"
+#include "PathPrefix.h"
 #include "QueryDialogs.h"
 #include "RenderLoopGlobals.h"
 #include "Shaders.h"
@@ -74,7 +75,7 @@ int ReadInt(tagenPPCMessageType type, tagenVirtualPathType pathType, int path, i
 int64_t (*CMainDigitalConsoleScreen::st_pfnNowMicros)() = &MonotonicMicros;
 std::function<void(char const*)> CMainDigitalConsoleScreen::st_fnDutyTrace;
 std::function<void()> CMainDigitalConsoleScreen::st_fnDropCaches = &DropSystemCaches;
-std::string CMainDigitalConsoleScreen::st_strForcedExitMarker = "/var/peltogeddon";
+std::string CMainDigitalConsoleScreen::st_strForcedExitMarker;
 
 void CMainDigitalConsoleScreen::Trace(char const* duty) const
 {
@@ -127,7 +128,9 @@ bool CMainDigitalConsoleScreen::OnUpdateControlWithGlobalData()
     if (now - m_llForcedExitCheck > 5000000)
     {
         Trace("forced exit");
-        const int fd = ::open(st_strForcedExitMarker.c_str(), O_RDONLY | O_CLOEXEC);
+        const std::string marker =
+            st_strForcedExitMarker.empty() ? MapConsolePath("//var//peltogeddon") : st_strForcedExitMarker;
+        const int fd = ::open(marker.c_str(), O_RDONLY | O_CLOEXEC);
         if (fd >= 0)
         {
             ::close(fd);

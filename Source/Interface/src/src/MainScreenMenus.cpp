@@ -12,7 +12,10 @@
 #include "EditStringDialog.h"
 #include "GlobalData.h"
 #include "Menu.h"
+#include "PathPrefix.h"
 #include "QueryDialogs.h"
+#include "RenderLoopGlobals.h"
+#include "UpgradeMonitors.h"
 
 #include <cstdio>
 #include <cstring>
@@ -527,7 +530,9 @@ bool CMainDigitalConsoleScreen::OnNotifyParent(CWnd* child, unsigned code, long 
                 return true;
             }
         const int n = static_cast<int>(wParam);
-        if (child == m_pmenuLNZAuxSendsTop)
+        if (child == m_pMenuUpgrades)
+            OnSelectedUpgrade(n);
+        else if (child == m_pmenuLNZAuxSendsTop)
             DialOnKeyPad('s', 8 * n - 303, bay);
         else if (child == m_pmenuLNZMatrixTop)
             DialOnKeyPad('x', 8 * n - 375, bay);
@@ -572,4 +577,93 @@ void CMainDigitalConsoleScreen::OpenStoreDialog()
         m_pdlgStoreScene->SetVisible(true);
         m_pdlgStoreScene->SetFocus(true);
     }
+}
+
+std::string CMainDigitalConsoleScreen::st_strUpgradeFolder;
+std::string CMainDigitalConsoleScreen::st_strUpdaterMarker;
+
+void CMainDigitalConsoleScreen::HandleUpgrades()
+{
+    CGlobalData& d = CGlobalDataSingleton::Instance();
+    CMutexLocker lock(g_mutCurrentUpdateSync);
+    const int count = g_astrUpgradeFileList.GetSize();
+    if (d.m_bUpgradeDirectoryPresent && count > 0)
+    {
+        m_pMenuPreferences->SetMenuItemDisabled(2, false);
+        m_pMenuUpgrades->RemoveAllItems();
+        for (int i = 0; i < count; ++i)
+            m_pMenuUpgrades->AddItem(g_astrUpgradeFileList[i], i, nullptr, -1, false, "", -1);
+        if (d.m_bUpgradePromptPending && m_pmsgQueryMessageBox)
+        {
+            d.m_bUpgradePromptPending = false;
+            for (int line = 0; line < 4; ++line)
+                m_pmsgQueryMessageBox->SetMessageBoxText("", line);
+            if (count == 1)
+            {
+                m_pmsgQueryMessageBox->RemoveCancelButton(false);
+                m_pmsgQueryMessageBox->SetMessageBoxText("Run upgrade Utility?", 0);
+            }
+            else
+            {
+                m_pmsgQueryMessageBox->RemoveCancelButton(true);
+                m_pmsgQueryMessageBox->SetMessageBoxText("Multiple upgrade files found.", 0);
+                m_pmsgQueryMessageBox->SetMessageBoxText("Select the required upgrade file", 1);
+                m_pmsgQueryMessageBox->SetMessageBoxText("from the Preferences>Upgrade menu.", 2);
+            }
+            m_pmsgQueryMessageBox->SetDialogFunction(1);
+            m_pmsgQueryMessageBox->CentreDialog();
+            m_pmsgQueryMessageBox->DoModal();
+            m_pmsgQueryMessageBox->SetFocus(true);
+        }
+    }
+    else
+    {
+        m_pMenuPreferences->SetMenuItemDisabled(2, true);
+        m_pMenuUpgrades->RemoveAllItems();
+    }
+}
+
+void CMainDigitalConsoleScreen::OnSelectedUpgrade(int index)
+{
+    std::printf("Select upgrade");
+    bool handedOver = false;
+    std::string package, copy;
+    {
+        CMutexLocker lock(g_mutCurrentUpdateSync);
+        if (index < 0 || index >= g_astrUpgradeFileList.GetSize())
+            std::printf("Invalid option");
+        else
+        {
+            std::printf("valid option");
+            package = g_astrUpgradeFileList[index].c_str();
+            const std::string folder =
+                st_strUpgradeFolder.empty() ? MapConsolePath("//var//upgrades") : st_strUpgradeFolder;
+            const std::string marker =
+                st_strUpdaterMarker.empty() ? MapConsolePath("//var//runupdater") : st_strUpdaterMarker;
+            switch (CheckAndHandOverUpgrade(package, marker, folder, &copy))
+            {
+            case EUpgradeOutcome::HandedOver: handedOver = true; break;
+            case EUpgradeOutcome::ChecksumFailed:
+                if (m_pmsgQueryMessageBox)
+                {
+                    for (int line = 0; line < 4; ++line)
+                        m_pmsgQueryMessageBox->SetMessageBoxText("", line);
+                    m_pmsgQueryMessageBox->RemoveCancelButton(true);
+                    m_pmsgQueryMessageBox->SetMessageBoxText("MD5 Checksum Error on Upgrade file", 0);
+                    m_pmsgQueryMessageBox->SetMessageBoxText("Check the downloaded file is not corrupt", 1);
+                    m_pmsgQueryMessageBox->SetDialogFunction(99);
+                    m_pmsgQueryMessageBox->CentreDialog();
+                    m_pmsgQueryMessageBox->DoModal();
+                    m_pmsgQueryMessageBox->SetFocus(true);
+                }
+                break;
+            default: break;
+            }
+        }
+    }
+    if (handedOver)
+        std::printf(" menu = %d, item is %s", index, package.c_str());
+    else
+        std::printf("not performing command");
+    std::fflush(stdout);
 }

@@ -13,6 +13,7 @@
 #include "MainScreenHandOver.h"
 #include "MainDigitalConsoleScreen.h"
 #include "Menu.h"
+#include "QueryDialogs.h"
 #include "Meters.h"
 #include "RenderLoop.h"
 #include "RenderLoopGlobals.h"
@@ -82,6 +83,8 @@ Started& Start()
     std::filesystem::current_path(PELTOSET_DATA_DIR);
     CMainDigitalConsoleScreen::st_pfnNowMicros = &TestNow;
     CMainDigitalConsoleScreen::st_strForcedExitMarker = (s.folder / "peltogeddon").string();
+    CMainDigitalConsoleScreen::st_strUpdaterMarker = (s.folder / "runupdater").string();
+    CMainDigitalConsoleScreen::st_strUpgradeFolder = (s.folder / "upgrades").string();
     InstallMainConsoleScreen();
 
     const std::filesystem::path captured = s.folder / "stdout.txt";
@@ -403,6 +406,40 @@ TEST_F(MainConsoleScreen, TheStatusBarIsHiddenOnTheHomePageAndTakesTheRecordAsIt
     // Without an owner nothing happens.
     screen->UpdateNRTStatusBar(nullptr, false, info);
     EXPECT_TRUE(bar->IsVisible());
+}
+
+TEST_F(MainConsoleScreen, UpgradesFollowTheListWhenOffered)
+{
+    CGlobalData& d = CGlobalDataSingleton::Instance();
+    {
+        CMutexLocker lock(g_mutCurrentUpdateSync);
+        g_astrUpgradeFileList.RemoveAll();
+        g_astrUpgradeFileList.Add("/media/stick/VX4Upgrades/lnz.tar");
+        d.m_bUpgradeDirectoryPresent = true;
+        d.m_bUpgradePromptPending = true;
+    }
+    screen->HandleUpgrades();
+    EXPECT_FALSE(screen->m_pMenuPreferences->GetMenuItemDisabled(2));
+    ASSERT_EQ(screen->m_pMenuUpgrades->GetNumberOfMenuItems(), 1);
+    EXPECT_EQ(screen->m_pMenuUpgrades->GetItemID(0), 0);
+    EXPECT_TRUE(screen->m_pmsgQueryMessageBox->IsVisible());
+    EXPECT_FALSE(d.m_bUpgradePromptPending);
+    screen->m_pmsgQueryMessageBox->SetVisible(false);
+    screen->m_pmsgQueryMessageBox->SetFocus(false);
+
+    // An index outside the list hands nothing over; a package that is not there fails its check.
+    const std::string marker = CMainDigitalConsoleScreen::st_strUpdaterMarker;
+    screen->OnSelectedUpgrade(1);
+    screen->OnSelectedUpgrade(0);
+    EXPECT_FALSE(std::filesystem::exists(marker));
+
+    {
+        CMutexLocker lock(g_mutCurrentUpdateSync);
+        g_astrUpgradeFileList.RemoveAll();
+    }
+    screen->HandleUpgrades();
+    EXPECT_TRUE(screen->m_pMenuPreferences->GetMenuItemDisabled(2));
+    EXPECT_EQ(screen->m_pMenuUpgrades->GetNumberOfMenuItems(), 0);
 }
 
 TEST_F(MainConsoleScreen, TheForcedExitMarkerEndsTheProgramWithStatusTwo)
