@@ -8,6 +8,7 @@
 // Pages whose class is not part of the program (or whose view id the factory does not know) stay
 // null; every use tests them.
 
+#include "CopyTemplates.h"
 #include "MainScreenInterface.h"
 #include "StatusBarInterface.h"
 #include "StatusInfo.h"
@@ -260,6 +261,10 @@ public:
     CStdStr<char> m_strPendingError;
     bool m_bCacheCleared = false;
     CStdStr<char> m_strFiredNotes;
+    // The copy and preset templates (the clipboard of section copy and paste).
+    CCopyTemplates m_oTemplates;
+    void InitialiseCopyTemplates() { m_oTemplates.Fill(); }
+    void InitialisePresetHelperArrays() { m_oTemplates.Register(m_GlobalPPCHelper); }
     // The status record shown by the status bar.
     CStatusInfo m_oStatusInfo;
 

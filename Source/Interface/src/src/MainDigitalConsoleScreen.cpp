@@ -585,6 +585,9 @@ void CMainDigitalConsoleScreen::OnInit()
 
     store->SetWriteLocally(false);
 
+    InitialiseCopyTemplates();
+    InitialisePresetHelperArrays();
+
     m_pmenuCopyCutPaste->AddItem("Paste", 1);
     m_pmenuCopyCutPaste->AddItem("Paste To All", 2);
     m_pmenuCopyCutPaste->AddItem("Paste All Sections", 4);

@@ -198,6 +198,10 @@ TEST_F(MainConsoleScreen, StartUpWritesFillTheStoreAndSendNothing)
         m_cbaConsoleData->GetPPC(enPPCFaderMessage, enVirtualMicInputs, input, 0, fader);
         EXPECT_FLOAT_EQ(fader, 0.5f) << "input " << input;
     }
+    // The templates are filled and registered once the store is live.
+    EXPECT_EQ(screen->m_oTemplates.GetTotalEntries(), 56164);
+    CPPCArray safes;
+    EXPECT_TRUE(m_GlobalPPCHelper.GetArray(CPPCArrayHelper::enPresetHardwareSafes, enVirtualMicInputs, safes));
     // The store is live from then on: the next write is queued for the console.
     EXPECT_FALSE(m_cbaConsoleData->IsWritingLocally());
     m_cbaConsoleData->SetPPC(enPPCIntegerMessage, enVirtualInternalFX, 3, 0, 5, false, false);

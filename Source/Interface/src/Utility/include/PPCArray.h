@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <unordered_map>
+#include <vector>
 
 #include "Array.h"
 #include "PPCPacket.h"
@@ -161,7 +162,7 @@ public:
     static tagPresetType KV2ContextToPresetContext(int context, tagenVirtualPathType pathType);
 
 private:
-    std::unordered_multimap<int, CPPCArray*> m_mapArrays;
+    std::unordered_map<int, std::vector<CPPCArray*>> m_mapArrays;
 };
 
 // The program's registry of template arrays by preset kind and path type; the main console screen

@@ -359,48 +359,48 @@ void CPPCArray::ForceSwitchToValue(int index, int value, int path)
 
 void CPPCArrayHelper::AddArray(tagPresetType presetType, tagenVirtualPathType pathType, CPPCArray* array)
 {
-    m_mapArrays.reserve(m_mapArrays.size() + 1);
-    m_mapArrays.emplace(Key(presetType, pathType), array);
+    // The arrays of one key keep their registration order: every operation visits them in it.
+    m_mapArrays[Key(presetType, pathType)].push_back(array);
 }
 
 bool CPPCArrayHelper::GetArray(tagPresetType presetType, tagenVirtualPathType pathType, CPPCArray& out) const
 {
-    const auto range = m_mapArrays.equal_range(Key(presetType, pathType));
-    if (range.first == range.second)
+    const auto found = m_mapArrays.find(Key(presetType, pathType));
+    if (found == m_mapArrays.end() || found->second.empty())
         return false;
-    for (auto it = range.first; it != range.second; ++it)
-        out += *it->second;
+    for (CPPCArray* array : found->second)
+        out += *array;
     return true;
 }
 
 bool CPPCArrayHelper::RefreshAll(tagPresetType presetType, tagenVirtualPathType pathType, int path)
 {
-    const auto range = m_mapArrays.equal_range(Key(presetType, pathType));
-    if (range.first == range.second)
+    const auto found = m_mapArrays.find(Key(presetType, pathType));
+    if (found == m_mapArrays.end() || found->second.empty())
         return false;
-    for (auto it = range.first; it != range.second; ++it)
-        it->second->RefreshAll(path);
+    for (CPPCArray* array : found->second)
+        array->RefreshAll(path);
     return true;
 }
 
 bool CPPCArrayHelper::ApplyAll(tagPresetType presetType, tagenVirtualPathType pathType, int path)
 {
-    const auto range = m_mapArrays.equal_range(Key(presetType, pathType));
-    if (range.first == range.second)
+    const auto found = m_mapArrays.find(Key(presetType, pathType));
+    if (found == m_mapArrays.end() || found->second.empty())
         return false;
-    for (auto it = range.first; it != range.second; ++it)
-        it->second->ApplyAll(path);
+    for (CPPCArray* array : found->second)
+        array->ApplyAll(path);
     return true;
 }
 
 bool CPPCArrayHelper::ApplyAll(tagPresetType presetType, tagenVirtualPathType pathType, int path,
                                tPPCPacketArray& out)
 {
-    const auto range = m_mapArrays.equal_range(Key(presetType, pathType));
-    if (range.first == range.second)
+    const auto found = m_mapArrays.find(Key(presetType, pathType));
+    if (found == m_mapArrays.end() || found->second.empty())
         return false;
-    for (auto it = range.first; it != range.second; ++it)
-        it->second->ApplyAll(path, out);
+    for (CPPCArray* array : found->second)
+        array->ApplyAll(path, out);
     return true;
 }
 
