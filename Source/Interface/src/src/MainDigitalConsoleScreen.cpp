@@ -31,6 +31,7 @@
 #include "MainScreenLinks.h"
 #include "Menu.h"
 #include "MessageBox.h"
+#include "NetworkIdentity.h"
 #include "PPCPreset.h"
 #include "PathPrefix.h"
 #include "QueryDialogs.h"
@@ -43,17 +44,10 @@
 #include <exception>
 #include <memory>
 
-// The services' end of the message stream, and the folder of the GUI's message log.
-MulticastStream::CIPString k_ipServer("0.0.0.1");
-
 namespace
 {
 
-std::string LogDirectory()
-{
-    std::unique_ptr<char[]> path(AddLogPathPrefix("/gui"));
-    return path ? std::string(path.get()) : std::string("/tmp/gui");
-}
+std::string LogDirectory() { return GUILogDirectory().empty() ? std::string("/tmp/gui") : GUILogDirectory(); }
 
 CWnd* CreateMainScreen() { return new CMainDigitalConsoleScreen(CRect(0, 0, 1024, 768), nullptr); }
 

@@ -5,8 +5,6 @@
 #include "DeferredLogger.h"
 #include "MainScreenLinks.h"
 
-MulticastStream::CIPString k_ipLocal("0.0.0.2");
-
 void CMainScreenHandOver::Post(TWork oWork)
 {
     std::lock_guard<std::mutex> oLock(m_oMutex);

@@ -164,6 +164,9 @@ int main(int argc, char** argv)
                 break;
         }
         delegate.applicationWillTerminate();
+        // The main screen's service clients stop their threads (and the log is flushed) before the
+        // program's statics are taken apart; the GL context is still current here.
+        delete AfxGetMainWindow();
     }
     SetPointerWarpHook(nullptr);
     g_pPointer = nullptr;
