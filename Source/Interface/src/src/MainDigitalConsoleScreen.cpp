@@ -3,6 +3,8 @@
 
 #include "AssignableControlDialog.h"
 #include "AutoStoreSceneDialog.h"
+#include "AutomationControlGroupsView.h"
+#include "GeneralAutomationEventView.h"
 #include "AutomationConsoleManager.h"
 #include "AutomationControlManager.h"
 #include "AutomationManager.h"
@@ -37,6 +39,7 @@
 #include "QueryDialogs.h"
 #include "ScrollBar.h"
 #include "SerialPort.h"
+#include "ShowAutomationPages.h"
 #include "USBStorageMonitor.h"
 #include "UpgradeMonitors.h"
 
@@ -68,6 +71,7 @@ void InstallMainConsoleScreen()
     ControlFactoryCreator::RegisterView(kMainConsoleScreenViewID, &CreateMainScreen);
     InstallDialogViews();
     RegisterInputRoutingPageView();
+    RegisterConsoleEditorView();
 }
 
 CMainDigitalConsoleScreen::CMainDigitalConsoleScreen(CRect const& rect, CWnd*) : CWnd(rect, nullptr)
@@ -121,8 +125,8 @@ CMainDigitalConsoleScreen::CMainDigitalConsoleScreen(CRect const& rect, CWnd*) :
     m_psysMonDlg = new CSystemMonitorDialog;
     m_pdlgAdminPasswordDialog = new CEditStringDialog;
     m_pdlgEQView = new CGEQUnitDialog;
-    // The effects pool, the preset load, preset save and QRT dialogs and the overview pages are
-    // created here once their classes are part of the program; until then they stay null.
+    // The effects pool, the preset load, preset save and QRT dialogs and the output overview page
+    // are created here once their classes are part of the program; until then they stay null.
     m_pXfadeControl = new CCrossFadeGraphControl;
     m_pdlgConsoleInterface = new CConsoleInterfaceLoadDialog;
     m_pdlgConsoleLogging = new CConsoleLoggingDialog;
@@ -132,6 +136,7 @@ CMainDigitalConsoleScreen::CMainDigitalConsoleScreen(CRect const& rect, CWnd*) :
     m_pmsgErrorBox = new CQueryMessageBoxDialog;
     m_pmsgAutomationSafeSceneErrorBox = new CQueryMessageBoxDialog;
     m_pdlgTapTempo = new CTapTempoDialog;
+    m_pVX4InputOverview = new CVX4InputOverview;
     m_pdlgPagingControlsDialog = new CVX4PagingTestDialog;
 
     CreatePages();
@@ -182,8 +187,8 @@ void CMainDigitalConsoleScreen::CreatePages()
     group({{91, &m_pFXNamingView}, {100, &m_pTalkGroupsView}, {97, &m_pScopeSettingsRecallView},
            {98, &m_pScopeSettingsStoreView}},
           " bLOCK 20");
-    // Group 3, the show automation and control groups pages, is created directly once their
-    // classes are part of the program.
+    m_pGeneralEventView = new CGeneralAutomationEventView;
+    m_pAutomationControlGroupsView = new CAutomationControlGroupsView;
     group({{105, &m_pChannelView}, {103, &m_pMixPositionIOView}}, " bLOCK 27");
     group({{106, &m_pAnotherTestHarness}, {107, &m_pGUIInABox}, {108, &m_pFrameRateView}, {109, &m_pLockView},
            {110, &m_pTaddoView}, {111, &m_poptimsedInputView}, {112, &m_pOutputRoutingPageView},
@@ -196,6 +201,9 @@ void CMainDigitalConsoleScreen::CreatePages()
     // The patching page is guarded as well: until its page is part of the program the factory does
     // not know its id, and the editor must still start.
     group({{116, &m_pPatchingView}}, " patching page");
+    m_pShowEditorView = new CShowEditorView(m_GlobalPPCHelper);
+    // The preset manager page is created here, on the main preset library and the template
+    // registry, once its class is part of the program.
     try
     {
         m_pDiagnosticsView = ControlFactoryCreator::CreateView(134);
@@ -283,6 +291,17 @@ void CMainDigitalConsoleScreen::InitialiseNRT(bool enable)
 
     if (m_pdlgConsoleInterface)
         m_pdlgConsoleInterface->SetConsoleInterface(m_pConsoleManager);
+    if (auto* groups = dynamic_cast<CAutomationControlGroupsView*>(m_pAutomationControlGroupsView))
+        groups->SetAutomationManager(m_pAutomationManager);
+    if (auto* editor = dynamic_cast<CShowEditorView*>(m_pShowEditorView))
+        editor->SetAutomationManager(m_pAutomationManager);
+    auto* events = dynamic_cast<CGeneralAutomationEventView*>(m_pGeneralEventView);
+    if (events)
+    {
+        events->SetAutomationManager(m_pAutomationManager);
+        events->SetFilingSystemManager(m_pFilingManager);
+        events->SetStoreSceneDialog(m_pdlgStoreScene);
+    }
 
     if (m_pAutomationManager)
         m_pAutomationManager->StartWorker();
@@ -291,11 +310,16 @@ void CMainDigitalConsoleScreen::InitialiseNRT(bool enable)
     if (m_pFilingManager)
         m_pFilingManager->StartWorker();
 
+    if (auto* overview = dynamic_cast<CVX4InputOverview*>(m_pVX4InputOverview))
+        overview->SetAutomationManager(m_pAutomationManager);
     if (m_pConsoleEditorView)
     {
         long args[2] = {reinterpret_cast<long>(m_pAutomationManager), 0};
         m_pConsoleEditorView->OnNotify(5, args, nullptr);
     }
+    if (m_pAutomationManager)
+        m_pAutomationManager->SetGeneralView(events);
+    // The file manager page becomes the filing client's view once it is part of the program.
 }
 
 CMainDigitalConsoleScreen::~CMainDigitalConsoleScreen()
@@ -312,6 +336,13 @@ CMainDigitalConsoleScreen::~CMainDigitalConsoleScreen()
         m_pFilingManager->SetView(nullptr);
     if (m_pAutomationManager)
         m_pAutomationManager->SetGeneralView(nullptr);
+    if (auto* editor = dynamic_cast<CShowEditorView*>(m_pShowEditorView))
+        editor->SetAutomationManager(nullptr);
+    if (auto* events = dynamic_cast<CGeneralAutomationEventView*>(m_pGeneralEventView))
+    {
+        events->SetAutomationManager(nullptr);
+        events->SetFilingSystemManager(nullptr);
+    }
 
     Delete(m_pDiagnosticsView, "Deleting Diagnostics view");
     std::fprintf(stderr, "Deleting Automation view\n");

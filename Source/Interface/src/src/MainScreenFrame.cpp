@@ -21,6 +21,8 @@
 #include "PathPrefix.h"
 #include "QueryDialogs.h"
 #include "RenderLoopGlobals.h"
+#include "GeneralAutomationEventView.h"
+#include "ShowAutomationPages.h"
 #include "Shaders.h"
 #include "USBStorageMonitor.h"
 
@@ -362,6 +364,19 @@ bool CMainDigitalConsoleScreen::OnNotify(unsigned type, long const* args, long* 
                             static_cast<int>(args[5]));
         else if (args && args[1] == g_lOpenDialogStoreScene)
             OpenStoreDialog();
+        return false;
+    case 8:
+        if (auto* editor = dynamic_cast<CShowEditorView*>(m_pShowEditorView))
+            if (args)
+                editor->InstantiateWithSceneList(*reinterpret_cast<CArray<CStdStr<char>, CStdStr<char>> const*>(args));
+        OnSelectedMenuOption(105);
+        return false;
+    case 13:
+        if (auto* events = dynamic_cast<CGeneralAutomationEventView*>(m_pGeneralEventView))
+        {
+            OnSelectedMenuOption(11);
+            events->OnClickedFilingNew(0);
+        }
         return false;
     case 10:
     {

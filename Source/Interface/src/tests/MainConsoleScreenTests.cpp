@@ -13,6 +13,8 @@
 #include "MainScreenHandOver.h"
 #include "MainDigitalConsoleScreen.h"
 #include "Menu.h"
+#include "MainScreenLinks.h"
+#include "ShowAutomationPages.h"
 #include "QueryDialogs.h"
 #include "Meters.h"
 #include "RenderLoop.h"
@@ -231,7 +233,12 @@ TEST_F(MainConsoleScreen, ChildrenLieInPlacingOrderWithTheTopBarControlsBetweenT
     EXPECT_EQ(screen->m_pVScrollBar->GetWindowRect().left, 1024);
     EXPECT_EQ(screen->m_pdlgEQView->GetWindowRect().left, 20);
     EXPECT_EQ(screen->m_pdlgEQView->GetWindowRect().top, 30);
-    // A page whose class is not part of the program is absent, and nothing was placed for it.
+    // The pages the main screen creates itself are placed; a page whose class is not part of the
+    // program is absent, and nothing was placed for it.
+    EXPECT_LT(at(screen->m_pGeneralEventView), at(screen->m_pAutomationControlGroupsView));
+    EXPECT_LT(at(screen->m_pShowEditorView), at(screen->m_pVX4InputOverview));
+    EXPECT_EQ(screen->m_pShowEditorView->GetWindowRect().left, 0);
+    EXPECT_EQ(screen->m_pPerformancesView, nullptr);
     for (CWnd* w : order)
         EXPECT_NE(w, nullptr);
 }
@@ -444,6 +451,37 @@ TEST_F(MainConsoleScreen, UpgradesFollowTheListWhenOffered)
     screen->HandleUpgrades();
     EXPECT_TRUE(screen->m_pMenuPreferences->GetMenuItemDisabled(2));
     EXPECT_EQ(screen->m_pMenuUpgrades->GetNumberOfMenuItems(), 0);
+}
+
+TEST_F(MainConsoleScreen, NotificationsOpenTheirPagesAndAnswerHandled)
+{
+    CArray<CStdStr<char>, CStdStr<char>> scenes;
+    scenes.Add("1.00");
+    scenes.Add("2.50");
+    EXPECT_FALSE(screen->OnNotify(8, reinterpret_cast<long const*>(&scenes), nullptr));
+    EXPECT_TRUE(screen->m_pShowEditorView->IsVisible());
+    EXPECT_EQ(dynamic_cast<CShowEditorView*>(screen->m_pShowEditorView)->m_astrScenes.GetSize(), 2);
+    EXPECT_EQ(screen->GetHistory().back(), 105);
+
+    EXPECT_FALSE(screen->OnNotify(13, nullptr, nullptr));
+    EXPECT_TRUE(screen->m_pGeneralEventView->IsVisible());
+    EXPECT_FALSE(screen->m_pShowEditorView->IsVisible());
+
+    const long menu[1] = {0};
+    EXPECT_FALSE(screen->OnNotify(g_lMainScreenNotifyMenuOption, menu, nullptr));
+    EXPECT_FALSE(screen->m_pGeneralEventView->IsVisible());
+
+    // An automation error waits for the next frame and then shows in the error box.
+    tAutomationErrorRecord error{0, true, CStdStr<char>("Scene store failed")};
+    EXPECT_FALSE(screen->OnNotify(g_lMainScreenNotifyAutomationError, reinterpret_cast<long const*>(&error), nullptr));
+    EXPECT_FALSE(screen->m_pmsgErrorBox->IsVisible());
+    screen->OnUpdateControlWithGlobalData();
+    EXPECT_TRUE(screen->m_pmsgErrorBox->IsVisible());
+    screen->m_pmsgErrorBox->SetVisible(false);
+    screen->m_pmsgErrorBox->SetFocus(false);
+
+    // Types the screen does not handle are left to others.
+    EXPECT_TRUE(screen->OnNotify(99, nullptr, nullptr));
 }
 
 TEST_F(MainConsoleScreen, TheForcedExitMarkerEndsTheProgramWithStatusTwo)
