@@ -18,6 +18,8 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <mutex>
+#include <string>
 #include <vector>
 
 class CAssignableControlDialog;
@@ -122,6 +124,25 @@ public:
     // Where a chosen package is copied before its check, and the updater's marker file.
     static std::string st_strUpgradeFolder;
     static std::string st_strUpdaterMarker;
+
+    // The main screen's questions and dialogs.
+    virtual void RaiseSafeSceneAutomationMessageBox(bool raise);
+    void OnPositiveResponseFromSafeSceneErrorBox(int);
+    void OnNegativeResponseFromSafeSceneErrorBox(int);
+    void RaisePresetSaveDialog(int presetType, int pathType, int path);
+    void RaisePresetLoadDialog(int presetType, int pathType, int path);
+    void OnPositiveResponseFromDialog(int);
+    void OnPositiveResponseFromAdminDialog(int);
+    void OnPositiveResponseFromStoreSceneDialog(int answer);
+    int GetNowSceneNumber();
+    int GetLastSceneNumber();
+    CStdStr<char> GetNowSceneNumberText();
+    CStdStr<char> GetLastSceneNumberText();
+    static CStdStr<char> SceneNumberToText(unsigned long scene);
+    static int SceneNumberTextToSceneNumber(const CStdStr<char>& text);
+    void DisplayErrorMsg(const CStdStr<char>& text);
+    // The console's shutdown script (empty: the console's own path under the desktop prefix).
+    static std::string st_strShutdownScript;
 
     // Per-frame duties.
     void CheckForAutomationError();
@@ -257,6 +278,8 @@ public:
     // Scalar state.
     int m_nOverallDiagnosticState = 0;
     bool m_bCommsFailed = false;
+    // The pending automation error: written by notification 1, shown by the next frame.
+    std::mutex m_oPendingErrorLock;
     bool m_bErrorPending = false;
     CStdStr<char> m_strPendingError;
     bool m_bCacheCleared = false;

@@ -198,12 +198,10 @@ bool CMainDigitalConsoleScreen::OnUpdateControlWithGlobalData()
     Trace("menu button");
     HandleTheMenuButton();
 
-    if (m_pAutomationManager && m_pmsgAutomationSafeSceneErrorBox &&
-        m_pAutomationManager->GetIsAutomationSafeSceneErrorBoxRaised() && !m_pmsgAutomationSafeSceneErrorBox->IsVisible())
+    if (m_pAutomationManager)
     {
-        m_pmsgAutomationSafeSceneErrorBox->CentreDialog();
-        m_pmsgAutomationSafeSceneErrorBox->DoModal();
-        m_pmsgAutomationSafeSceneErrorBox->SetFocus(true);
+        Trace("safe scene");
+        RaiseSafeSceneAutomationMessageBox(m_pAutomationManager->GetIsAutomationSafeSceneErrorBoxRaised());
     }
 
     Trace("children");
@@ -232,17 +230,6 @@ void CMainDigitalConsoleScreen::HandleDropCaches()
     GetLogger()->LogMessage(1, CDeferredLogger::enDFB, "Dropping caches");
     if (st_fnDropCaches)
         st_fnDropCaches();
-}
-
-void CMainDigitalConsoleScreen::CheckForAutomationError()
-{
-    if (!m_bErrorPending || !m_pmsgErrorBox)
-        return;
-    m_bErrorPending = false;
-    m_pmsgErrorBox->SetMessageBoxText(m_strPendingError, 0);
-    m_pmsgErrorBox->CentreDialog();
-    m_pmsgErrorBox->DoModal();
-    m_pmsgErrorBox->SetFocus(true);
 }
 
 void CMainDigitalConsoleScreen::HandleImageCache()
@@ -349,6 +336,7 @@ bool CMainDigitalConsoleScreen::OnNotify(unsigned type, long const* args, long* 
         auto const* record = reinterpret_cast<tAutomationErrorRecord const*>(args);
         if (!record)
             return false;
+        std::lock_guard<std::mutex> lock(m_oPendingErrorLock);
         m_bErrorPending = record->bError;
         if (record->bError)
             m_strPendingError = record->strText;
@@ -359,7 +347,11 @@ bool CMainDigitalConsoleScreen::OnNotify(unsigned type, long const* args, long* 
             OnSelectedMenuOption(static_cast<int>(args[0]));
         return false;
     case g_lMainScreenNotifyOpenDialog:
-        if (args && args[1] == 2)
+        if (args && args[1] == 0)
+            RaisePresetSaveDialog(static_cast<int>(args[2]), static_cast<int>(args[3]), static_cast<int>(args[4]));
+        else if (args && args[1] == 1)
+            RaisePresetLoadDialog(static_cast<int>(args[2]), static_cast<int>(args[3]), static_cast<int>(args[4]));
+        else if (args && args[1] == 2)
             FireUpGEQDialog(static_cast<int>(args[2]), static_cast<int>(args[3]), static_cast<int>(args[4]),
                             static_cast<int>(args[5]));
         else if (args && args[1] == g_lOpenDialogStoreScene)
@@ -404,14 +396,8 @@ bool CMainDigitalConsoleScreen::OnNotify(unsigned type, long const* args, long* 
         return false;
     case g_lMainScreenNotifyShowError:
     {
-        auto const* record = reinterpret_cast<tMainScreenErrorBoxRecord const*>(args);
-        if (record && m_pmsgErrorBox)
-        {
-            m_pmsgErrorBox->SetMessageBoxText(record->strText, 0);
-            m_pmsgErrorBox->CentreDialog();
-            m_pmsgErrorBox->DoModal();
-            m_pmsgErrorBox->SetFocus(true);
-        }
+        if (auto const* record = reinterpret_cast<tMainScreenErrorBoxRecord const*>(args))
+            DisplayErrorMsg(record->strText);
         return false;
     }
     case 34:

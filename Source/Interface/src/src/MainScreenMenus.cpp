@@ -3,6 +3,8 @@
 #include "MainDigitalConsoleScreen.h"
 
 #include "AutoStoreSceneDialog.h"
+#include "AutomationManager.h"
+#include "AutomationPresetManager.h"
 #include "BMAContainer.h"
 #include "BitmapButton.h"
 #include "ConsoleDialogs.h"
@@ -372,6 +374,27 @@ void CMainDigitalConsoleScreen::OnSelectedMenuOption(int option)
         ShowPage(m_pPreferencesShowView, false);
         break;
     case 120: ShowPage(m_pHardwareSafe, false); break;
+    case 123:
+        if (m_pmsgQueryMessageBox)
+        {
+            for (int line = 0; line < 4; ++line)
+                m_pmsgQueryMessageBox->SetMessageBoxText("", line);
+            m_pmsgQueryMessageBox->RemoveCancelButton(false);
+            const bool unsaved = (m_pAutomationManager && m_pAutomationManager->GetIsDirty()) ||
+                                 (m_pPresetManager && m_pPresetManager->GetIsDirty());
+            if (unsaved)
+            {
+                m_pmsgQueryMessageBox->SetMessageBoxText("One or more files are unsaved.", 0);
+                m_pmsgQueryMessageBox->SetMessageBoxText("Really Shutdown the ENTIRE system?", 1);
+            }
+            else
+                m_pmsgQueryMessageBox->SetMessageBoxText("Shutdown ENTIRE system ?", 0);
+            m_pmsgQueryMessageBox->SetDialogFunction(0);
+            m_pmsgQueryMessageBox->CentreDialog();
+            m_pmsgQueryMessageBox->DoModal();
+            m_pmsgQueryMessageBox->SetFocus(true);
+        }
+        break;
     case 125: ShowPage(m_pVX4OutputOverview, true); break;
     default: break;
     }
@@ -554,6 +577,20 @@ bool CMainDigitalConsoleScreen::OnNotifyParent(CWnd* child, unsigned code, long 
                 DialOnKeyPad('r', n, bay);
         return true;
     }
+    // Answers of the dialogs and boxes.
+    if (code == CQueryMessageBoxDialog::kAnsweredOk || code == CEditStringDialog::kAccepted)
+    {
+        if (child == m_pmsgAutomationSafeSceneErrorBox)
+            OnPositiveResponseFromSafeSceneErrorBox(0);
+        else if (child == m_pdlgAdminPasswordDialog)
+            OnPositiveResponseFromAdminDialog(0);
+        else if (child == m_pmsgQueryMessageBox)
+            OnPositiveResponseFromDialog(0);
+    }
+    if (code == CQueryMessageBoxDialog::kAnsweredCancel && child == m_pmsgAutomationSafeSceneErrorBox)
+        OnNegativeResponseFromSafeSceneErrorBox(0);
+    if (code == static_cast<unsigned>(CAutoStoreSceneDialog::g_nParentNotifyClosed) && child == m_pdlgStoreScene)
+        OnPositiveResponseFromStoreSceneDialog(static_cast<int>(wParam));
     if (code == enNotifyPress && child == m_pbbHomeButton)
         OnClickedHomeButton(CPoint(static_cast<int>(wParam), static_cast<int>(lParam)));
     if (code == enNotifyRelease && child)
@@ -567,16 +604,6 @@ bool CMainDigitalConsoleScreen::OnNotifyParent(CWnd* child, unsigned code, long 
         }
     }
     return true;
-}
-
-void CMainDigitalConsoleScreen::OpenStoreDialog()
-{
-    // The store dialog opens itself over the screen once it offers Open(); see the dialog's issue.
-    if (m_pdlgStoreScene)
-    {
-        m_pdlgStoreScene->SetVisible(true);
-        m_pdlgStoreScene->SetFocus(true);
-    }
 }
 
 std::string CMainDigitalConsoleScreen::st_strUpgradeFolder;

@@ -12,6 +12,8 @@
 #include "ScrollBar.h"
 #include "MainScreenHandOver.h"
 #include "MainDigitalConsoleScreen.h"
+#include "AccessCodes.h"
+#include "EditStringDialog.h"
 #include "Menu.h"
 #include "MainScreenLinks.h"
 #include "ShowAutomationPages.h"
@@ -373,7 +375,7 @@ TEST_F(MainConsoleScreen, AFrameRunsItsDutiesInOrderOnTheirPeriods)
     const std::vector<std::string> expected = {"hand-over",   "disk events",  "pending error", "diagnostics",
                                                "forced exit", "image cache",  "preset client", "fired notes",
                                                "status bar",  "lock page",   "menu updates", "drop caches",   "fast-screen buttons",
-                                               "menu button", "children"};
+                                               "menu button", "safe scene",  "children"};
     EXPECT_EQ(names, expected);
     EXPECT_EQ(drops, 1);
     // 100 ms later only the every-frame duties run.
@@ -482,6 +484,110 @@ TEST_F(MainConsoleScreen, NotificationsOpenTheirPagesAndAnswerHandled)
 
     // Types the screen does not handle are left to others.
     EXPECT_TRUE(screen->OnNotify(99, nullptr, nullptr));
+}
+
+TEST_F(MainConsoleScreen, SceneNumbersAndTheirTexts)
+{
+    struct Case
+    {
+        unsigned long scene;
+        const char* text;
+    };
+    const Case cases[] = {{(3ul << 16) | 50, "3.5"}, {(3ul << 16) | 5, "3.05"}, {3ul << 16, "3"}, {(7ul << 16) | 10, "7.1"}};
+    for (const Case& c : cases)
+        EXPECT_EQ(std::string(CMainDigitalConsoleScreen::SceneNumberToText(c.scene).c_str()), c.text) << c.scene;
+    struct Parse
+    {
+        const char* text;
+        int major, minor;
+    };
+    const Parse parses[] = {{"3.5", 3, 50}, {"3.50", 3, 50}, {"3", 3, 0}, {"12.05", 12, 5}, {"", 0, 0}, {"4.", 4, 0}};
+    for (const Parse& p : parses)
+        EXPECT_EQ(CMainDigitalConsoleScreen::SceneNumberTextToSceneNumber(p.text), (p.major << 16) | p.minor) << p.text;
+}
+
+TEST_F(MainConsoleScreen, TheErrorBoxShowsTheLinesUpToTheFirstEmptyOne)
+{
+    struct Case
+    {
+        const char* text;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"a\nb\n\nc", {"a", "b", "", ""}},
+        {"1\n2\n3\n4\n5\n6", {"1", "2", "3", "4"}},
+        {"only", {"only", "", "", ""}},
+    };
+    for (const Case& c : cases)
+    {
+        screen->DisplayErrorMsg(c.text);
+        std::vector<std::string> shown;
+        for (const auto& line : screen->m_pmsgErrorBox->m_strMessage)
+            shown.push_back(line.c_str());
+        EXPECT_EQ(shown, c.lines) << c.text;
+        EXPECT_TRUE(screen->m_pmsgErrorBox->IsVisible());
+    }
+    screen->DisplayErrorMsg(std::string(150, 'x').c_str());
+    EXPECT_EQ(std::string(screen->m_pmsgErrorBox->m_strMessage[0].c_str()).size(), 99u);
+    screen->m_pmsgErrorBox->SetVisible(false);
+    screen->m_pmsgErrorBox->SetFocus(false);
+}
+
+TEST_F(MainConsoleScreen, AdministratorCodesToggleTheirSwitches)
+{
+    const std::string path = (Start().folder / "codes.settings").string();
+    {
+        std::ofstream out(path);
+        const std::pair<AccessCode, const char*> codes[] = {{AccessCode::Function3, "abcde"},
+                                                           {AccessCode::Function5, "abcdef"},
+                                                           {AccessCode::Function6, "abcd"},
+                                                           {AccessCode::Function7, "abcdefgh"}};
+        for (const auto& c : codes)
+            out << CAccessCodes::AccessCodeName(c.first) << " = "
+                << CAccessCodes::FormatEntry(CAccessCodes::MakeEntry(c.second, CAccessCodes::kMinRounds)) << "\n";
+    }
+    CAccessCodes codes;
+    ASSERT_TRUE(codes.Load(path));
+    screen->m_pdlgAdminPasswordDialog->SetAccessCodes(&codes);
+    CGlobalData& d = CGlobalDataSingleton::Instance();
+    auto type = [&](const char* text) {
+        screen->m_pdlgAdminPasswordDialog->SetMessageBoxText(text);
+        screen->OnPositiveResponseFromAdminDialog(0);
+    };
+    type("abcd");
+    EXPECT_TRUE(d.m_bSafeExitEnabled);
+    type("abcd");
+    EXPECT_FALSE(d.m_bSafeExitEnabled);
+    type("abcdefgh");
+    EXPECT_TRUE(d.m_bPatchingLocked);
+    type("wrong");
+    EXPECT_TRUE(d.m_bPatchingLocked);
+    EXPECT_FALSE(d.m_bSpecialEffects);
+    EXPECT_FALSE(d.m_bDebugMenuEnabled);
+    type("abcdefgh");
+    screen->m_pdlgAdminPasswordDialog->SetAccessCodes(nullptr);
+    EXPECT_FALSE(d.m_bPatchingLocked);
+}
+
+TEST_F(MainConsoleScreen, TheShutdownQuestionRunsTheScriptWithoutAShell)
+{
+    const std::filesystem::path script = Start().folder / "shutdown script";
+    const std::filesystem::path ran = Start().folder / "shutdown-ran";
+    std::ofstream(script) << "#!/bin/sh\necho \"$#\" > '" << ran.string() << "'\n";
+    std::filesystem::permissions(script, std::filesystem::perms::owner_all);
+    CMainDigitalConsoleScreen::st_strShutdownScript = script.string();
+    screen->OnSelectedMenuOption(123);
+    EXPECT_TRUE(screen->m_pmsgQueryMessageBox->IsVisible());
+    EXPECT_EQ(std::string(screen->m_pmsgQueryMessageBox->m_strMessage[0].c_str()), "Shutdown ENTIRE system ?");
+    screen->OnPositiveResponseFromDialog(0);
+    for (int i = 0; i < 200 && !std::filesystem::exists(ran); ++i)
+        usleep(10000);
+    std::ifstream in(ran);
+    std::string arguments;
+    std::getline(in, arguments);
+    EXPECT_EQ(arguments, "0");
+    screen->m_pmsgQueryMessageBox->SetVisible(false);
+    screen->m_pmsgQueryMessageBox->SetFocus(false);
 }
 
 TEST_F(MainConsoleScreen, TheForcedExitMarkerEndsTheProgramWithStatusTwo)
