@@ -1,9 +1,11 @@
 // Writes the contents of the X window with the given title as a PNG and prints one line:
 //   screenshot <file> <width>x<height>, <n> pixels differ from the top-left pixel
 //
-//   peltoset_screengrab --title <window title> --out <file.png> [--wait <seconds>]
+//   peltoset_screengrab --title <window title> --out <file.png> [--wait <seconds>] [--click <x>,<y>]
 //
 // DISPLAY names the display. The window is looked for until it is mapped or the wait is over.
+// With --click, a left press and release at that point of the window come first, and the picture
+// is taken a second later.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <png.h>
@@ -92,6 +94,8 @@ int main(int argc, char** argv)
 {
     std::string title, out;
     double wait = 10.0;
+    bool click = false;
+    int clickX = 0, clickY = 0;
     for (int i = 1; i + 1 < argc; i += 2)
     {
         if (std::strcmp(argv[i], "--title") == 0)
@@ -100,10 +104,12 @@ int main(int argc, char** argv)
             out = argv[i + 1];
         else if (std::strcmp(argv[i], "--wait") == 0)
             wait = std::atof(argv[i + 1]);
+        else if (std::strcmp(argv[i], "--click") == 0)
+            click = std::sscanf(argv[i + 1], "%d,%d", &clickX, &clickY) == 2;
     }
     if (title.empty() || out.empty())
     {
-        std::fprintf(stderr, "usage: peltoset_screengrab --title <window title> --out <file.png> [--wait <s>]\n");
+        std::fprintf(stderr, "usage: peltoset_screengrab --title <window title> --out <file.png> [--wait <s>] [--click <x>,<y>]\n");
         return 2;
     }
     Display* display = XOpenDisplay(nullptr);
@@ -122,6 +128,38 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "peltoset_screengrab: no window \"%s\" is shown\n", title.c_str());
         XCloseDisplay(display);
         return 1;
+    }
+    if (click)
+    {
+        // The pointer moves there first: the toolkit takes a press at the last pointer position.
+        XEvent motion{};
+        motion.xmotion.type = MotionNotify;
+        motion.xmotion.display = display;
+        motion.xmotion.window = window;
+        motion.xmotion.root = DefaultRootWindow(display);
+        motion.xmotion.x = clickX;
+        motion.xmotion.y = clickY;
+        motion.xmotion.same_screen = True;
+        XSendEvent(display, window, True, PointerMotionMask, &motion);
+        XFlush(display);
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        for (int type : {ButtonPress, ButtonRelease})
+        {
+            XEvent event{};
+            event.xbutton.type = type;
+            event.xbutton.display = display;
+            event.xbutton.window = window;
+            event.xbutton.root = DefaultRootWindow(display);
+            event.xbutton.x = clickX;
+            event.xbutton.y = clickY;
+            event.xbutton.button = Button1;
+            event.xbutton.same_screen = True;
+            event.xbutton.state = type == ButtonRelease ? Button1Mask : 0;
+            XSendEvent(display, window, True, type == ButtonPress ? ButtonPressMask : ButtonReleaseMask, &event);
+            XFlush(display);
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        }
+        std::this_thread::sleep_for(std::chrono::seconds(1));
     }
     XWindowAttributes attributes;
     XGetWindowAttributes(display, window, &attributes);

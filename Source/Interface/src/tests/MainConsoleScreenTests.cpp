@@ -590,6 +590,22 @@ TEST_F(MainConsoleScreen, TheShutdownQuestionRunsTheScriptWithoutAShell)
     screen->m_pmsgQueryMessageBox->SetFocus(false);
 }
 
+TEST_F(MainConsoleScreen, TheHomeButtonOpensAndClosesTheTopLevelMenu)
+{
+    const CRect home = screen->m_pbbHomeButton->GetWindowRect();
+    ASSERT_GT(home.Width(), 10);
+    const CPoint inside(home.left + 5, home.top + 5);
+    screen->OnLButtonDown(inside);
+    screen->OnLButtonUp(inside);
+    EXPECT_TRUE(screen->m_pmenuTopLevel->IsVisible());
+    EXPECT_EQ(screen->m_pmenuTopLevel->GetWindowRect().top, home.bottom);
+    // A press outside the menu closes it.
+    const CPoint outside(600, 500);
+    screen->OnLButtonDown(outside);
+    screen->OnLButtonUp(outside);
+    EXPECT_FALSE(screen->m_pmenuTopLevel->IsVisible());
+}
+
 TEST_F(MainConsoleScreen, TheForcedExitMarkerEndsTheProgramWithStatusTwo)
 {
     int status = -1;
