@@ -160,6 +160,10 @@ public:
     // The forced-exit marker file (empty: the console's "/var/peltogeddon" under the desktop prefix).
     static std::string st_strForcedExitMarker;
 
+    // Painting helpers: the tap tempo readout, and the two lines of the scene-notes box.
+    std::string TempoText(float tempo) const;
+    static void SplitNotes(const std::string& notes, std::string& first, std::string& second);
+
     // Navigation history (read by tests and the back and forward buttons).
     std::vector<int> const& GetHistory() const { return m_anHistory; }
     int GetHistoryPosition() const { return m_nHistoryPosition; }
@@ -283,6 +287,14 @@ public:
     bool m_bErrorPending = false;
     CStdStr<char> m_strPendingError;
     bool m_bCacheCleared = false;
+    // The selected detail area: path type, channel and section (-1 while none is read).
+    int m_nDetailPathType = -1;
+    int m_nDetailChannel = -1;
+    int m_nDetailSection = -1;
+    int64_t m_llNotesFired = -100000000;
+    bool m_bToolTipPending = false;
+    int64_t m_llToolTipHover = 0;
+    std::vector<unsigned char> m_aucEffectBuffer;
     CStdStr<char> m_strFiredNotes;
     // The copy and preset templates (the clipboard of section copy and paste).
     CCopyTemplates m_oTemplates;

@@ -694,5 +694,4 @@ bool CMainDigitalConsoleScreen::getIsShowSaved() { return !m_pAutomationManager 
 
 bool CMainDigitalConsoleScreen::getIsPresetSaved() { return !m_pPresetManager || !m_pPresetManager->GetIsDirty(); }
 
-void CMainDigitalConsoleScreen::RenderEffects(CDC*, CArray<CPostRenderParameters, CPostRenderParameters>&) {}
 

@@ -8,7 +8,10 @@
 #include "FilingSystemManager.h"
 #include "BMAContainer.h"
 #include "BitmapButton.h"
+#include "ConsoleDialogs.h"
 #include "DC.h"
+#include "PostRenderParameters.h"
+#include "UTF8StringTable.h"
 #include "DeferredLogger.h"
 #include "GEQUnitDialog.h"
 #include "GlobalData.h"
@@ -30,6 +33,7 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <thread>
 
@@ -158,7 +162,8 @@ bool CMainDigitalConsoleScreen::OnUpdateControlWithGlobalData()
     if (m_pAutomationManager)
     {
         Trace("fired notes");
-        m_pAutomationManager->GetCurrentFiredNotes(m_strFiredNotes, true);
+        if (m_pAutomationManager->GetCurrentFiredNotes(m_strFiredNotes, true))
+            m_llNotesFired = now;
     }
 
     Trace("status bar");
@@ -428,21 +433,218 @@ bool CMainDigitalConsoleScreen::OnLButtonDown(CPoint const& point)
 
 bool CMainDigitalConsoleScreen::OnPaint(CDC* dc)
 {
-    // The top bar: a dark band above the pages, with the diagnostic LED's colour along its edge.
-    dc->FillSolidRect(CRect(0, 0, 1024, 38), 24, 24, 28, 255);
-    const CRect led(0, 36, 1024, 38);
-    if (m_nOverallDiagnosticState == 0 && !m_bCommsFailed)
-        dc->FillSolidRect(led, 40, 160, 60, 255);
-    else if (m_nOverallDiagnosticState == 2)
-        dc->FillSolidRect(led, 220, 190, 40, 255);
-    else
-        dc->FillSolidRect(led, 200, 40, 40, 255);
-    if (CGlobalResourcePool* pool = GetGlobalResourcePool())
+    CWnd* copy = GetDynamicResource(7800);
+    CWnd* paste = GetDynamicResource(7801);
+    CWnd* save = GetDynamicResource(7802);
+    CWnd* load = GetDynamicResource(7803);
+    auto show = [](std::initializer_list<CWnd*> buttons, bool visible) {
+        for (CWnd* button : buttons)
+            if (button)
+                button->SetVisible(visible);
+    };
+    show({copy, paste, save, load}, true);
+    if (m_pChannelDetailView && m_pChannelDetailView->IsVisible())
     {
-        dc->SetFont(pool->GetMediumPointFont());
-        dc->SetTextColour(230, 230, 230, 255);
-        if (!m_strFiredNotes.IsEmpty())
-            dc->StringDirectRender(std::string(m_strFiredNotes.c_str()), CPoint(140, 12));
+        const int bay = GUIAddressingBay();
+        m_nDetailPathType = ReadInt(enPPCIntegerMessage, enVX4InputBayDetailArea, bay, 1);
+        m_nDetailChannel = ReadInt(enPPCIntegerMessage, enVX4InputBayDetailArea, bay, 0);
+        m_nDetailSection = ReadInt(enPPCIntegerMessage, enVX4InputBayDetailArea, bay, 8);
+        const int context = CPPCArrayHelper::VX4ContextToPresetContext(
+            m_nDetailSection, static_cast<tagenVirtualPathType>(m_nDetailPathType));
+        if (m_nDetailPathType == -1)
+            show({copy, paste}, false);
+        else if (context == 0)
+            show({copy, paste, save, load}, false);
+        else if ((m_nDetailPathType == 2 && context == 4) || (m_nDetailPathType != 1 && context == 5))
+            show({copy, paste}, false);
     }
-    return CWnd::OnPaint(dc);
+    if (DFBImage* bar = WndImage(28))
+        dc->Blit(bar, 0, 0);
+
+    const bool result = CWnd::OnPaint(dc);
+
+    if ((m_pAutomationManager && m_pAutomationManager->GetIsDirty()) || (m_pPresetManager && m_pPresetManager->GetIsDirty()))
+        if (DFBImage* unsaved = WndImage(49))
+            dc->Blit(unsaved, 418, 3);
+
+    CGlobalData& d = CGlobalDataSingleton::Instance();
+    GetLogger()->LogMessage(1, CDeferredLogger::enDiags1, "[MDC] m_nOverallDiagnosticState = %i, g_bCommsHasFailed = %s",
+                            m_nOverallDiagnosticState, m_bCommsFailed ? "true" : "false");
+    const CPoint led(704, 14);
+    if (m_bCommsFailed || (m_nOverallDiagnosticState != 0 && m_nOverallDiagnosticState != 2))
+    {
+        dc->AlphaBleedButtonColourCentre(255, 0, 0, d.m_byPulse, led, 6041, 6042, static_cast<unsigned long>(-1));
+        GetLogger()->LogMessage(1, CDeferredLogger::enDiags1, "[MDC] Bleeding red LED");
+    }
+    else if (m_nOverallDiagnosticState == 2)
+    {
+        dc->AlphaBleedButtonColourCentre(128, 128, 0, d.m_byPulse, led, 6041, 6042, static_cast<unsigned long>(-1));
+        GetLogger()->LogMessage(1, CDeferredLogger::enDiags1, "[MDC] Bleeding yellow LED");
+    }
+    else
+    {
+        dc->AlphaBleedButtonColourCentre(0, 255, 0, d.m_byPulse, led, 6041, 6042, static_cast<unsigned long>(-1));
+        GetLogger()->LogMessage(1, CDeferredLogger::enDiags1, "[MDC] Bleeding green LED");
+    }
+
+    const CUTF8StringTable* table = GetUTFTable();
+    const int language = table->m_nLanguage;
+    float tempo = 0.1f;
+    m_cbaConsoleData->GetPPC(enPPCRotaryMessage, enGlobals, 0, 6, tempo);
+    dc->SetFont(table->LookupFont(language, 12, true, false));
+    dc->SetTextColour(255, 255, 255, 255);
+    dc->DrawStringCentredAtPoint(TempoText(tempo), CPoint(772, 28), false);
+
+    const double elapsed = double(st_pfnNowMicros() - m_llNotesFired) / 1000000.0;
+    if (!m_strFiredNotes.IsEmpty() && elapsed < 10.0 && elapsed > -1.0)
+    {
+        std::string first, second;
+        SplitNotes(m_strFiredNotes.c_str(), first, second);
+        dc->SetFont(table->LookupFont(language, 25, true, false));
+        const CRect box(112, 334, 912, 434);
+        dc->DrawAlphaLitSolidRect(box, 0, 0, 0, 128);
+        dc->DrawRect(box, 255, 255, 255, 255);
+        if (!second.empty())
+        {
+            dc->DrawStringCentredAtPoint(first, CPoint(512, 369), false);
+            dc->DrawStringCentredAtPoint(second, CPoint(512, 404), false);
+        }
+        else
+            dc->DrawStringCentredAtPoint(first, CPoint(512, 384), false);
+        dc->SetFont(table->LookupFont(language, 12, true, false));
+        char seconds[32];
+        std::snprintf(seconds, sizeof seconds, "%.0f", 10.0 - elapsed);
+        dc->DrawStringCentredAtPoint(seconds, CPoint(132, 354), false);
+    }
+
+    if (m_nDetailPathType == -1)
+        show({copy, paste}, false);
+    const bool contributions = m_nDetailPathType == 3 || m_nDetailPathType == 5;
+    m_pmenuCopyCutPaste->SetMenuItemDisabled(3, !contributions);
+    m_pmenuCopyCutPaste2->SetMenuItemDisabled(2, !contributions);
+    return result;
+}
+
+std::string CMainDigitalConsoleScreen::TempoText(float tempo) const
+{
+    if (!(tempo > 0.0f) || !m_pdlgTapTempo)
+        return std::string();
+    char text[64];
+    if (m_pdlgTapTempo->IsBPMButtonUp())
+        std::snprintf(text, sizeof text, "%.2f BPM", double(tempo));
+    else
+        std::snprintf(text, sizeof text, "%.0f mS", 60000.0 / double(tempo));
+    return text;
+}
+
+void CMainDigitalConsoleScreen::SplitNotes(const std::string& notes, std::string& first, std::string& second)
+{
+    const size_t cr = notes.find('\r');
+    first = notes.substr(0, cr);
+    second.clear();
+    if (cr == std::string::npos)
+        return;
+    const std::string rest = cr + 2 <= notes.size() ? notes.substr(cr + 2) : std::string();
+    const size_t next = rest.find('\r');
+    second = next == std::string::npos ? rest : rest.substr(0, next) + "...";
+}
+
+void CMainDigitalConsoleScreen::RenderEffects(CDC* dc, CArray<CPostRenderParameters, CPostRenderParameters>& effects)
+{
+    const int count = effects.GetSize();
+    int distorted = 0;
+    for (int i = 1; i < count; ++i)
+        if (effects[i].m_dTime < effects[distorted].m_dTime)
+            distorted = i;
+    CGlobalData& d = CGlobalDataSingleton::Instance();
+    const CUTF8StringTable* table = GetUTFTable();
+    for (int i = 0; i < count; ++i)
+    {
+        const CPostRenderParameters& e = effects[i];
+        CRect r = e.m_rcArea;
+        r.right = std::min(r.right, 1024);
+        r.bottom = std::min(r.bottom, 768);
+        const int cx = (r.left + r.right) / 2, cy = (r.top + r.bottom) / 2;
+        const double t = e.m_dTime;
+        const double spread = t < 150000.0 ? t / 150000.0 : 1.0;
+        switch (e.m_eEffect)
+        {
+        case CPostRenderParameters::enDistortion:
+            if (i == distorted && d.m_bSpecialEffects && r.Width() > 0 && r.Height() > 0)
+            {
+                const int bytes = e.m_nValue > 0 ? e.m_nValue : 4;
+                m_aucEffectBuffer.resize(size_t(r.Width()) * size_t(r.Height()) * size_t(bytes));
+                dc->BlitSurfaceToMemory(m_aucEffectBuffer.data(), bytes, r);
+                dc->RenderSpecialDistortion(t / 1000000.0, m_aucEffectBuffer.data(), r.Width(), r.Height(), bytes);
+                dc->BlitMemoryToSurface(m_aucEffectBuffer.data(), bytes, r);
+            }
+            break;
+        case CPostRenderParameters::enReticle:
+        {
+            const int hx = static_cast<int>(r.Width() / 2 * spread), hy = static_cast<int>(r.Height() / 2 * spread);
+            const CRect corner = WndImageBounds(53);
+            const int w = corner.Width(), h = corner.Height();
+            const int ids[4] = {53, 50, 51, 52};
+            const CPoint at[4] = {CPoint(cx + hx, cy + hy), CPoint(cx - w - hx, cy - h - hy), CPoint(cx + hx, cy - h - hy),
+                                  CPoint(cx - w - hx, cy + hy)};
+            for (int k = 0; k < 4; ++k)
+                if (DFBImage* image = WndImage(ids[k]))
+                    dc->AlphaBlend(image, at[k].x, at[k].y);
+            if (d.m_bPostRenderEffects && !e.m_strText.IsEmpty())
+            {
+                if (DFBImage* back = WndImage(48))
+                    dc->AlphaBlend(back, cx - 35, r.top - 15);
+                dc->SetTextColour(0, 0, 0, 255);
+                dc->SetFont(table->LookupFont(table->m_nLanguage, 3));
+                dc->DrawString(e.m_strText.c_str(), CPoint(cx, r.top), 2);
+            }
+            break;
+        }
+        case CPostRenderParameters::enEdgeBrackets:
+        {
+            const int hx = static_cast<int>(r.Width() / 2 * spread);
+            dc->AlphaBleedButtonColourCentre(255, 255, 255, 90, CPoint(cx - hx, cy), 735, 736, 0);
+            dc->AlphaBleedButtonColourCentre(255, 255, 255, 90, CPoint(cx + hx, cy), 735, 736, 0);
+            break;
+        }
+        case CPostRenderParameters::enAlphaBleed:
+            dc->AlphaBleedButtonColourCentre(255, 255, 255, 90, CPoint(r.left, cy), 734, 736, 0);
+            dc->AlphaBleedButtonColourCentre(255, 255, 255, 90, CPoint(r.right, cy), 735, 736, 0);
+            break;
+        case CPostRenderParameters::enToolTip:
+        {
+            const int64_t now = st_pfnNowMicros();
+            if (!m_bToolTipPending)
+            {
+                m_bToolTipPending = true;
+                m_llToolTipHover = now;
+                break;
+            }
+            if (now - m_llToolTipHover <= 500000)
+                break;
+            dc->SetFont(table->LookupFont(table->m_nLanguage, 11, true, false));
+            _tFRECT box{}, advance{};
+            dc->GetStringBoundingBoxes(e.m_strText.c_str(), box, advance);
+            const int w = static_cast<int>(box.right - box.left) + 6, h = static_cast<int>(box.bottom - box.top) + 6;
+            CRect tip(g_ptMousePosition.x + 10, g_ptMousePosition.y + 10, g_ptMousePosition.x + 10 + w,
+                      g_ptMousePosition.y + 10 + h);
+            if (tip.right > 1024)
+            {
+                tip.left = 1024 - w;
+                tip.right = 1024;
+            }
+            if (tip.bottom > 768)
+            {
+                tip.bottom = g_ptMousePosition.y - 10;
+                tip.top = tip.bottom - h;
+            }
+            dc->FillSolidRect(tip, 255, 255, 225, 255);
+            dc->DrawRect(tip, 0, 0, 0, 255);
+            dc->SetTextColour(0, 0, 0, 0);
+            dc->DrawTextInRectCentreDescender(tip, e.m_strText.c_str(), false);
+            break;
+        }
+        default: break;
+        }
+    }
 }

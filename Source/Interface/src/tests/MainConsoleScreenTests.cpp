@@ -18,6 +18,8 @@
 #include "MainScreenLinks.h"
 #include "ShowAutomationPages.h"
 #include "QueryDialogs.h"
+#include "ConsoleDialogs.h"
+#include "DC.h"
 #include "Meters.h"
 #include "RenderLoop.h"
 #include "RenderLoopGlobals.h"
@@ -604,6 +606,55 @@ TEST_F(MainConsoleScreen, TheHomeButtonOpensAndClosesTheTopLevelMenu)
     screen->OnLButtonDown(outside);
     screen->OnLButtonUp(outside);
     EXPECT_FALSE(screen->m_pmenuTopLevel->IsVisible());
+}
+
+TEST_F(MainConsoleScreen, PaintingTheTopBarTheLEDAndTheNotesBox)
+{
+    // The readouts.
+    EXPECT_EQ(screen->TempoText(120.0f), "120.00 BPM");
+    screen->m_pdlgTapTempo->OnClickedBPM(0);
+    EXPECT_EQ(screen->TempoText(120.0f), "500 mS");
+    screen->m_pdlgTapTempo->OnClickedBPM(0);
+    EXPECT_EQ(screen->TempoText(0.0f), "");
+    struct Notes
+    {
+        const char* text;
+        const char* first;
+        const char* second;
+    };
+    const Notes notes[] = {{"one line", "one line", ""},
+                           {"first\r\nsecond\r\nthird", "first", "second..."},
+                           {"first\r\nsecond", "first", "second"}};
+    for (const Notes& n : notes)
+    {
+        std::string first, second;
+        CMainDigitalConsoleScreen::SplitNotes(n.text, first, second);
+        EXPECT_EQ(first, n.first);
+        EXPECT_EQ(second, n.second);
+    }
+
+    // A frame: the top bar's picture across the top, the page area below it dark (no page has
+    // landed yet), and the notes box drawn while notes are fresh.
+    screen->OnSelectedMenuOption(0);
+    screen->m_strFiredNotes = "Scene 3\r\nbridge";
+    screen->m_llNotesFired = g_llNow;
+    RenderTest::SetupConsoleProjection();
+    RenderTest::ClearFrame(0, 0, 0);
+    CDC dc(nullptr);
+    screen->OnPaint(&dc);
+    const RenderTest::Rgba bar = RenderTest::ReadPixel(300, 10);
+    const RenderTest::Rgba page = RenderTest::ReadPixel(300, 200);
+    EXPECT_GT(int(bar.r) + bar.g + bar.b, 30) << bar;
+    EXPECT_LT(int(page.r) + page.g + page.b, 30) << page;
+    // The notes box darkens its area and frames it in white.
+    const auto white = [](const RenderTest::Rgba& c) { return c.r > 200 && c.g > 200 && c.b > 200; };
+    EXPECT_GT(RenderTest::CountPixels(108, 370, 116, 390, white), 10);
+    EXPECT_EQ(RenderTest::CountPixels(130, 420, 400, 430, white), 0);
+    // The status LED glows green over its button.
+    const auto green = [](const RenderTest::Rgba& c) { return c.g > 120 && c.g > c.r + 40; };
+    EXPECT_GT(RenderTest::CountPixels(690, 5, 718, 24, green), 5);
+    RenderTest::SaveFramePNG(RenderTest::OutputDirectory() + "/main-screen-notes.png");
+    screen->m_strFiredNotes = "";
 }
 
 TEST_F(MainConsoleScreen, TheForcedExitMarkerEndsTheProgramWithStatusTwo)
