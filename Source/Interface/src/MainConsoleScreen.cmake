@@ -6,6 +6,7 @@ peltoset_library(MainConsoleScreen
     ${CMAKE_CURRENT_LIST_DIR}/src/MainScreenMenus.cpp
     ${CMAKE_CURRENT_LIST_DIR}/src/MainScreenFrame.cpp
     ${CMAKE_CURRENT_LIST_DIR}/src/MainScreenDialogs.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/src/MainScreenCopyPaste.cpp
   PUBLIC_INCLUDE ${CMAKE_CURRENT_LIST_DIR}/include
   DEPS StatusBar ShowAutomationPages AutomationSceneEditors Conglomerate UpgradePackages CopyTemplates RenderLoop GlobalData SettingsFile MainScreenServices ControlFactories SharedDialogs ConsoleServiceDialogs
        AutomationGUI FilingClient PresetLibraryClient PresetModel AutomationBase InputRoutingPage RoutingTable

@@ -83,6 +83,7 @@ public:
     void OnInit() override;
     bool OnPaint(CDC* dc) override;
     bool OnLButtonDown(CPoint const& point) override;
+    bool OnRButtonDown(CPoint const& point) override;
     bool OnNotifyParent(CWnd* child, unsigned code, long wParam, long lParam, long, long) override;
     bool OnUpdateControlWithGlobalData() override;
 
@@ -116,6 +117,23 @@ public:
     void OnClickedForward();
     void OnClickedTapTempo();
     void OpenStoreDialog();
+
+    // Section copy and paste (the clipboard is the section templates of the registry).
+    void OnClickedCopy(int);
+    void OnClickedPaste(int);
+    void OnClickedCopyAllSections(int);
+    void OnClickedPasteAllSections(int);
+    void OnClickedPasteAll(int);
+    void CopyInputContributions(int sourceType, int sourceBus, int destinationType, int destinationBus);
+    void CopyAuxReturnContributions(int sourceType, int sourceBus, int destinationType, int destinationBus);
+    void CopyAuxSendContributions(int sourceType, int sourceBus, int destinationType, int destinationBus);
+    void CopyMasterContributions(int sourceType, int sourceBus, int destinationType, int destinationBus);
+    void OnSelectedCopyPasteMenuOption(int itemID);
+    void OnSelectedCopyPasteMenuOption2(int itemID);
+    void OnClickedSave(int);
+    void OnClickedLoad(int);
+    void OnSelectedPresetCopy(int itemID);
+    void OnSelectedPresetPaste(int itemID);
 
     // Upgrades: the menu and prompt from the upgrade list (no frame duty runs it), and the check
     // and hand-over of the package at an index of the list.
@@ -291,6 +309,9 @@ public:
     int m_nDetailPathType = -1;
     int m_nDetailChannel = -1;
     int m_nDetailSection = -1;
+    // The bus whose contributions were copied, and its path type (-1: none).
+    int m_nCopiedContributionBus = -1;
+    int m_nCopiedContributionBusType = -1;
     int64_t m_llNotesFired = -100000000;
     bool m_bToolTipPending = false;
     int64_t m_llToolTipHover = 0;
@@ -310,6 +331,28 @@ private:
     void PressKey(int parameter, int bay);
     void Trace(char const* duty) const;
     void DeleteWindows();
+    bool HasDetail() const;
+    int SectionPresetType() const;
+    void SendCollected(CArray<tPPCPacket, tPPCPacket>& records);
+    void CopyContributions(int sourceType, int sourceCount, int busType, int sourceBus, int destinationBus);
+    void PasteContributions();
+
+    // Parameter arrays applied in bulk reach the control manager client through the main screen.
+    class CPPCLink : public CPPCMainWindowLink
+    {
+    public:
+        explicit CPPCLink(CMainDigitalConsoleScreen& screen) : m_rScreen(screen) {}
+        int OnNotify(int type, void* lParam, void* out) override
+        {
+            return m_rScreen.OnNotify(static_cast<unsigned>(type), static_cast<long const*>(lParam), static_cast<long*>(out))
+                       ? 1
+                       : 0;
+        }
+
+    private:
+        CMainDigitalConsoleScreen& m_rScreen;
+    };
+    CPPCLink m_oPPCLink{*this};
 
     std::vector<int> m_anHistory;
     int m_nHistoryPosition = 0;

@@ -158,6 +158,7 @@ CMainDigitalConsoleScreen::CMainDigitalConsoleScreen(CRect const& rect, CWnd*) :
 
     m_pHScrollBar->m_bHorizontal = true;
     SetObjectName("CMainDigitalConsoleScreen");
+    g_pPPCMainWindow = &m_oPPCLink;
 }
 
 void CMainDigitalConsoleScreen::CreatePages()
@@ -324,6 +325,8 @@ void CMainDigitalConsoleScreen::InitialiseNRT(bool enable)
 
 CMainDigitalConsoleScreen::~CMainDigitalConsoleScreen()
 {
+    if (g_pPPCMainWindow == &m_oPPCLink)
+        g_pPPCMainWindow = nullptr;
     if (m_pUSBStorageMonitor)
     {
         m_pUSBStorageMonitor->RemoveEntity(GetUpgradeDirectoryMonitor());

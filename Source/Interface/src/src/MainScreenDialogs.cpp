@@ -164,6 +164,7 @@ void CMainDigitalConsoleScreen::OnPositiveResponseFromDialog(int)
             OnSelectedUpgrade(0);
         break;
     }
+    case 4: OnClickedPasteAll(0); break;
     default: break;
     }
 }

@@ -3,6 +3,7 @@
 #include "MainDigitalConsoleScreen.h"
 
 #include "AssignableControlDialog.h"
+#include "AutomationControlManager.h"
 #include "AutomationManager.h"
 #include "AutomationPresetManager.h"
 #include "FilingSystemManager.h"
@@ -64,14 +65,9 @@ void DropSystemCaches()
 
 CBMAContainer* Store() { return m_cbaConsoleData; }
 
+// Switches and integers alike (a switch reads 0 or 1).
 int ReadInt(tagenPPCMessageType type, tagenVirtualPathType pathType, int path, int parameter)
 {
-    if (type == enPPCSwitchMessage)
-    {
-        unsigned char value = 0;
-        Store()->GetPPC(type, pathType, path, parameter, value);
-        return value;
-    }
     int value = 0;
     Store()->GetPPC(type, pathType, path, parameter, value);
     return value;
@@ -361,6 +357,10 @@ bool CMainDigitalConsoleScreen::OnNotify(unsigned type, long const* args, long* 
                             static_cast<int>(args[5]));
         else if (args && args[1] == g_lOpenDialogStoreScene)
             OpenStoreDialog();
+        return false;
+    case 9:
+        if (m_pControlManager && args)
+            m_pControlManager->ApplyPPCs(*reinterpret_cast<CArray<tPPCPacket, tPPCPacket> const*>(args));
         return false;
     case 8:
         if (auto* editor = dynamic_cast<CShowEditorView*>(m_pShowEditorView))

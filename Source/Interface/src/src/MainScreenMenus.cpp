@@ -494,7 +494,7 @@ void CMainDigitalConsoleScreen::HandleMenuUpdatesLNZ()
 void CMainDigitalConsoleScreen::HandleTheMenuButton()
 {
     const bool patching = m_pPatchingView && m_pPatchingView->IsVisible();
-    unsigned char value = 0;
+    int value = 0;
     Store()->GetPPC(enPPCSwitchMessage, enVX4InputBayDetailArea, GUIAddressingBay(), 74, value);
     if (value != 0 && m_nMenuButtonState == 0)
         OnSelectedMenuOption(patching ? 0 : 104);
@@ -515,18 +515,19 @@ void CMainDigitalConsoleScreen::OnClickedHomeButton(CPoint const& point)
 
 void CMainDigitalConsoleScreen::OnClickedReverse()
 {
-    if (m_nHistoryPosition <= 0 || m_anHistory.empty())
+    m_nHistoryPosition = m_nHistoryPosition > 0 ? m_nHistoryPosition - 1 : 0;
+    if (m_anHistory.empty())
         return;
-    --m_nHistoryPosition;
     m_nSkipNextRecord = 1;
     OnSelectedMenuOption(m_anHistory[static_cast<size_t>(m_nHistoryPosition)]);
 }
 
 void CMainDigitalConsoleScreen::OnClickedForward()
 {
-    if (m_nHistoryPosition + 1 >= static_cast<int>(m_anHistory.size()))
+    if (m_anHistory.empty())
         return;
-    ++m_nHistoryPosition;
+    const int last = static_cast<int>(m_anHistory.size()) - 1;
+    m_nHistoryPosition = m_nHistoryPosition < last ? m_nHistoryPosition + 1 : last;
     m_nSkipNextRecord = 1;
     OnSelectedMenuOption(m_anHistory[static_cast<size_t>(m_nHistoryPosition)]);
 }
@@ -555,6 +556,14 @@ bool CMainDigitalConsoleScreen::OnNotifyParent(CWnd* child, unsigned code, long 
         const int n = static_cast<int>(wParam);
         if (child == m_pMenuUpgrades)
             OnSelectedUpgrade(n);
+        else if (child == m_pmenuCopyCutPaste)
+            OnSelectedCopyPasteMenuOption(n);
+        else if (child == m_pmenuCopyCutPaste2)
+            OnSelectedCopyPasteMenuOption2(n);
+        else if (child == m_pmenuPresetCopy)
+            OnSelectedPresetCopy(n);
+        else if (child == m_pmenuPresetPaste)
+            OnSelectedPresetPaste(n);
         else if (child == m_pmenuLNZAuxSendsTop)
             DialOnKeyPad('s', 8 * n - 303, bay);
         else if (child == m_pmenuLNZMatrixTop)
@@ -600,6 +609,10 @@ bool CMainDigitalConsoleScreen::OnNotifyParent(CWnd* child, unsigned code, long 
         case 7805: OnClickedReverse(); break;
         case 7804: OnClickedForward(); break;
         case 7806: OnClickedTapTempo(); break;
+        case 7800: OnClickedCopy(0); break;
+        case 7801: OnClickedPaste(0); break;
+        case 7802: OnClickedSave(0); break;
+        case 7803: OnClickedLoad(0); break;
         default: break;
         }
     }

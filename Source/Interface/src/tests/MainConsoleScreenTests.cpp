@@ -21,6 +21,7 @@
 #include "ConsoleDialogs.h"
 #include "DC.h"
 #include "Meters.h"
+#include "PPCArray.h"
 #include "RenderLoop.h"
 #include "RenderLoopGlobals.h"
 #include "RenderTestHarness.h"
@@ -655,6 +656,77 @@ TEST_F(MainConsoleScreen, PaintingTheTopBarTheLEDAndTheNotesBox)
     EXPECT_GT(RenderTest::CountPixels(690, 5, 718, 24, green), 5);
     RenderTest::SaveFramePNG(RenderTest::OutputDirectory() + "/main-screen-notes.png");
     screen->m_strFiredNotes = "";
+}
+
+TEST_F(MainConsoleScreen, CopyAndPasteOfASectionAndOfContributions)
+{
+    CBMAContainer& store = *m_cbaConsoleData;
+    const bool bulk = g_bBulkPPCEnabled;
+    g_bBulkPPCEnabled = false;
+    testsupport::DrainQueuedChanges(store);
+    // Input 3's EQ (detail context 8) holds a treble gain of its own.
+    CPPCArray eq;
+    ASSERT_TRUE(m_GlobalPPCHelper.GetArray(CPPCArrayHelper::enPresetInputEQ, enVirtualMicInputs, eq));
+    const int gain = eq[10].m_nParameter;
+    store.SetWriteLocally(true);
+    store.SetPPC(enPPCRotaryMessage, enVirtualMicInputs, 2, gain, 0.75f, false, false);
+    store.SetWriteLocally(false);
+
+    // Nothing copied yet for input faders: a paste writes nothing.
+    screen->m_nDetailPathType = enVirtualMicInputs;
+    screen->m_nDetailChannel = 6;
+    screen->m_nDetailSection = 14;
+    screen->OnClickedPaste(0);
+    EXPECT_TRUE(testsupport::DrainQueuedChanges(store).empty());
+
+    screen->m_nDetailChannel = 2;
+    screen->m_nDetailSection = 8;
+    screen->OnClickedCopy(0);
+    screen->m_nDetailChannel = 6;
+    screen->OnClickedPaste(0);
+    const auto pasted = testsupport::DrainQueuedChanges(store);
+    int gains = 0;
+    for (const auto& c : pasted)
+    {
+        EXPECT_EQ(c.path, 6);
+        EXPECT_EQ(c.pathType, enVirtualMicInputs);
+        if (c.type == enPPCRotaryMessage && c.parameter == gain)
+        {
+            EXPECT_FLOAT_EQ(c.FloatValue(), 0.75f);
+            ++gains;
+        }
+    }
+    EXPECT_EQ(gains, 1);
+    // The rotaries and integers of the section are written; switches only where they differ.
+    EXPECT_GE(pasted.size(), 16u);
+
+    // Contributions: matrix bus 4 onto matrix bus 10, for input 1's sends.
+    store.SetWriteLocally(true);
+    store.SetPPC(enPPCRotaryMessage, enVirtualMicInputs, 0, 112 + 4, 0.5f, false, false);
+    store.SetPPC(enPPCSwitchMessage, enVirtualMicInputs, 0, 316 + 4, 1, false, false);
+    store.SetWriteLocally(false);
+    screen->m_nDetailPathType = enVirtualMainOuts;
+    screen->m_nDetailChannel = 4;
+    screen->OnSelectedCopyPasteMenuOption2(6);  // nothing copied yet
+    EXPECT_TRUE(testsupport::DrainQueuedChanges(store).empty());
+    screen->OnSelectedCopyPasteMenuOption2(5);
+    screen->m_nDetailChannel = 10;
+    screen->OnSelectedCopyPasteMenuOption(6);
+    std::vector<testsupport::QueuedChange> input1;
+    for (const auto& c : testsupport::DrainQueuedChanges(store))
+        if (c.pathType == enVirtualMicInputs && c.path == 0)
+            input1.push_back(c);
+    ASSERT_EQ(input1.size(), 4u) << "level, pan, and the enable switch pressed (the pre-fade already agrees): "
+                                 << ::testing::PrintToString(input1);
+    EXPECT_EQ(input1[0].parameter, 112 + 10);
+    EXPECT_FLOAT_EQ(input1[0].FloatValue(), 0.5f);
+    EXPECT_EQ(input1[1].parameter, 172 + 5);
+    EXPECT_EQ(input1[2].parameter, 316 + 10);
+    EXPECT_EQ(input1[2].value, 1);
+    EXPECT_EQ(input1[3].value, 0);
+
+    g_bBulkPPCEnabled = bulk;
+    screen->m_nDetailPathType = screen->m_nDetailChannel = screen->m_nDetailSection = -1;
 }
 
 TEST_F(MainConsoleScreen, TheForcedExitMarkerEndsTheProgramWithStatusTwo)
