@@ -84,6 +84,7 @@ public:
     bool OnPaint(CDC* dc) override;
     bool OnLButtonDown(CPoint const& point) override;
     bool OnRButtonDown(CPoint const& point) override;
+    bool OnKeyDown(DFBInputDeviceKeySymbol key, int modifiers) override;
     bool OnNotifyParent(CWnd* child, unsigned code, long wParam, long lParam, long, long) override;
     bool OnUpdateControlWithGlobalData() override;
 
@@ -103,6 +104,9 @@ public:
     void SetAllViewsNotVisible();
     void AddDetailView(CWnd* page);
     void FireUpGEQDialog(int outputPathType, int outputPath, int unitPathType, int unit);
+    void OnVScrollabar(int position);
+    void OnHScrollabar(int position);
+    void SelectConfigureGroup(CWnd* page, int group, int option);
 
     // Menus.
     void CreateMenuStructure();

@@ -24,6 +24,7 @@
 #include "Menu.h"
 #include "PathPrefix.h"
 #include "QueryDialogs.h"
+#include "RenderLoop.h"
 #include "RenderLoopGlobals.h"
 #include "GeneralAutomationEventView.h"
 #include "ShowAutomationPages.h"
@@ -405,6 +406,51 @@ bool CMainDigitalConsoleScreen::OnNotify(unsigned type, long const* args, long* 
             DisplayErrorMsg(record->strText);
         return false;
     }
+    case 12:
+        if (m_pPatchingView)
+            m_pPatchingView->OnNotify(12, args, nullptr);
+        return false;
+    case 14:
+    case 15:
+    case 19:
+    {
+        if (!args)
+            return false;
+        long n[1] = {args[0]};
+        CWnd* page = type == 14 ? m_pSubmixEQRackView : type == 15 ? m_pDigitalEffectsView : m_pTalkGroupsView;
+        if (type != 19)
+            OnSelectedMenuOption(type == 14 ? 54 : 58);
+        if (page)
+            page->OnNotify(21, n, nullptr);
+        if (type == 19)
+            OnSelectedMenuOption(7);
+        return false;
+    }
+    case 16: if (args) SelectConfigureGroup(m_pFaderControlGroupsView, static_cast<int>(args[0]), 5); return false;
+    case 17: if (args) SelectConfigureGroup(m_pTalkGroupsView, static_cast<int>(args[0]), 7); return false;
+    case 18: if (args) SelectConfigureGroup(m_pAutoMuteGroupsView, static_cast<int>(args[0]), 6); return false;
+    case 32:
+        if (m_pGraphicEQView && m_pGraphicEQView->IsVisible())
+            OnSelectedMenuOption(58);
+        return false;
+    case 33:
+        if (m_pDigitalEffectsView && m_pDigitalEffectsView->IsVisible())
+            OnSelectedMenuOption(54);
+        return false;
+    case 35:
+        if (m_pdlgEffectsPool && m_pdlgEffectsPool->IsVisible())
+        {
+            m_pdlgEffectsPool->SetVisible(false);
+            m_pdlgEffectsPool->SetFocus(false);
+        }
+        return false;
+    case 37:
+        // The preset manager page re-reads the library once it is part of the program.
+        return false;
+    case 38:
+        if (m_pDiagnosticsView)
+            m_pDiagnosticsView->OnNotify(38, args, out);
+        return false;
     case 34:
         if (m_pdlgEQView && m_pdlgEQView->IsVisible())
         {
@@ -423,12 +469,53 @@ bool CMainDigitalConsoleScreen::OnNotify(unsigned type, long const* args, long* 
     return CWnd::OnNotify(type, args, out);
 }
 
+void CMainDigitalConsoleScreen::SelectConfigureGroup(CWnd* page, int group, int option)
+{
+    SetAllViewsNotVisible();
+    long n[1] = {group};
+    if (page)
+        page->OnNotify(20, n, nullptr);
+    OnSelectedMenuOption(option);
+}
+
+void CMainDigitalConsoleScreen::OnVScrollabar(int position)
+{
+    CGlobalData& d = CGlobalDataSingleton::Instance();
+    d.m_nVerticalScrollOffset = std::clamp(d.m_nVerticalScrollRange - position, 0, d.m_nVerticalScrollRange);
+    ReSizeGLScene(d.m_nViewWidth, d.m_nViewHeight);
+}
+
+void CMainDigitalConsoleScreen::OnHScrollabar(int position)
+{
+    CGlobalData& d = CGlobalDataSingleton::Instance();
+    d.m_nHorizontalScrollOffset = std::clamp(position, 0, d.m_nHorizontalScrollRange);
+    ReSizeGLScene(d.m_nViewWidth, d.m_nViewHeight);
+}
+
+bool CMainDigitalConsoleScreen::OnKeyDown(DFBInputDeviceKeySymbol key, int modifiers)
+{
+    if (static_cast<int>(key) != 0xF005)
+        return CWnd::OnKeyDown(key, modifiers);
+    if (m_pmenuTopLevel->IsVisible())
+        m_pmenuTopLevel->SetVisible(false);
+    else
+    {
+        const CRect home = m_pbbHomeButton->GetWindowRect();
+        m_pmenuTopLevel->SetVisible(true);
+        m_pmenuTopLevel->InitMenu(CPoint(home.left + 10, home.bottom), CPoint(home.left, home.bottom));
+    }
+    return false;
+}
+
 bool CMainDigitalConsoleScreen::OnLButtonDown(CPoint const& point)
 {
     for (CMenu* menu : {m_pmenuTopLevel, m_pmenuCopyCutPaste, m_pmenuCopyCutPaste2, m_pmenuPresetCopy, m_pmenuPresetPaste})
         if (menu && menu->IsVisible() && !menu->IsAnyPtInAnyMenuRect(point))
             menu->SetVisible(false);
-    return CWnd::OnLButtonDown(point);
+    if (CGlobalResourcePool* pool = GetGlobalResourcePool())
+        pool->SetCursorHidden(false);
+    CWnd::OnLButtonDown(point);
+    return true;
 }
 
 bool CMainDigitalConsoleScreen::OnPaint(CDC* dc)

@@ -600,6 +600,10 @@ bool CMainDigitalConsoleScreen::OnNotifyParent(CWnd* child, unsigned code, long 
         OnNegativeResponseFromSafeSceneErrorBox(0);
     if (code == static_cast<unsigned>(CAutoStoreSceneDialog::g_nParentNotifyClosed) && child == m_pdlgStoreScene)
         OnPositiveResponseFromStoreSceneDialog(static_cast<int>(wParam));
+    if (code == enNotifyValueChanged && child == m_pVScrollBar)
+        OnVScrollabar(static_cast<int>(wParam));
+    if (code == enNotifyValueChanged && child == m_pHScrollBar)
+        OnHScrollabar(static_cast<int>(wParam));
     if (code == enNotifyPress && child == m_pbbHomeButton)
         OnClickedHomeButton(CPoint(static_cast<int>(wParam), static_cast<int>(lParam)));
     if (code == enNotifyRelease && child)

@@ -729,6 +729,29 @@ TEST_F(MainConsoleScreen, CopyAndPasteOfASectionAndOfContributions)
     screen->m_nDetailPathType = screen->m_nDetailChannel = screen->m_nDetailSection = -1;
 }
 
+TEST_F(MainConsoleScreen, F5AndTheScrollBars)
+{
+    EXPECT_FALSE(screen->OnKeyDown(static_cast<DFBInputDeviceKeySymbol>(0xF005), 0));
+    EXPECT_TRUE(screen->m_pmenuTopLevel->IsVisible());
+    EXPECT_FALSE(screen->OnKeyDown(static_cast<DFBInputDeviceKeySymbol>(0xF005), 0));
+    EXPECT_FALSE(screen->m_pmenuTopLevel->IsVisible());
+
+    CGlobalData& d = CGlobalDataSingleton::Instance();
+    const int range = d.m_nVerticalScrollRange;
+    d.m_nVerticalScrollRange = 168;
+    struct Case
+    {
+        int position, offset;
+    };
+    for (const Case& c : {Case{0, 168}, Case{100, 68}, Case{500, 0}, Case{-5, 168}})
+    {
+        screen->OnVScrollabar(c.position);
+        EXPECT_EQ(d.m_nVerticalScrollOffset, c.offset) << c.position;
+    }
+    d.m_nVerticalScrollRange = range;
+    d.m_nVerticalScrollOffset = 0;
+}
+
 TEST_F(MainConsoleScreen, TheForcedExitMarkerEndsTheProgramWithStatusTwo)
 {
     int status = -1;
