@@ -172,6 +172,17 @@ public:
     bool HandleHomeButton();
     void HandleFastScreenButtons();
     void HandleDropCaches();
+    void HandleKVMDVI();
+    void SetBrightness(int level);
+    void SetContrast(int level);
+    void HandleFXUnitVisibility();
+    // The display controller's single-character commands: a setting (200-209, anything else counts
+    // as 205) as its level 1-10, and a level as its brightness or contrast character.
+    static int FrontPanelLevel(int setting);
+    static char BrightnessCharacter(int level);
+    static char ContrastCharacter(int level);
+    // The front panel's serial port (the console's "/dev/ttyS0").
+    static std::string st_strFrontPanelPort;
     void HandleStatusBar();
 
     // Test seams: the monotonic clock of the periods (microseconds), the trace of the frame's duties
@@ -365,6 +376,13 @@ private:
     int m_nMenuButtonState = 0;
     int m_nHomeButtonState = 0;
     int m_anFastScreenState[8] = {};
+    // Front panel: the KVM/DVI input flag, the last brightness and contrast settings and whether
+    // each was sent.
+    bool m_bKVMInput = false;
+    int m_nLastBrightness = -1;
+    int m_nLastContrast = 8;
+    bool m_bBrightnessSent = false;
+    bool m_bContrastSent = false;
     int64_t m_llLastMenuChoice = 0;
     int64_t m_llDiagnosticCheck = 0;
     int64_t m_llForcedExitCheck = 0;

@@ -28,6 +28,7 @@
 #include "RenderLoopGlobals.h"
 #include "GeneralAutomationEventView.h"
 #include "ShowAutomationPages.h"
+#include "SerialPort.h"
 #include "Shaders.h"
 #include "USBStorageMonitor.h"
 
@@ -146,6 +147,9 @@ bool CMainDigitalConsoleScreen::OnUpdateControlWithGlobalData()
         m_llForcedExitCheck = now;
     }
 
+    Trace("scene clock");
+    // The automation client stamps fired triggers with the console's scene clock of this frame.
+    CAutomationManager::PublishConsoleClock();
     Trace("image cache");
     HandleImageCache();
 
@@ -194,11 +198,14 @@ bool CMainDigitalConsoleScreen::OnUpdateControlWithGlobalData()
 
     Trace("fast-screen buttons");
     HandleFastScreenButtons();
+    Trace("front panel");
+    HandleKVMDVI();
 
     d.m_bPostRenderEffects = ReadInt(enPPCSwitchMessage, enGlobals, 0, 90) != 0;
 
     Trace("menu button");
     HandleTheMenuButton();
+    HandleFXUnitVisibility();
 
     if (m_pAutomationManager)
     {
@@ -225,6 +232,100 @@ void CMainDigitalConsoleScreen::HandleStatusBar()
     const bool show = visible(m_pGeneralEventView) || visible(m_pShowEditorView) || visible(m_pPerformancesView) ||
                       visible(m_pPresetManagerView) || visible(m_pAutomationControlGroupsView);
     UpdateNRTStatusBar(this, show, m_oStatusInfo);
+}
+
+std::string CMainDigitalConsoleScreen::st_strFrontPanelPort = "/dev/ttyS0";
+
+int CMainDigitalConsoleScreen::FrontPanelLevel(int setting)
+{
+    if (setting < 200 || setting > 209)
+        setting = 205;
+    return setting - 199;
+}
+
+char CMainDigitalConsoleScreen::BrightnessCharacter(int level)
+{
+    static const char kTable[11] = {'.', '.', '.', ',', 'm', 'n', 'b', 'v', 'c', 'x', 'z'};
+    return static_cast<unsigned>(level) > 10u ? 'a' : kTable[level];
+}
+
+char CMainDigitalConsoleScreen::ContrastCharacter(int level)
+{
+    static const char kTable[11] = {'f', 's', 'p', 'o', 'i', 'y', 't', 'r', 'e', 'w', 'q'};
+    return static_cast<unsigned>(level) > 10u ? 'a' : kTable[level];
+}
+
+namespace
+{
+void SendFrontPanelCharacter(const std::string& port, char c)
+{
+    CSerialPort serial;
+    if (serial.InitialisePort(port.c_str(), false))
+    {
+        serial.PutChar(static_cast<uint8_t>(c));
+        serial.ClosePort();
+    }
+}
+}  // namespace
+
+void CMainDigitalConsoleScreen::SetBrightness(int level) { SendFrontPanelCharacter(st_strFrontPanelPort, BrightnessCharacter(level)); }
+
+void CMainDigitalConsoleScreen::SetContrast(int level) { SendFrontPanelCharacter(st_strFrontPanelPort, ContrastCharacter(level)); }
+
+void CMainDigitalConsoleScreen::HandleKVMDVI()
+{
+    const int bay = GUIAddressingBay();
+    const int b = ReadInt(enPPCIntegerMessage, enVX4InputBayDetailArea, bay, 21);
+    const int c = ReadInt(enPPCIntegerMessage, enVX4InputBayDetailArea, bay, 22);
+    if (g_nGlobalGUIBayNumber == 1)
+    {
+        const int k = ReadInt(enPPCIntegerMessage, enVX4MasterBayDetailArea, 0, 20);
+        if ((k == 0) != m_bKVMInput)
+        {
+            SendFrontPanelCharacter(st_strFrontPanelPort, k != 0 ? 'g' : 'h');
+            m_bKVMInput = k == 0;
+        }
+    }
+    // A setting is sent the first time and then whenever it changes; one outside 200-209 is
+    // recorded as the 205 it is sent as, so it is not sent again every frame.
+    if ((!m_bBrightnessSent && b != 0) || FrontPanelLevel(b) + 199 != m_nLastBrightness)
+    {
+        const int level = FrontPanelLevel(b);
+        SetBrightness(level);
+        m_nLastBrightness = level + 199;
+        m_bBrightnessSent = true;
+    }
+    if ((!m_bContrastSent && c != 0) || FrontPanelLevel(c) + 199 != m_nLastContrast)
+    {
+        const int level = FrontPanelLevel(c);
+        SetContrast(level);
+        m_nLastContrast = level + 199;
+        m_bContrastSent = true;
+    }
+}
+
+void CMainDigitalConsoleScreen::HandleFXUnitVisibility()
+{
+    const int slot = ReadInt(enPPCIntegerMessage, enVX4OutputBayDetailArea, 0, 18);
+    const int mode = ReadInt(enPPCSwitchMessage, enVX4OutputBayDetailArea, 0, 35);
+    const bool fxMode =
+        mode == 1 && slot != -1 && !(m_pPatchingView && m_pPatchingView->IsVisible()) && g_nGlobalGUIBayNumber == 1;
+    if (fxMode)
+    {
+        if (m_pdlgAssignableControlDialog && m_pdlgAssignableControlDialog->IsVisible())
+        {
+            std::printf("Set dialog closed\n");
+            m_pdlgAssignableControlDialog->SetVisible(false);
+            m_pdlgAssignableControlDialog->SetFocus(false);
+        }
+        // The effects pool shows the slot's effect page here once it is part of the program.
+        return;
+    }
+    if (m_pdlgEffectsPool)
+    {
+        m_pdlgEffectsPool->SetVisible(false);
+        m_pdlgEffectsPool->SetFocus(false);
+    }
 }
 
 void CMainDigitalConsoleScreen::HandleDropCaches()

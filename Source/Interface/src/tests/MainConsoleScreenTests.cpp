@@ -375,10 +375,10 @@ TEST_F(MainConsoleScreen, AFrameRunsItsDutiesInOrderOnTheirPeriods)
     for (const std::string& t : trace)
         if (names.empty() || names.back() != t)
             names.push_back(t);
-    const std::vector<std::string> expected = {"hand-over",   "disk events",  "pending error", "diagnostics",
-                                               "forced exit", "image cache",  "preset client", "fired notes",
-                                               "status bar",  "lock page",   "menu updates", "drop caches",   "fast-screen buttons",
-                                               "menu button", "safe scene",  "children"};
+    const std::vector<std::string> expected = {
+        "hand-over",    "disk events",  "pending error", "diagnostics",         "forced exit", "scene clock",
+        "image cache",  "preset client", "fired notes",  "status bar",          "lock page",   "menu updates",
+        "drop caches",  "fast-screen buttons", "front panel", "menu button", "safe scene",  "children"};
     EXPECT_EQ(names, expected);
     EXPECT_EQ(drops, 1);
     // 100 ms later only the every-frame duties run.
@@ -750,6 +750,25 @@ TEST_F(MainConsoleScreen, F5AndTheScrollBars)
     }
     d.m_nVerticalScrollRange = range;
     d.m_nVerticalScrollOffset = 0;
+}
+
+TEST_F(MainConsoleScreen, FrontPanelSettingsBecomeTheirCharacters)
+{
+    struct Case
+    {
+        int setting, level;
+        char brightness, contrast;
+    };
+    const Case cases[] = {{150, 6, 'b', 't'}, {203, 4, 'm', 'i'}, {200, 1, '.', 's'}, {209, 10, 'z', 'q'}, {0, 6, 'b', 't'}};
+    for (const Case& c : cases)
+    {
+        const int level = CMainDigitalConsoleScreen::FrontPanelLevel(c.setting);
+        EXPECT_EQ(level, c.level) << c.setting;
+        EXPECT_EQ(CMainDigitalConsoleScreen::BrightnessCharacter(level), c.brightness) << c.setting;
+        EXPECT_EQ(CMainDigitalConsoleScreen::ContrastCharacter(level), c.contrast) << c.setting;
+    }
+    EXPECT_EQ(CMainDigitalConsoleScreen::BrightnessCharacter(11), 'a');
+    EXPECT_EQ(CMainDigitalConsoleScreen::ContrastCharacter(-1), 'a');
 }
 
 TEST_F(MainConsoleScreen, TheForcedExitMarkerEndsTheProgramWithStatusTwo)
