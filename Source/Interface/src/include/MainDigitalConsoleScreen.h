@@ -44,6 +44,11 @@ class CMuteSelectDialog;
 class COutputChannelControlDialog;
 class COutputPagingControlDialog;
 class CPPCPresetLibrary;
+class CPerformancesView;
+class CPresetLoadDialog;
+class CPresetManagerView;
+class CPresetSaveDialog;
+class CQrtEQConfigDialog;
 class CQueryMessageBoxDialog;
 class CSystemMonitorDialog;
 class CTapTempoDialog;
@@ -138,6 +143,8 @@ public:
     void OnClickedLoad(int);
     void OnSelectedPresetCopy(int itemID);
     void OnSelectedPresetPaste(int itemID);
+    void OnClickedQrtEQ(int);
+    void OnPositiveResponseFromQrtEQDialog(int);
 
     // Upgrades: the menu and prompt from the upgrade list (no frame duty runs it), and the check
     // and hand-over of the package at an index of the list.
@@ -208,7 +215,7 @@ public:
     Messaging::CClientMessagingManager* m_pSecondaryMessagingManager = nullptr;
     CFilingSystemManager* m_pFilingManager = nullptr;
     CFilingSystemManager* m_pSecondaryFilingManager = nullptr;
-    CWnd* m_pPerformancesView = nullptr;
+    CPerformancesView* m_pPerformancesView = nullptr;
     CAutoStoreSceneDialog* m_pdlgStoreScene = nullptr;
     CAutomationManager* m_pAutomationManager = nullptr;
     CAutomationPresetManager* m_pPresetManager = nullptr;
@@ -265,9 +272,9 @@ public:
     CQueryMessageBoxDialog* m_pmsgQueryMessageBox = nullptr;
     CQueryMessageBoxDialog* m_pmsgErrorBox = nullptr;
     CQueryMessageBoxDialog* m_pmsgAutomationSafeSceneErrorBox = nullptr;
-    CWnd* m_pdlgPresetLoadDialog = nullptr;
-    CWnd* m_pdlgPresetSaveDialog = nullptr;
-    CWnd* m_pdlgQrtEQConfigDialog = nullptr;
+    CPresetLoadDialog* m_pdlgPresetLoadDialog = nullptr;
+    CPresetSaveDialog* m_pdlgPresetSaveDialog = nullptr;
+    CQrtEQConfigDialog* m_pdlgQrtEQConfigDialog = nullptr;
     CTapTempoDialog* m_pdlgTapTempo = nullptr;
     CWnd* m_pVX4OutputOverview = nullptr;
     CWnd* m_pVX4InputOverview = nullptr;
@@ -275,7 +282,7 @@ public:
     CWnd* m_pGeneralEventView = nullptr;
     CWnd* m_pAutomationControlGroupsView = nullptr;
     CWnd* m_pShowEditorView = nullptr;
-    CWnd* m_pPresetManagerView = nullptr;
+    CPresetManagerView* m_pPresetManagerView = nullptr;
 
     // Pages created through the view factory.
     CWnd* m_pChannelDetailView = nullptr;

@@ -35,6 +35,11 @@
 #include "MessageBox.h"
 #include "NetworkIdentity.h"
 #include "PPCPreset.h"
+#include "PerformancesView.h"
+#include "PlaceholderViews.h"
+#include "PresetDialogs.h"
+#include "PresetManagerView.h"
+#include "QrtEQConfigDialog.h"
 #include "PathPrefix.h"
 #include "QueryDialogs.h"
 #include "ScrollBar.h"
@@ -72,6 +77,7 @@ void InstallMainConsoleScreen()
     InstallDialogViews();
     RegisterInputRoutingPageView();
     RegisterConsoleEditorView();
+    RegisterViewsPages();
 }
 
 CMainDigitalConsoleScreen::CMainDigitalConsoleScreen(CRect const& rect, CWnd*) : CWnd(rect, nullptr)
@@ -125,8 +131,8 @@ CMainDigitalConsoleScreen::CMainDigitalConsoleScreen(CRect const& rect, CWnd*) :
     m_psysMonDlg = new CSystemMonitorDialog;
     m_pdlgAdminPasswordDialog = new CEditStringDialog;
     m_pdlgEQView = new CGEQUnitDialog;
-    // The effects pool, the preset load, preset save and QRT dialogs and the output overview page
-    // are created here once their classes are part of the program; until then they stay null.
+    // The effects pool and the output overview page are created here once their classes are part
+    // of the program; until then they stay null.
     m_pXfadeControl = new CCrossFadeGraphControl;
     m_pdlgConsoleInterface = new CConsoleInterfaceLoadDialog;
     m_pdlgConsoleLogging = new CConsoleLoggingDialog;
@@ -135,6 +141,9 @@ CMainDigitalConsoleScreen::CMainDigitalConsoleScreen(CRect const& rect, CWnd*) :
     m_pmsgQueryMessageBox = new CQueryMessageBoxDialog;
     m_pmsgErrorBox = new CQueryMessageBoxDialog;
     m_pmsgAutomationSafeSceneErrorBox = new CQueryMessageBoxDialog;
+    m_pdlgPresetLoadDialog = new CPresetLoadDialog;
+    m_pdlgPresetSaveDialog = new CPresetSaveDialog(m_GlobalPPCHelper);
+    m_pdlgQrtEQConfigDialog = new CQrtEQConfigDialog(m_GlobalPPCHelper);
     m_pdlgTapTempo = new CTapTempoDialog;
     m_pVX4InputOverview = new CVX4InputOverview;
     m_pdlgPagingControlsDialog = new CVX4PagingTestDialog;
@@ -203,8 +212,7 @@ void CMainDigitalConsoleScreen::CreatePages()
     // not know its id, and the editor must still start.
     group({{116, &m_pPatchingView}}, " patching page");
     m_pShowEditorView = new CShowEditorView(m_GlobalPPCHelper);
-    // The preset manager page is created here, on the main preset library and the template
-    // registry, once its class is part of the program.
+    m_pPresetManagerView = new CPresetManagerView(*m_pPresetLibrary, m_GlobalPPCHelper);
     try
     {
         m_pDiagnosticsView = ControlFactoryCreator::CreateView(134);
@@ -278,7 +286,9 @@ void CMainDigitalConsoleScreen::InitialiseNRT(bool enable)
         m_pFilingManager = new CFilingSystemManager(*m_pMessagingManager, *m_pLog);
     }
 
-    // The file manager page is created here once its class is part of the program.
+    // The file manager page writes to the GUI's log; without a log there is no page.
+    if (m_pLog)
+        m_pPerformancesView = new CPerformancesView(m_pFilingManager, m_pSecondaryFilingManager, *m_pLog);
     m_pdlgStoreScene = new CAutoStoreSceneDialog(CRect(0, 0, 0, 0), nullptr);
 
     if (m_pMessagingManager)
@@ -292,6 +302,18 @@ void CMainDigitalConsoleScreen::InitialiseNRT(bool enable)
 
     if (m_pdlgConsoleInterface)
         m_pdlgConsoleInterface->SetConsoleInterface(m_pConsoleManager);
+    if (m_pPresetManagerView)
+    {
+        m_pPresetManagerView->SetPresetManager(m_pPresetManager);
+        m_pPresetManagerView->SetFilingSystemManager(m_pFilingManager);
+    }
+    if (m_pdlgPresetSaveDialog)
+        m_pdlgPresetSaveDialog->m_pPresetManager = m_pPresetManager;
+    if (m_pPerformancesView)
+    {
+        m_pPerformancesView->m_pAutomationManager = m_pAutomationManager;
+        m_pPerformancesView->m_pAutomationPresetManager = m_pPresetManager;
+    }
     if (auto* groups = dynamic_cast<CAutomationControlGroupsView*>(m_pAutomationControlGroupsView))
         groups->SetAutomationManager(m_pAutomationManager);
     if (auto* editor = dynamic_cast<CShowEditorView*>(m_pShowEditorView))
@@ -320,7 +342,8 @@ void CMainDigitalConsoleScreen::InitialiseNRT(bool enable)
     }
     if (m_pAutomationManager)
         m_pAutomationManager->SetGeneralView(events);
-    // The file manager page becomes the filing client's view once it is part of the program.
+    if (m_pFilingManager)
+        m_pFilingManager->SetView(m_pPerformancesView);
 }
 
 CMainDigitalConsoleScreen::~CMainDigitalConsoleScreen()
@@ -341,6 +364,8 @@ CMainDigitalConsoleScreen::~CMainDigitalConsoleScreen()
         m_pAutomationManager->SetGeneralView(nullptr);
     if (auto* editor = dynamic_cast<CShowEditorView*>(m_pShowEditorView))
         editor->SetAutomationManager(nullptr);
+    if (m_pPerformancesView)
+        m_pPerformancesView->m_pAutomationManager = nullptr;
     if (auto* events = dynamic_cast<CGeneralAutomationEventView*>(m_pGeneralEventView))
     {
         events->SetAutomationManager(nullptr);
@@ -412,9 +437,10 @@ void CMainDigitalConsoleScreen::DeleteWindows()
     Delete(m_pdlgEffectsPool);
     Delete(m_pdlgTapTempo);
     Delete(m_pdlgPagingControlsDialog);
+    Delete(m_pPresetManagerView);
     for (CWnd** page :
          {&m_pVX4OutputOverview, &m_pVX4InputOverview, &m_pGeneralEventView, &m_pAutomationControlGroupsView,
-          &m_pShowEditorView, &m_pPresetManagerView, &m_pChannelDetailView, &m_pConsoleEditorView, &m_pChannelNameView,
+          &m_pShowEditorView, &m_pChannelDetailView, &m_pConsoleEditorView, &m_pChannelNameView,
           &m_pGraphicEQView, &m_pAutoMuteGroupsView, &m_pOutputNamingView, &m_pGroupsNamingView,
           &m_pFaderControlGroupsView, &m_pDigitalEffectsView, &m_pSubmixEQRackView, &m_pMonitorsView, &m_pFXNamingView,
           &m_pTalkGroupsView, &m_pScopeSettingsRecallView, &m_pScopeSettingsStoreView, &m_pChannelView,
@@ -640,8 +666,7 @@ void CMainDigitalConsoleScreen::OnInit()
 
 void CMainDigitalConsoleScreen::SetAllViewsNotVisible()
 {
-    for (CWnd* page :
-         {m_pChannelView, m_pChannelNameView, m_pPerformancesView, m_pGraphicEQView, m_pAutoMuteGroupsView,
+    for (CWnd* page : std::initializer_list<CWnd*>{m_pChannelView, m_pChannelNameView, m_pPerformancesView, m_pGraphicEQView, m_pAutoMuteGroupsView,
           m_pFaderControlGroupsView, m_pMixPositionIOView, m_pGeneralEventView, m_pOutputNamingView,
           m_pDigitalEffectsView, m_pSubmixEQRackView, m_pAnotherTestHarness, m_pGUIInABox, m_pMonitorsView,
           m_pGroupsNamingView, m_pAutomationControlGroupsView, m_pFrameRateView, m_pTalkGroupsView,

@@ -11,6 +11,9 @@
 #include "EditStringDialog.h"
 #include "GlobalData.h"
 #include "PathPrefix.h"
+#include "PPCPreset.h"
+#include "PresetDialogs.h"
+#include "QrtEQConfigDialog.h"
 #include "QueryDialogs.h"
 #include "RenderLoopGlobals.h"
 
@@ -111,12 +114,9 @@ void CMainDigitalConsoleScreen::RaisePresetSaveDialog(int presetType, int pathTy
         OnSelectedMenuOption(101);
         return;
     }
-    if (presetType == 0)
+    if (presetType == 0 || !m_pdlgPresetSaveDialog)
         return;
-    // The preset save dialog is handed the preset type, path type, path and the main library here
-    // once it is part of the program.
-    (void)pathType;
-    (void)path;
+    m_pdlgPresetSaveDialog->Raise(presetType, pathType, path, *m_pPresetLibrary);
 }
 
 void CMainDigitalConsoleScreen::RaisePresetLoadDialog(int presetType, int pathType, int path)
@@ -135,12 +135,9 @@ void CMainDigitalConsoleScreen::RaisePresetLoadDialog(int presetType, int pathTy
         }
         return;
     }
-    if (presetType == 0)
+    if (presetType == 0 || !m_pdlgPresetLoadDialog)
         return;
-    // The preset load dialog is handed the preset type, path type, path and a copy of the main
-    // library here once it is part of the program.
-    (void)pathType;
-    (void)path;
+    m_pdlgPresetLoadDialog->Raise(presetType, pathType, path, *m_pPresetLibrary);
 }
 
 void CMainDigitalConsoleScreen::OnPositiveResponseFromDialog(int)
@@ -196,10 +193,7 @@ void CMainDigitalConsoleScreen::OpenStoreDialog()
             page->OnNotify(6, hide, nullptr);
         }
     if (!m_pdlgStoreScene->IsVisible())
-    {
-        m_pdlgStoreScene->SetVisible(true);
-        m_pdlgStoreScene->SetFocus(true);
-    }
+        m_pdlgStoreScene->Open();
 }
 
 void CMainDigitalConsoleScreen::OnPositiveResponseFromStoreSceneDialog(int answer)
@@ -308,4 +302,22 @@ void CMainDigitalConsoleScreen::DisplayErrorMsg(const CStdStr<char>& text)
         start = end + 1;
     }
     ShowModal(box);
+}
+
+void CMainDigitalConsoleScreen::OnClickedQrtEQ(int)
+{
+    if (!HasDetail() || !m_pdlgQrtEQConfigDialog)
+        return;
+    m_pdlgQrtEQConfigDialog->m_enPresetType = SectionPresetType();
+    m_pdlgQrtEQConfigDialog->m_enPathType = m_nDetailPathType;
+    m_pdlgQrtEQConfigDialog->m_nPath = m_nDetailChannel;
+    m_pdlgQrtEQConfigDialog->SetLoadedPresetFile(*m_pPresetLibrary);
+}
+
+void CMainDigitalConsoleScreen::OnPositiveResponseFromQrtEQDialog(int)
+{
+    if (!m_pdlgQrtEQConfigDialog)
+        return;
+    *m_pQrtPresetLibrary = m_pdlgQrtEQConfigDialog->m_PresetLibrary;
+    GetLogger()->LogMessage(1, 0, "m_QrtEQLib size % d\n", m_pQrtPresetLibrary->GetSize());
 }

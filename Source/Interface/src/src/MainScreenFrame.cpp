@@ -23,6 +23,8 @@
 #include "MainScreenLinks.h"
 #include "Menu.h"
 #include "PathPrefix.h"
+#include "PerformancesView.h"
+#include "PresetManagerView.h"
 #include "QueryDialogs.h"
 #include "RenderLoop.h"
 #include "RenderLoopGlobals.h"
@@ -186,6 +188,8 @@ bool CMainDigitalConsoleScreen::OnUpdateControlWithGlobalData()
         m_pTaddoView->SetFocus(d.m_bShowTaddoView);
     }
 
+    if (m_pPerformancesView)
+        m_pPerformancesView->DoInitialisation();
     Trace("menu updates");
     HandleMenuUpdatesLNZ();
 
@@ -546,7 +550,8 @@ bool CMainDigitalConsoleScreen::OnNotify(unsigned type, long const* args, long* 
         }
         return false;
     case 37:
-        // The preset manager page re-reads the library once it is part of the program.
+        if (m_pPresetManagerView)
+            m_pPresetManagerView->m_bUpdateGrid = true;
         return false;
     case 38:
         if (m_pDiagnosticsView)

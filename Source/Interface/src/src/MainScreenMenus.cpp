@@ -15,6 +15,11 @@
 #include "GlobalData.h"
 #include "Menu.h"
 #include "PathPrefix.h"
+#include "PPCPreset.h"
+#include "PerformancesView.h"
+#include "PresetManagerView.h"
+#include "PresetDialogs.h"
+#include "QrtEQConfigDialog.h"
 #include "QueryDialogs.h"
 #include "RenderLoopGlobals.h"
 #include "UpgradeMonitors.h"
@@ -591,6 +596,12 @@ bool CMainDigitalConsoleScreen::OnNotifyParent(CWnd* child, unsigned code, long 
     {
         if (child == m_pmsgAutomationSafeSceneErrorBox)
             OnPositiveResponseFromSafeSceneErrorBox(0);
+        else if (m_pdlgPresetLoadDialog && child == m_pdlgPresetLoadDialog)
+            *m_pPresetLibrary = m_pdlgPresetLoadDialog->m_PresetLibrary;
+        else if (m_pdlgPresetSaveDialog && child == m_pdlgPresetSaveDialog)
+            *m_pPresetLibrary = m_pdlgPresetSaveDialog->m_PresetLibrary;
+        else if (m_pdlgQrtEQConfigDialog && child == m_pdlgQrtEQConfigDialog)
+            OnPositiveResponseFromQrtEQDialog(0);
         else if (child == m_pdlgAdminPasswordDialog)
             OnPositiveResponseFromAdminDialog(0);
         else if (child == m_pmsgQueryMessageBox)
@@ -617,6 +628,7 @@ bool CMainDigitalConsoleScreen::OnNotifyParent(CWnd* child, unsigned code, long 
         case 7801: OnClickedPaste(0); break;
         case 7802: OnClickedSave(0); break;
         case 7803: OnClickedLoad(0); break;
+        case 15845: OnClickedQrtEQ(0); break;
         default: break;
         }
     }

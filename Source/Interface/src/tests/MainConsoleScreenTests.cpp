@@ -21,6 +21,7 @@
 #include "ConsoleDialogs.h"
 #include "DC.h"
 #include "Meters.h"
+#include "PerformancesView.h"
 #include "PPCArray.h"
 #include "RenderLoop.h"
 #include "RenderLoopGlobals.h"
@@ -190,6 +191,17 @@ TEST_F(MainConsoleScreen, TheDiagnosticsPageIsAlwaysAbsentAndSaysSo)
         << Start().stdoutText;
 }
 
+TEST_F(MainConsoleScreen, TheFirstPageIsTheConsoleEditorBesideTheDetailPanel)
+{
+    EXPECT_TRUE(screen->m_pConsoleEditorView->IsVisible());
+    EXPECT_TRUE(screen->m_pChannelDetailView->IsVisible());
+    EXPECT_FALSE(screen->m_pChannelView->IsVisible());
+    EXPECT_FALSE(screen->m_pPerformancesView->IsVisible());
+    // The GUI bay 0 is the input bay: the page moves right of the panel.
+    EXPECT_EQ(screen->m_pConsoleEditorView->GetWindowRect().left, 208);
+    EXPECT_EQ(screen->GetHistory().front(), 0);
+}
+
 TEST_F(MainConsoleScreen, StartUpWritesFillTheStoreAndSendNothing)
 {
     EXPECT_TRUE(Start().queuedAtStart.empty()) << Start().queuedAtStart.size() << " changes were queued at start-up";
@@ -243,7 +255,14 @@ TEST_F(MainConsoleScreen, ChildrenLieInPlacingOrderWithTheTopBarControlsBetweenT
     EXPECT_LT(at(screen->m_pGeneralEventView), at(screen->m_pAutomationControlGroupsView));
     EXPECT_LT(at(screen->m_pShowEditorView), at(screen->m_pVX4InputOverview));
     EXPECT_EQ(screen->m_pShowEditorView->GetWindowRect().left, 0);
-    EXPECT_EQ(screen->m_pPerformancesView, nullptr);
+    ASSERT_NE(screen->m_pPerformancesView, nullptr);
+    EXPECT_LT(at(screen->m_pChannelView), at(screen->m_pPerformancesView));
+    // The first group's pages up to the first view id the factory does not know exist; the rest
+    // of the group stays empty.
+    ASSERT_NE(screen->m_pChannelDetailView, nullptr);
+    ASSERT_NE(screen->m_pConsoleEditorView, nullptr);
+    EXPECT_EQ(screen->m_pChannelNameView, nullptr);
+    EXPECT_EQ(screen->m_pMonitorsView, nullptr);
     for (CWnd* w : order)
         EXPECT_NE(w, nullptr);
 }
