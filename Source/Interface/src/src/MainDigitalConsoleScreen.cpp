@@ -365,7 +365,23 @@ CMainDigitalConsoleScreen::~CMainDigitalConsoleScreen()
     if (auto* editor = dynamic_cast<CShowEditorView*>(m_pShowEditorView))
         editor->SetAutomationManager(nullptr);
     if (m_pPerformancesView)
+    {
         m_pPerformancesView->m_pAutomationManager = nullptr;
+        m_pPerformancesView->m_pAutomationPresetManager = nullptr;
+    }
+    // The console command dialog outlives its client: it lets go of it before the client goes.
+    if (m_pConsoleManager && m_pdlgConsoleInterface)
+    {
+        m_pConsoleManager->DeregisterView();
+        m_pdlgConsoleInterface->SetConsoleInterface(nullptr);
+    }
+    if (m_pPresetManagerView)
+    {
+        m_pPresetManagerView->SetPresetManager(nullptr);
+        m_pPresetManagerView->SetFilingSystemManager(nullptr);
+    }
+    if (m_pdlgPresetSaveDialog)
+        m_pdlgPresetSaveDialog->m_pPresetManager = nullptr;
     if (auto* events = dynamic_cast<CGeneralAutomationEventView*>(m_pGeneralEventView))
     {
         events->SetAutomationManager(nullptr);
