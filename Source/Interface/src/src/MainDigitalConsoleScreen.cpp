@@ -252,6 +252,9 @@ void CMainDigitalConsoleScreen::InitialiseConsoleType()
 
 void CMainDigitalConsoleScreen::InitialiseLogging(bool enable)
 {
+    // The log writes into its folder but does not make it: a first start has none yet.
+    if (enable)
+        CreateFolderPath(LogDirectory().c_str());
     m_pLog = enable ? new Logging::CLog(LogDirectory(), "GUIMessaging", 1048576ul, 10485760ul, 2048,
                                         Logging::CLog::g_usBlockSize, Logging::CLog::g_ucInitialBlocks,
                                         Logging::CLog::g_ucMaxBlocks)

@@ -141,9 +141,8 @@ bool CMainDigitalConsoleScreen::OnUpdateControlWithGlobalData()
         {
             ::close(fd);
             GetLogger()->LogMessage(1, 0, "GUI exit forced, throwing exception.% d\n", 2);
-            if (m_pLog)
-                m_pLog->FlushMessages();
-            // The frame loop ends the program with status 2 once this frame is over.
+            // The frame loop ends the program with status 2 once this frame is over; the editor
+            // then deletes the main screen, whose log writes out every line it still holds.
             RequestProgramExit(2);
         }
         m_llForcedExitCheck = now;
