@@ -41,6 +41,7 @@
 #include "PresetManagerView.h"
 #include "QrtEQConfigDialog.h"
 #include "PathPrefix.h"
+#include "PatchingPageView.h"
 #include "QueryDialogs.h"
 #include "ScrollBar.h"
 #include "SerialPort.h"
@@ -78,6 +79,7 @@ void InstallMainConsoleScreen()
     RegisterInputRoutingPageView();
     RegisterConsoleEditorView();
     RegisterViewsPages();
+    RegisterPatchingPageView();
 }
 
 CMainDigitalConsoleScreen::CMainDigitalConsoleScreen(CRect const& rect, CWnd*) : CWnd(rect, nullptr)
@@ -208,8 +210,7 @@ void CMainDigitalConsoleScreen::CreatePages()
     group({{127, &m_pPreferencesDelayCompensationView}, {128, &m_pPreferencesLinkView}, {129, &m_pPreferencesShowView},
            {130, &m_pPreferencesUserView}, {131, &m_pHardwareSafe}},
           " bLOCK 3");
-    // The patching page is guarded as well: until its page is part of the program the factory does
-    // not know its id, and the editor must still start.
+    // The patching page is guarded as well: a program built without it must still start.
     group({{116, &m_pPatchingView}}, " patching page");
     m_pShowEditorView = new CShowEditorView(m_GlobalPPCHelper);
     m_pPresetManagerView = new CPresetManagerView(*m_pPresetLibrary, m_GlobalPPCHelper);

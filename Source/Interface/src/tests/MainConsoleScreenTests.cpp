@@ -263,6 +263,7 @@ TEST_F(MainConsoleScreen, ChildrenLieInPlacingOrderWithTheTopBarControlsBetweenT
     ASSERT_NE(screen->m_pConsoleEditorView, nullptr);
     EXPECT_EQ(screen->m_pChannelNameView, nullptr);
     EXPECT_EQ(screen->m_pMonitorsView, nullptr);
+    EXPECT_NE(screen->m_pPatchingView, nullptr);
     for (CWnd* w : order)
         EXPECT_NE(w, nullptr);
 }
