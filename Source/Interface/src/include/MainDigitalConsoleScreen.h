@@ -183,6 +183,11 @@ public:
     void SetBrightness(int level);
     void SetContrast(int level);
     void HandleFXUnitVisibility();
+    // The capacities of a smaller console of the family; not part of the frame.
+    void HandleConsoleConfig();
+    void HandleAutoTests() {}
+    void HandleScrollBar() {}
+    void HandleSendXMLDiagnostics() {}
     // The display controller's single-character commands: a setting (200-209, anything else counts
     // as 205) as its level 1-10, and a level as its brightness or contrast character.
     static int FrontPanelLevel(int setting);

@@ -331,6 +331,19 @@ void CMainDigitalConsoleScreen::HandleFXUnitVisibility()
     }
 }
 
+void CMainDigitalConsoleScreen::HandleConsoleConfig()
+{
+    CGlobalData& d = CGlobalDataSingleton::Instance();
+    d.SetSystemRuntimeInputs(48);
+    d.SetSystemRuntimeMatrix(8);
+    d.SetSystemRuntimeFX(6);
+    d.SetSystemRuntimeGEQ(8);
+    d.SetSystemMaxInputs(80);
+    d.SetSystemMaxMatrix(16);
+    d.SetSystemMaxFX(8);
+    d.SetSystemMaxGEQ(8);
+}
+
 void CMainDigitalConsoleScreen::HandleDropCaches()
 {
     GetLogger()->LogMessage(1, CDeferredLogger::enDFB, "Dropping caches");

@@ -382,6 +382,7 @@ void CMainDigitalConsoleScreen::OnSelectedMenuOption(int option)
     case 123:
         if (m_pmsgQueryMessageBox)
         {
+            m_pmsgQueryMessageBox->PrintDebug();
             for (int line = 0; line < 4; ++line)
                 m_pmsgQueryMessageBox->SetMessageBoxText("", line);
             m_pmsgQueryMessageBox->RemoveCancelButton(false);
