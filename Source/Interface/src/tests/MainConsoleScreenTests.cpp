@@ -659,6 +659,8 @@ TEST_F(MainConsoleScreen, PaintingTheTopBarTheLEDAndTheNotesBox)
     screen->OnSelectedMenuOption(0);
     screen->m_strFiredNotes = "Scene 3\r\nbridge";
     screen->m_llNotesFired = g_llNow;
+    // The LED pulses with the frame time: at its peak here.
+    CGlobalDataSingleton::Instance().m_byPulse = 150;
     RenderTest::SetupConsoleProjection();
     RenderTest::ClearFrame(0, 0, 0);
     CDC dc(nullptr);
