@@ -186,14 +186,18 @@ void CMainDigitalConsoleScreen::OpenStoreDialog()
 {
     if (!m_pAutomationManager || !m_pdlgStoreScene)
         return;
-    for (CWnd* page : {m_pDigitalEffectsView, m_pSubmixEQRackView})
-        if (page && page->IsVisible())
-        {
-            long hide[1] = {0};
-            page->OnNotify(6, hide, nullptr);
-        }
-    if (!m_pdlgStoreScene->IsVisible())
-        m_pdlgStoreScene->Open();
+    // A store that the show automation page began itself opens no store dialog.
+    if (!m_pAutomationManager->m_bSuppressStoreDialog.exchange(false))
+    {
+        for (CWnd* page : {m_pDigitalEffectsView, m_pSubmixEQRackView})
+            if (page && page->IsVisible())
+            {
+                long hide[1] = {0};
+                page->OnNotify(6, hide, nullptr);
+            }
+        if (!m_pdlgStoreScene->IsVisible())
+            m_pdlgStoreScene->Open();
+    }
 }
 
 void CMainDigitalConsoleScreen::OnPositiveResponseFromStoreSceneDialog(int answer)
