@@ -66,7 +66,7 @@ enum class EUpgradeOutcome
 };
 
 // Copies the package into a private folder, checks the copy (integrity check, then the companion
-// ".md5" file beside the original when there is one) and writes the copy's path and a newline to
+// ".md5" file beside the package on the medium when there is one) and writes the copy's path and a newline to
 // the marker file. The traces go to standard output. privateFolder is created (mode 0700) when missing.
 EUpgradeOutcome CheckAndHandOverUpgrade(const std::string& packagePath, const std::string& markerPath,
                                         const std::string& privateFolder, std::string* handedOverPath = nullptr);
