@@ -30,6 +30,7 @@ class CAutomationManager;
 class CAutomationPresetManager;
 class CBitmapButton;
 class CBitmapScrollBar;
+class CIOConfigBoxDialog;
 class CConsoleInterfaceLoadDialog;
 class CConsoleLoggingDialog;
 class CCrossFadeGraphControl;
@@ -50,6 +51,7 @@ class CPresetManagerView;
 class CPresetSaveDialog;
 class CQrtEQConfigDialog;
 class CQueryMessageBoxDialog;
+class CSystemSetupDlg;
 class CSystemMonitorDialog;
 class CTapTempoDialog;
 class CUSBStorageMonitor;
@@ -322,6 +324,10 @@ public:
     CWnd* m_pPreferencesUserView = nullptr;
     CWnd* m_pHardwareSafe = nullptr;
     CWnd* m_pPatchingView = nullptr;
+    // The patching page's system setup and I/O box dialogs: the page makes them its children and
+    // opens them; they go after the page does.
+    std::unique_ptr<CSystemSetupDlg> m_pdlgSystemSetup;
+    std::unique_ptr<CIOConfigBoxDialog> m_pdlgIOConfigBox;
     CWnd* m_pDiagnosticsView = nullptr;
 
     // Scalar state.

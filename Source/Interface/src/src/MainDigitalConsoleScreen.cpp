@@ -27,6 +27,7 @@
 #include "GlobalData.h"
 #include "GlobalResourceDescriptor.h"
 #include "GraphControls.h"
+#include "IOConfigBoxDialog.h"
 #include "InputRoutingPageView.h"
 #include "Log.h"
 #include "MainScreenHandOver.h"
@@ -45,6 +46,7 @@
 #include "QueryDialogs.h"
 #include "ScrollBar.h"
 #include "SerialPort.h"
+#include "SystemSetupDlg.h"
 #include "ShowAutomationPages.h"
 #include "USBStorageMonitor.h"
 #include "UpgradeMonitors.h"
@@ -545,6 +547,20 @@ void CMainDigitalConsoleScreen::OnPostCreate()
     place(m_pScopeSettingsRecallView, wide, "Home", "m_pScopeSettingsRecallView");
     place(m_pScopeSettingsStoreView, wide, "Home", "m_pScopeSettingsStoreView");
     place(m_poptimsedInputView, wide, "Home", "m_poptimsedInputView");
+    if (auto* patching = dynamic_cast<CPatchingPageView*>(m_pPatchingView))
+    {
+        m_pdlgSystemSetup = std::make_unique<CSystemSetupDlg>();
+        m_pdlgIOConfigBox = std::make_unique<CIOConfigBoxDialog>();
+        PatchingSetupDialogs dialogs;
+        dialogs.pSystemSetup = m_pdlgSystemSetup.get();
+        dialogs.fnHideAutoConfigure = [setup = m_pdlgSystemSetup.get()] { setup->HideAutoConfigure(); };
+        dialogs.pIOConfigBox = m_pdlgIOConfigBox.get();
+        dialogs.fnSetTarget = [box = m_pdlgIOConfigBox.get()](int kind, int deviceID) {
+            box->SetTargetDevice(kind);
+            box->SetAttemptedDeviceSelection(deviceID);
+        };
+        patching->AttachSetupDialogs(dialogs);
+    }
     place(m_pPatchingView, wide, "Home", "m_pPatchingView");
     place(m_pShowEditorView, wide, "Home", "m_pShowEditorView");
     place(m_pPresetManagerView, wide, "Home", "m_pPresetManagerView");

@@ -12,6 +12,8 @@
 #include "ScrollBar.h"
 #include "MainScreenHandOver.h"
 #include "MainDigitalConsoleScreen.h"
+#include "SystemSetupDlg.h"
+#include "IOConfigBoxDialog.h"
 #include "AccessCodes.h"
 #include "EditStringDialog.h"
 #include "Menu.h"
@@ -266,6 +268,20 @@ TEST_F(MainConsoleScreen, ChildrenLieInPlacingOrderWithTheTopBarControlsBetweenT
     EXPECT_NE(screen->m_pPatchingView, nullptr);
     for (CWnd* w : order)
         EXPECT_NE(w, nullptr);
+}
+
+TEST_F(MainConsoleScreen, ThePatchingPagesConfigButtonOpensTheSystemSetupDialog)
+{
+    ASSERT_NE(screen->m_pPatchingView, nullptr);
+    ASSERT_NE(screen->m_pdlgSystemSetup, nullptr);
+    ASSERT_NE(screen->m_pdlgIOConfigBox, nullptr);
+    EXPECT_FALSE(screen->m_pdlgSystemSetup->IsVisible());
+    CWnd* config = screen->m_pPatchingView->GetDynamicResource(15002);
+    ASSERT_NE(config, nullptr);
+    screen->m_pPatchingView->OnNotifyParent(config, 4, 0, 0, 0, 0);
+    EXPECT_TRUE(screen->m_pdlgSystemSetup->IsVisible());
+    screen->m_pPatchingView->OnNotifyParent(config, 4, 0, 0, 0, 0);
+    EXPECT_FALSE(screen->m_pdlgSystemSetup->IsVisible());
 }
 
 TEST_F(MainConsoleScreen, TheMenuTreeHoldsItsItemsInOrder)
