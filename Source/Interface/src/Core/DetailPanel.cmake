@@ -12,6 +12,9 @@ if(TARGET ChannelStrips)
       ${_dp_dir}/KV2/src/BusVisualDynamics.cpp
       ${_dp_dir}/KV2/src/BusVisualEQ.cpp
       ${_dp_dir}/KV2/src/BusVisualFader.cpp
+      ${_dp_dir}/VX4/src/VX4SubMixVisualFaderDetailArea.cpp
+      ${_dp_dir}/VX4/src/VX4MatrixVisualFaderDetailArea.cpp
+      ${_dp_dir}/VX4/src/VX4MastersVisualFaderDetailArea.cpp
     PUBLIC_INCLUDE ${_dp_dir}/LNZ/src ${_dp_dir}/VX4/src
     DEPS ChannelStrips SharedDialogs DeferredLogger)
   target_link_libraries(ControlFactories PUBLIC ChannelDetailPanel)
@@ -48,4 +51,14 @@ if(TARGET ChannelDetailPanel AND TARGET RenderTestHarness)
     NO_DISCOVERY)
   target_include_directories(ChannelDetailPanelPaintTests PRIVATE ${_dp_dir}/tests ${_dp_dir}/../Controls/tests)
   add_dependencies(ChannelDetailPanelPaintTests ImageData)
+endif()
+
+if(TARGET ChannelDetailPanel)
+  # The console family's areas on their own layout rows.
+  peltoset_test(VX4DetailAreaTests LABEL Core
+    SOURCES ${_dp_dir}/tests/VX4AreaTests.cpp
+    DEPS ChannelDetailPanel StoreTestSupport
+    ENVIRONMENT PELTOSET_SHM_PREFIX=peltotest_vx4areas_
+    NO_DISCOVERY)
+  target_include_directories(VX4DetailAreaTests PRIVATE ${_dp_dir}/tests ${_dp_dir}/../Controls/tests)
 endif()

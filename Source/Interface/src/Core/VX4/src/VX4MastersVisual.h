@@ -5,12 +5,9 @@
 #include "BusVisualFader.h"
 #include "BusVisualDynamics.h"
 #include "BusVisualEQ.h"
+#include "VX4BusFaderAreas.h"
 #include "VX4PlaceholderDetailArea.h"
 
 PELTOSET_VX4_AREA_ON(CVX4MastersVisualConfigDetailArea, CMastersVisualConfigDetailArea, enMastersConfigSection, enSurroundModeNormal, enVirtualMasters, 1355);
 PELTOSET_VX4_AREA_ON(CVX4MastersVisualDynamicsDetailArea, CMastersVisualDynamicsDetailArea, enMastersDynamicsSection, enSurroundModeNormal, enVirtualMasters, 6921);
 PELTOSET_VX4_AREA_ON(CVX4MastersVisualEQDetailArea, CMastersVisualEQDetailArea, enMastersEQSection, enSurroundModeNormal, enVirtualMasters, 6931);
-PELTOSET_VX4_AREA_ON(CVX4MastersVisualFaderDetailArea, CMastersVisualFaderDetailArea, enMastersFaderSection, enSurroundModeNormal, enVirtualMasters, 6932);
-PELTOSET_VX4_AREA_ON(CVX4MastersVisualQuadFaderDetailArea, CMastersVisualFaderDetailArea, enMastersFaderSection, enSurroundModeFourSpeaker, enVirtualMasters, 6919);
-PELTOSET_VX4_AREA_ON(CVX4MastersVisualLCRSFaderDetailArea, CMastersVisualFaderDetailArea, enMastersFaderSection, enSurroundModeLCRS, enVirtualMasters, 6918);
-PELTOSET_VX4_AREA_ON(CVX4MastersVisual5_1FaderDetailArea, CMastersVisualFaderDetailArea, enMastersFaderSection, enSurroundModeFivePointOne, enVirtualMasters, 6917);

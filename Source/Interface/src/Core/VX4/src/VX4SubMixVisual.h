@@ -5,12 +5,9 @@
 #include "BusVisualFader.h"
 #include "BusVisualDynamics.h"
 #include "BusVisualEQ.h"
+#include "VX4BusFaderAreas.h"
 #include "VX4PlaceholderDetailArea.h"
 
 PELTOSET_VX4_AREA_ON(CVX4SubMixVisualConfigDetailArea, CSubMixVisualConfigDetailArea, enSubMixConfigSection, enSurroundModeNormal, enVirtualSubMixes, 1130);
 PELTOSET_VX4_AREA_ON(CVX4SubMixVisualDynamicsDetailArea, CSubMixVisualDynamicsDetailArea, enSubMixDynamicsSection, enSurroundModeNormal, enVirtualSubMixes, 6921);
 PELTOSET_VX4_AREA_ON(CVX4SubMixVisualEQDetailArea, CSubMixVisualEQDetailArea, enSubMixEQSection, enSurroundModeNormal, enVirtualSubMixes, 6931);
-PELTOSET_VX4_AREA_ON(CVX4SubMixVisualFaderDetailArea, CSubMixVisualFaderDetailArea, enSubMixFaderSection, enSurroundModeNormal, enVirtualSubMixes, 6916);
-PELTOSET_VX4_AREA_ON(CVX4SubMixVisual5_1FaderDetailArea, CSubMixVisualFaderDetailArea, enSubMixFaderSection, enSurroundModeFivePointOne, enVirtualSubMixes, 6917);
-PELTOSET_VX4_AREA_ON(CVX4SubMixVisualQuadFaderDetailArea, CSubMixVisualFaderDetailArea, enSubMixFaderSection, enSurroundModeFourSpeaker, enVirtualSubMixes, 6919);
-PELTOSET_VX4_AREA_ON(CVX4SubMixVisualLCRSFaderDetailArea, CSubMixVisualFaderDetailArea, enSubMixFaderSection, enSurroundModeLCRS, enVirtualSubMixes, 6918);

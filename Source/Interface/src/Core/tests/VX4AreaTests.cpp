@@ -1,0 +1,206 @@
+// The console family's detail areas on their own layout rows, against the process's store: which
+// rows each area builds, the controls it points at the console bay instead of the shown bus, and
+// the group lamps it lights.
+
+#include "ChannelStripsTestSupport.h"
+#include "BitmapButton.h"
+#include "Fader.h"
+#include "MastersDetailLayout.h"
+#include "MatrixDetailLayout.h"
+#include "SubMixDetailLayout.h"
+#include "VX4BusFaderAreas.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+using striptest::StripTest;
+
+namespace
+{
+::testing::Environment* const g_shm = ::testing::AddGlobalTestEnvironment(new ctltest::ShmCleanup);
+
+void RegisterLayouts()
+{
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
+    for (int id : {6916, 6917, 6918, 6919, 6932, 1130, 1352, 1355, 6921, 6931})
+        ctltest::FakeImage(id, 208, 730);
+    ctltest::FakeImage(7116, 40, 20);
+    AppendSubMixDetailLayoutTable(*GetGlobalResourceList());
+    AppendMastersDetailLayoutTable(*GetGlobalResourceList());
+    AppendMatrixDetailLayoutTable(*GetGlobalResourceList());
+}
+
+class VX4AreaTest : public StripTest
+{
+protected:
+    void SetUp() override
+    {
+        StripTest::SetUp();
+        RegisterLayouts();
+    }
+    template <class Area>
+    std::unique_ptr<Area> Make(int channel)
+    {
+        auto area = std::make_unique<Area>();
+        striptest::Start(*area, CRect(816, 38, 1024, 768));
+        area->SetChannelNumber(channel);
+        return area;
+    }
+    // The path a bound control addresses (-1 for none).
+    static int PathOf(CWnd* control)
+    {
+        if (CButton* button = dynamic_cast<CButton*>(control))
+            return button->m_nPath;
+        if (CFader* fader = dynamic_cast<CFader*>(control))
+            return fader->m_nPath;
+        return -2;
+    }
+    static CBitmapButton* Button(CWnd& area, long id) { return dynamic_cast<CBitmapButton*>(area.GetDynamicResource(id)); }
+    // The number of controls the area built from the layout rows of a parent id.
+    static int RowsOf(int parent)
+    {
+        int n = 0;
+        const CGlobalResourceList& list = *GetGlobalResourceList();
+        for (int i = 0; i < list.GetSize(); ++i)
+            if (list[i].GetParentID() == parent)
+                ++n;
+        return n;
+    }
+};
+
+struct SFaderRow
+{
+    std::function<CGenericDetailArea*()> make;
+    const char* name;
+    int pathType, section, surround, background;
+    std::vector<int> parents;
+};
+
+const SFaderRow kFaderAreas[] = {
+    {[] { return new CVX4SubMixVisualFaderDetailArea; }, "CVX4SubMixVisualFaderDetailArea", 3, 21, 0, 6916, {329, 330, 22}},
+    {[] { return new CVX4SubMixVisualQuadFaderDetailArea; }, "CVX4SubMixVisualQuadFaderDetailArea", 3, 21, 1, 6919, {329, 331, 22}},
+    {[] { return new CVX4SubMixVisualLCRSFaderDetailArea; }, "CVX4SubMixVisualLCRSFaderDetailArea", 3, 21, 2, 6918, {329, 332, 22}},
+    {[] { return new CVX4SubMixVisual5_1FaderDetailArea; }, "CVX4SubMixVisual5_1FaderDetailArea", 3, 21, 3, 6917, {329, 333, 22}},
+    {[] { return new CVX4MatrixVisualFaderDetailArea; }, "CVX4MatrixVisualFaderDetailArea", 5, 28, 0, 6932, {342}},
+    {[] { return new CVX4MastersVisualFaderDetailArea; }, "CVX4MastersVisualFaderDetailArea", 4, 37, 0, 6932, {353, 354}},
+    {[] { return new CVX4MastersVisualQuadFaderDetailArea; }, "CVX4MastersVisualQuadFaderDetailArea", 4, 37, 1, 6919, {353, 355}},
+    {[] { return new CVX4MastersVisualLCRSFaderDetailArea; }, "CVX4MastersVisualLCRSFaderDetailArea", 4, 37, 2, 6918, {353, 356}},
+    {[] { return new CVX4MastersVisual5_1FaderDetailArea; }, "CVX4MastersVisual5_1FaderDetailArea", 4, 37, 3, 6917, {353, 357}},
+};
+
+// Each fader area's identity, and exactly the controls of its own layout parents (none of the
+// shared area's layout).
+TEST_F(VX4AreaTest, FaderAreasHaveTheirIdentityAndBuildOnlyTheirOwnRows)
+{
+    for (const SFaderRow& row : kFaderAreas)
+    {
+        SCOPED_TRACE(row.name);
+        std::unique_ptr<CGenericDetailArea> area(row.make());
+        striptest::Start(*area, CRect(816, 38, 1024, 768));
+        EXPECT_EQ(std::string(area->GetObjectName().c_str()), row.name);
+        EXPECT_EQ(int(area->GetPathType()), row.pathType);
+        EXPECT_EQ(area->GetSectionType(), row.section);
+        EXPECT_EQ(int(area->GetSurroundMode()), row.surround);
+        EXPECT_EQ(area->GetActualBackGroundBitmapID(), row.background);
+        int expected = 0;
+        for (int parent : row.parents)
+            expected += RowsOf(parent);
+        EXPECT_GT(expected, 20);
+        EXPECT_EQ(area->GetChildCount(), expected);
+        EXPECT_NE(area->GetDynamicResource(3000), nullptr);
+    }
+}
+
+// The bay-state controls address the bay (any bay but 1 reading as 0); the touch buttons with a
+// partner keep the shown bus as partner; bus controls keep the bus.
+TEST_F(VX4AreaTest, BayStateControlsAddressTheClampedBayAndTouchPartnersTheBus)
+{
+    struct
+    {
+        int guiBay, bay;
+    } const bays[] = {{0, 0}, {1, 1}, {2, 0}, {7, 0}, {-1, 0}};
+    for (const auto& b : bays)
+    {
+        SCOPED_TRACE(b.guiBay);
+        g_nGlobalGUIBayNumber = b.guiBay;
+        auto stereo = Make<CVX4SubMixVisualFaderDetailArea>(5);
+        ASSERT_NE(stereo->GetDynamicResource(100012), nullptr);
+        EXPECT_EQ(PathOf(stereo->GetDynamicResource(100012)), b.bay);
+        for (long id : {4125L, 4126L})
+        {
+            CBitmapButton* touch = Button(*stereo, id);
+            ASSERT_NE(touch, nullptr) << id;
+            EXPECT_EQ(PathOf(touch), b.bay) << id;
+            EXPECT_EQ(touch->m_RotaryPartner.m_nPath, 5) << id;
+        }
+        for (long id : {4384L, 4385L})
+        {
+            CBitmapButton* touch = Button(*stereo, id);
+            ASSERT_NE(touch, nullptr) << id;
+            EXPECT_EQ(PathOf(touch), b.bay) << id;
+        }
+        EXPECT_EQ(PathOf(stereo->GetDynamicResource(3000)), 5);
+
+        auto quad = Make<CVX4SubMixVisualQuadFaderDetailArea>(9);
+        EXPECT_EQ(PathOf(quad->GetDynamicResource(100012)), b.bay);
+        EXPECT_EQ(Button(*quad, 4126)->m_RotaryPartner.m_nPath, 9);
+
+        auto masters = Make<CVX4MastersVisualLCRSFaderDetailArea>(2);
+        EXPECT_EQ(PathOf(masters->GetDynamicResource(100012)), b.bay);
+        for (long id : {4384L, 4385L})
+        {
+            ASSERT_NE(Button(*masters, id), nullptr) << id;
+            EXPECT_EQ(PathOf(Button(*masters, id)), b.bay) << id;
+        }
+        EXPECT_EQ(PathOf(masters->GetDynamicResource(3000)), 2);
+
+        auto matrix = Make<CVX4MatrixVisualFaderDetailArea>(11);
+        EXPECT_EQ(PathOf(matrix->GetDynamicResource(100012)), b.bay);
+        EXPECT_EQ(PathOf(matrix->GetDynamicResource(3000)), 11);
+    }
+}
+
+// Group lamps follow the shown bus's membership in each VCA/CA group, in every surround form.
+TEST_F(VX4AreaTest, GroupLampsFollowTheBusMembershipInEveryForm)
+{
+    struct
+    {
+        std::function<CGenericDetailArea*()> make;
+        int channel, first;
+    } const cases[] = {
+        {[] { return new CVX4SubMixVisualFaderDetailArea; }, 5, 363},
+        {[] { return new CVX4SubMixVisual5_1FaderDetailArea; }, 70, 363},
+        {[] { return new CVX4MatrixVisualFaderDetailArea; }, 23, 435},
+        {[] { return new CVX4MastersVisualFaderDetailArea; }, 2, 459},
+        {[] { return new CVX4MastersVisualQuadFaderDetailArea; }, 0, 459},
+    };
+    for (const auto& c : cases)
+    {
+        std::unique_ptr<CGenericDetailArea> area(c.make());
+        SCOPED_TRACE(area->GetObjectName().c_str());
+        striptest::Start(*area, CRect(816, 38, 1024, 768));
+        area->SetChannelNumber(c.channel);
+        ClearStore();
+        // Member of groups 3 (lamp 29), 0 (lamp 26) and 17 (lamp 25); group 5 names the next bus.
+        for (int g : {0, 3, 17})
+            SetSwitch(enVirtualVCAGroups, g, c.first + c.channel, 1);
+        SetSwitch(enVirtualVCAGroups, 5, c.first + c.channel + 1, 1);
+        area->OnUpdateControlWithGlobalData();
+        for (int g = 0; g < 18; ++g)
+        {
+            const long lamp = g < 10 ? 26 + g : 8 + g;
+            CButton* button = dynamic_cast<CButton*>(area->GetDynamicResource(lamp));
+            ASSERT_NE(button, nullptr) << lamp;
+            const bool on = g == 0 || g == 3 || g == 17;
+            EXPECT_EQ(button->GetButtonState() == CButton::enButtonDown, on) << "group " << g;
+        }
+        SetSwitch(enVirtualVCAGroups, 3, c.first + c.channel, 0);
+        area->OnUpdateControlWithGlobalData();
+        EXPECT_NE(dynamic_cast<CButton*>(area->GetDynamicResource(29))->GetButtonState(), CButton::enButtonDown);
+    }
+}
+}  // namespace
