@@ -8,6 +8,7 @@
 #include "MastersDetailLayout.h"
 #include "MatrixDetailLayout.h"
 #include "SubMixDetailLayout.h"
+#include "VX4BusConfigAreas.h"
 #include "VX4BusFaderAreas.h"
 
 #include <functional>
@@ -201,6 +202,91 @@ TEST_F(VX4AreaTest, GroupLampsFollowTheBusMembershipInEveryForm)
         SetSwitch(enVirtualVCAGroups, 3, c.first + c.channel, 0);
         area->OnUpdateControlWithGlobalData();
         EXPECT_NE(dynamic_cast<CButton*>(area->GetDynamicResource(29))->GetButtonState(), CButton::enButtonDown);
+    }
+}
+
+// The config areas: their own parent with one spin control record however many areas are made,
+// the bay-bound buttons at the clamped bay, the pairing button at the even bus of a pair (matrix
+// and masters on a channel change), and the delay shown and typed in milliseconds and metres.
+TEST_F(VX4AreaTest, ConfigAreasBuildOwnRowsOneSpinnerAndAimBayAndPairingButtons)
+{
+    auto spinnerRecords = [](int parent, long id) {
+        int n = 0;
+        const CGlobalResourceList& list = *GetGlobalResourceList();
+        for (int i = 0; i < list.GetSize(); ++i)
+            if (list[i].GetParentID() == parent && list[i].GetResourceID() == id)
+                ++n;
+        return n;
+    };
+    for (int round = 0; round < 2; ++round)
+    {
+        auto subMix = Make<CVX4SubMixVisualConfigDetailArea>(5);
+        auto matrix = Make<CVX4MatrixVisualConfigDetailArea>(5);
+        auto masters = Make<CVX4MastersVisualConfigDetailArea>(1);
+        EXPECT_EQ(spinnerRecords(321, 105341), 1);
+        EXPECT_EQ(spinnerRecords(339, 105343), 1);
+        EXPECT_EQ(spinnerRecords(345, 105343), 1);
+        EXPECT_EQ(std::string(subMix->GetObjectName().c_str()), "CVX4SubMixVisualConfigDetailArea");
+        EXPECT_EQ(std::string(matrix->GetObjectName().c_str()), "CVX4MatrixVisualConfigDetailArea");
+        EXPECT_EQ(std::string(masters->GetObjectName().c_str()), "CVX4MastersVisualConfigDetailArea");
+        EXPECT_NE(subMix->GetDynamicResource(105341), nullptr);
+        EXPECT_NE(matrix->GetDynamicResource(105343), nullptr);
+        EXPECT_EQ(masters->GetChildCount(), RowsOf(345) + 2);  // the layout rows and the two boxes
+        // Pairing: bus 5 of a matrix and master 1 switch the pair's even bus.
+        EXPECT_EQ(PathOf(matrix->GetDynamicResource(4204)), 4);
+        EXPECT_EQ(PathOf(masters->GetDynamicResource(4204)), 0);
+    }
+    for (int guiBay : {1, 2})
+    {
+        g_nGlobalGUIBayNumber = guiBay;
+        const int bay = guiBay == 1 ? 1 : 0;
+        auto subMix = Make<CVX4SubMixVisualConfigDetailArea>(6);
+        auto matrix = Make<CVX4MatrixVisualConfigDetailArea>(7);
+        auto masters = Make<CVX4MastersVisualConfigDetailArea>(2);
+        for (CWnd* area : {static_cast<CWnd*>(subMix.get()), static_cast<CWnd*>(matrix.get()),
+                           static_cast<CWnd*>(masters.get())})
+        {
+            CWnd* overview = area->GetDynamicResource(100012);
+            ASSERT_NE(overview, nullptr) << area->GetObjectName().c_str();
+            EXPECT_EQ(PathOf(overview), bay) << area->GetObjectName().c_str();
+        }
+        EXPECT_EQ(PathOf(matrix->GetDynamicResource(4204)), 6);
+    }
+}
+
+TEST_F(VX4AreaTest, ConfigAreasShowAndTakeTheDelayInMillisecondsAndMetres)
+{
+    auto subMix = Make<CVX4SubMixVisualConfigDetailArea>(3);
+    struct
+    {
+        float position;
+        const char *ms, *metres;
+    } const shown[] = {{1.0f, "500.00", "171.95"}, {0.5f, "250.00", "85.97"}, {0.0f, "0.00", "0.00"}};
+    for (const auto& c : shown)
+    {
+        SetRotary(enVirtualSubMixes, 3, 2, c.position);
+        subMix->ShowStoredDelay();
+        EXPECT_EQ(std::string(subMix->m_DelayTextBox.GetWindowText().c_str()), c.ms);
+        EXPECT_EQ(std::string(subMix->m_DistanceTextBox.GetWindowText().c_str()), c.metres);
+    }
+    struct
+    {
+        bool distance;
+        const char* typed;
+        float position;
+    } const typed[] = {{false, "12.345", 0.02469f}, {false, "600", 1.0f}, {false, "-3", 0.0f},
+                       {false, "abc", 0.0f},       {true, "10", 0.058156f}, {true, "172", 1.0f}};
+    for (const auto& c : typed)
+    {
+        SCOPED_TRACE(c.typed);
+        CTextBox& box = c.distance ? subMix->m_DistanceTextBox : subMix->m_DelayTextBox;
+        box.SetWindowText(CStdStr<char>(c.typed));
+        const auto writes = Writes([&] { subMix->OnNotifyParent(&box, 13, 0, 0, 0, 0); });
+        ASSERT_EQ(writes.size(), 1u);
+        EXPECT_EQ(writes[0].pathType, enVirtualSubMixes);
+        EXPECT_EQ(writes[0].path, 3);
+        EXPECT_EQ(writes[0].parameter, 2);
+        EXPECT_NEAR(writes[0].FloatValue(), c.position, 1e-6);
     }
 }
 }  // namespace

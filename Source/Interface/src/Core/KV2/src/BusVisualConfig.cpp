@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <set>
 
 namespace
 {
@@ -40,7 +41,10 @@ bool Addressable(int pathType, int channel)
 }
 }  // namespace
 
-CBusDelayConfigDetailArea::CBusDelayConfigDetailArea(const SNumbers& numbers) : m_Numbers(numbers) {}
+CBusDelayConfigDetailArea::CBusDelayConfigDetailArea(const SNumbers& numbers)
+    : m_Numbers(numbers), m_nLayoutParent(numbers.layoutParent)
+{
+}
 
 int CBusDelayConfigDetailArea::ConfigBay() const
 {
@@ -49,8 +53,11 @@ int CBusDelayConfigDetailArea::ConfigBay() const
 
 void CBusDelayConfigDetailArea::OnInitDynamicResources()
 {
+    static std::set<int> appended;  // main thread only
+    if (!appended.insert(m_nLayoutParent).second)
+        return;
     CGlobalResourceDescriptor record;
-    record.SetParentID(m_Numbers.layoutParent);
+    record.SetParentID(m_nLayoutParent);
     record.SetResourceID(m_Numbers.spinnerID);
     record.SetResourceType(32);
     record.SetTopLeft(CPoint(109, 554));
@@ -62,7 +69,7 @@ void CBusDelayConfigDetailArea::OnInitDynamicResources()
 
 void CBusDelayConfigDetailArea::OnPostCreate()
 {
-    AddWndDynamicResources(m_Numbers.layoutParent);
+    AddWndDynamicResources(m_nLayoutParent);
     const CRect area = GetWindowRect();
     const struct
     {
@@ -192,6 +199,12 @@ void CBusDelayConfigDetailArea::SetChannelNumber(int channel)
 bool CBusDelayConfigDetailArea::OnUpdateControlWithGlobalData()
 {
     AimPairing(*this);
+    UpdateRoutingAndColour();
+    return CWnd::OnUpdateControlWithGlobalData();
+}
+
+void CBusDelayConfigDetailArea::UpdateRoutingAndColour()
+{
     const int pt = GetPathType(), channel = GetChannelNumber();
     if (Addressable(pt, channel))
     {
@@ -201,7 +214,6 @@ bool CBusDelayConfigDetailArea::OnUpdateControlWithGlobalData()
         UpdateTextBoxWithSource(this, kInsertReturnText, pt, channel, m_Numbers.insertReturnSource, false);
         UpdateTextBoxWithSource(this, kDirectInText, pt, channel, m_Numbers.directInSource, false);
     }
-    return CWnd::OnUpdateControlWithGlobalData();
 }
 
 namespace

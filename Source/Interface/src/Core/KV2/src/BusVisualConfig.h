@@ -33,7 +33,9 @@ public:
     explicit CBusDelayConfigDetailArea(const SNumbers& numbers);
     ~CBusDelayConfigDetailArea() override = default;
 
-    // Appends the spin control's layout record under the area's own parent id (one more each run).
+    // Appends the spin control's layout record under the area's layout parent id, once per
+    // process and parent (a second area object on the same parent would otherwise build a second
+    // spin control over the first).
     void OnInitDynamicResources() override;
     // The spin control, then the distance and delay boxes.
     void OnPostCreate() override;
@@ -64,11 +66,22 @@ public:
     CTextBox m_DistanceTextBox;
     const SNumbers& m_Numbers;
 
+    int LayoutParent() const { return m_nLayoutParent; }
+
 protected:
+    // The console families build their own layout rows (and the spin control's) under their own
+    // parent id.
+    void SetLayoutParent(int parent) { m_nLayoutParent = parent; }
+    // Name colours and the routing displays: insert send and output destinations, insert return
+    // and direct input sources.
+    void UpdateRoutingAndColour();
     // The delay written as milliseconds: limited to 0..500; a value that is not finite is not
     // written.
     void WriteDelayMilliseconds(double milliseconds);
     int ConfigBay() const;
+
+private:
+    int m_nLayoutParent;
 };
 
 class CSubMixVisualConfigDetailArea : public CBusDelayConfigDetailArea

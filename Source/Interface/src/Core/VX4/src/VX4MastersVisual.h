@@ -5,9 +5,9 @@
 #include "BusVisualFader.h"
 #include "BusVisualDynamics.h"
 #include "BusVisualEQ.h"
+#include "VX4BusConfigAreas.h"
 #include "VX4BusFaderAreas.h"
 #include "VX4PlaceholderDetailArea.h"
 
-PELTOSET_VX4_AREA_ON(CVX4MastersVisualConfigDetailArea, CMastersVisualConfigDetailArea, enMastersConfigSection, enSurroundModeNormal, enVirtualMasters, 1355);
 PELTOSET_VX4_AREA_ON(CVX4MastersVisualDynamicsDetailArea, CMastersVisualDynamicsDetailArea, enMastersDynamicsSection, enSurroundModeNormal, enVirtualMasters, 6921);
 PELTOSET_VX4_AREA_ON(CVX4MastersVisualEQDetailArea, CMastersVisualEQDetailArea, enMastersEQSection, enSurroundModeNormal, enVirtualMasters, 6931);

@@ -5,9 +5,9 @@
 #include "BusVisualFader.h"
 #include "BusVisualDynamics.h"
 #include "BusVisualEQ.h"
+#include "VX4BusConfigAreas.h"
 #include "VX4BusFaderAreas.h"
 #include "VX4PlaceholderDetailArea.h"
 
-PELTOSET_VX4_AREA_ON(CVX4SubMixVisualConfigDetailArea, CSubMixVisualConfigDetailArea, enSubMixConfigSection, enSurroundModeNormal, enVirtualSubMixes, 1130);
 PELTOSET_VX4_AREA_ON(CVX4SubMixVisualDynamicsDetailArea, CSubMixVisualDynamicsDetailArea, enSubMixDynamicsSection, enSurroundModeNormal, enVirtualSubMixes, 6921);
 PELTOSET_VX4_AREA_ON(CVX4SubMixVisualEQDetailArea, CSubMixVisualEQDetailArea, enSubMixEQSection, enSurroundModeNormal, enVirtualSubMixes, 6931);
