@@ -13,6 +13,9 @@ if(TARGET ChannelStrips)
       ${_dp_dir}/KV2/src/BusVisualEQ.cpp
       ${_dp_dir}/KV2/src/BusVisualFader.cpp
       ${_dp_dir}/VX4/src/VX4SubMixVisualFaderDetailArea.cpp
+      ${_dp_dir}/VX4/src/VX4SubMixVisualDynamicsDetailArea.cpp
+      ${_dp_dir}/VX4/src/VX4MatrixVisualDynamicsDetailArea.cpp
+      ${_dp_dir}/VX4/src/VX4MastersVisualDynamicsDetailArea.cpp
       ${_dp_dir}/VX4/src/VX4SubMixVisualConfigDetailArea.cpp
       ${_dp_dir}/VX4/src/VX4MatrixVisualConfigDetailArea.cpp
       ${_dp_dir}/VX4/src/VX4MastersVisualConfigDetailArea.cpp

@@ -9,6 +9,8 @@
 #include "MatrixDetailLayout.h"
 #include "SubMixDetailLayout.h"
 #include "VX4BusConfigAreas.h"
+#include "VX4BusDynamicsAreas.h"
+#include "RotaryPot.h"
 #include "VX4BusFaderAreas.h"
 
 #include <functional>
@@ -287,6 +289,71 @@ TEST_F(VX4AreaTest, ConfigAreasShowAndTakeTheDelayInMillisecondsAndMetres)
         EXPECT_EQ(writes[0].path, 3);
         EXPECT_EQ(writes[0].parameter, 2);
         EXPECT_NEAR(writes[0].FloatValue(), c.position, 1e-6);
+    }
+}
+
+// The dynamics areas on their own rows: the knobs take the style's pointers (the side-chain
+// frequency always the white one), the touch buttons and overview button address the clamped bay
+// with the bus as partner, each area has its own render buffer, and a change of the bus's
+// side-chain menu switch (not a change of bus) shows the patching page once, as does a release of
+// a side-chain repatch button.
+TEST_F(VX4AreaTest, DynamicsAreasFollowStyleBayAndSideChainMenu)
+{
+    struct
+    {
+        std::function<CBusDynamicsDetailArea*()> make;
+        int pathType, menuSwitch;
+        std::vector<long> touch;
+    } const areas[] = {
+        {[] { return new CVX4SubMixVisualDynamicsDetailArea; }, 3, 113, {4140, 4138, 4142, 4136, 4143, 4361}},
+        {[] { return new CVX4MatrixVisualDynamicsDetailArea; }, 5, 29, {4138, 4140, 4361, 4142, 4136, 4143}},
+        {[] { return new CVX4MastersVisualDynamicsDetailArea; }, 4, 37, {4361, 4140, 4138, 4142, 4136, 4143}},
+    };
+    for (const auto& a : areas)
+    {
+        striptest::MainWindowRecorder main;
+        g_nGlobalGUIBayNumber = 1;
+        std::unique_ptr<CBusDynamicsDetailArea> area(a.make());
+        SCOPED_TRACE(area->GetObjectName().c_str());
+        striptest::Start(*area, CRect(816, 38, 1024, 768));
+        EXPECT_EQ(area->GetActualBackGroundBitmapID(), 6921);
+        EXPECT_EQ(area->GetChildCount(), RowsOf(area->LayoutParent()));
+        EXPECT_NE(area->m_pRenderBuffer, nullptr);
+        EXPECT_NE(area->m_pRenderBuffer, CGraphClassInterface::m_pRenderdata);  // its own, not the shared one
+
+        SetSwitch(a.pathType, 1, a.menuSwitch, 1);
+        area->SetChannelNumber(0);
+        area->SetChannelNumber(1);  // another bus whose switch differs: no change of the switch
+        EXPECT_EQ(PathOf(area->GetDynamicResource(100012)), 1);
+        for (long id : a.touch)
+        {
+            CBitmapButton* touch = Button(*area, id);
+            ASSERT_NE(touch, nullptr) << id;
+            EXPECT_EQ(PathOf(touch), 1) << id;
+            EXPECT_EQ(touch->m_RotaryPartner.m_nPath, 1) << id;
+        }
+        for (int style : {0, 1, 2, 3, 4, 7, -1})
+        {
+            SetInt(a.pathType, 1, 4, style);
+            area->OnUpdateControlWithGlobalData();
+            const int expected = style >= 0 && style <= 4 ? (const int[]){7378, 9546, 9817, 10359, 10088}[style] : 7378;
+            for (long id : {5414L, 5405L, 5403L, 5408L, 5406L})
+                EXPECT_EQ(dynamic_cast<CRotaryPot*>(area->GetDynamicResource(id))->m_nPointerImageBase, expected)
+                    << id << " style " << style;
+            EXPECT_EQ(dynamic_cast<CRotaryPot*>(area->GetDynamicResource(5401))->m_nPointerImageBase, 7378);
+        }
+        EXPECT_TRUE(main.notes.empty());
+        SetSwitch(a.pathType, 1, a.menuSwitch, 0);
+        area->OnUpdateControlWithGlobalData();
+        area->OnUpdateControlWithGlobalData();
+        ASSERT_EQ(main.notes.size(), 1u);
+        EXPECT_EQ(main.notes[0].type, 2u);
+        EXPECT_EQ(main.notes[0].block, std::vector<long>{104});
+        CWnd* repatch = area->GetDynamicResource(15302);
+        ASSERT_NE(repatch, nullptr);
+        area->OnNotifyParent(repatch, enNotifyRelease, 0, 0, 0, 0);
+        ASSERT_EQ(main.notes.size(), 2u);
+        EXPECT_EQ(main.notes[1].block, std::vector<long>{104});
     }
 }
 }  // namespace

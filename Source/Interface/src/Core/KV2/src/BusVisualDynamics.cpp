@@ -56,12 +56,16 @@ void CBusDynamicsDetailArea::SetChannelNumber(int channel)
 
 void CBusDynamicsDetailArea::ForceControlAddresses()
 {
-    const int address = g_vptGlobalGUIPathType == enOutputBayDetailArea ? g_nGlobalGUIBayNumber : 0;
-    const long ids[] = {4364, 4365, 4366, 4367, 4368, 4369, 4370, 4386};
-    for (long id : ids)
+    const int address = m_bBayOfInputGUI ? GUIAddressingBay()
+                        : g_vptGlobalGUIPathType == enOutputBayDetailArea ? g_nGlobalGUIBayNumber
+                                                                          : 0;
+    if (m_bBayOfInputGUI)
+        if (CWnd* overview = GetDynamicResource(100012))
+            overview->SetChannelNumber(address);
+    for (long id : m_aTouchButtons)
         if (CWnd* control = GetDynamicResource(id))
             control->SetChannelNumber(address);
-    for (long id : ids)
+    for (long id : m_aTouchButtons)
         SetControlToBucketPartner<CBitmapButton>(id, address, GetChannelNumber());
 }
 
@@ -79,7 +83,12 @@ bool CBusDynamicsDetailArea::OnPaint(CDC* dc)
                           ? StripStore::Integer(GetPathType(), GetChannelNumber(), kCompStyle, 0)
                           : 0;
     if (dc && pool)
-        dc->Blit(pool->GetImageFromID(StyleLabel(style)), r.left, r.top + 39);
+    {
+        const int label = m_pStyleLabels == nullptr ? StyleLabel(style)
+                          : style >= 0 && style <= 4 ? m_pStyleLabels[style]
+                                                     : m_nOtherStyleLabel;
+        dc->Blit(pool->GetImageFromID(label), r.left, r.top + 39);
+    }
     m_nGraphSelected = 1;
     m_rcGraph = CRect(6, 507, 202, 703);
     OnDrawCompressorGraph(this, dc);

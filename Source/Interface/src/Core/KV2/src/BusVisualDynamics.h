@@ -8,6 +8,8 @@
 #include "GenericDetailArea.h"
 #include "GraphClassInterface.h"
 
+#include <vector>
+
 class CBusDynamicsDetailArea : public CGenericDetailArea, public CGraphClassInterface
 {
 public:
@@ -40,10 +42,17 @@ public:
     static int StylePointers(int style);
 
     int m_nLastSideChainMenu = 0;
+    int LayoutParent() const { return m_Numbers.layoutParent; }
 
-private:
+protected:
     int SideChainMenu(int channel) const;
-    const SNumbers& m_Numbers;
+    // The console families build their own layout parent over their own background, label their
+    // styles with their own pictures and re-address their own touch buttons to the bay.
+    SNumbers m_Numbers;
+    const int* m_pStyleLabels = nullptr;  // five pictures, style 0-4; the shared ones without
+    int m_nOtherStyleLabel = 1146;
+    std::vector<long> m_aTouchButtons = {4364, 4365, 4366, 4367, 4368, 4369, 4370, 4386};
+    bool m_bBayOfInputGUI = false;  // the bay of any GUI path type (clamped), not only the output bay's
 };
 
 class CSubMixVisualDynamicsDetailArea : public CBusDynamicsDetailArea

@@ -6,8 +6,8 @@
 #include "BusVisualDynamics.h"
 #include "BusVisualEQ.h"
 #include "VX4BusConfigAreas.h"
+#include "VX4BusDynamicsAreas.h"
 #include "VX4BusFaderAreas.h"
 #include "VX4PlaceholderDetailArea.h"
 
-PELTOSET_VX4_AREA_ON(CVX4MastersVisualDynamicsDetailArea, CMastersVisualDynamicsDetailArea, enMastersDynamicsSection, enSurroundModeNormal, enVirtualMasters, 6921);
 PELTOSET_VX4_AREA_ON(CVX4MastersVisualEQDetailArea, CMastersVisualEQDetailArea, enMastersEQSection, enSurroundModeNormal, enVirtualMasters, 6931);

@@ -6,8 +6,8 @@
 #include "BusVisualDynamics.h"
 #include "BusVisualEQ.h"
 #include "VX4BusConfigAreas.h"
+#include "VX4BusDynamicsAreas.h"
 #include "VX4BusFaderAreas.h"
 #include "VX4PlaceholderDetailArea.h"
 
-PELTOSET_VX4_AREA_ON(CVX4SubMixVisualDynamicsDetailArea, CSubMixVisualDynamicsDetailArea, enSubMixDynamicsSection, enSurroundModeNormal, enVirtualSubMixes, 6921);
 PELTOSET_VX4_AREA_ON(CVX4SubMixVisualEQDetailArea, CSubMixVisualEQDetailArea, enSubMixEQSection, enSurroundModeNormal, enVirtualSubMixes, 6931);
