@@ -5,6 +5,7 @@
 #include "ChannelStripsTestSupport.h"
 #include "DC.h"
 #include "GraphClassInterface.h"
+#include "ResponseGraphs.h"
 
 #include <cmath>
 #include <utility>
@@ -74,6 +75,9 @@ TEST_F(GraphCanvasTest, AxesSpanTwentyHertzToFortyEightKilohertzAndTwentyDecibel
     const float knees[][2] = {{0, 4}, {1, 12}, {2, 40}, {3, 40}, {-1, 4}};
     for (const auto& k : knees)
         EXPECT_EQ(CGraphClassInterface::CompressorKneeWidth(int(k[0])), k[1]);
+    // The shader renderer draws the same knee for every setting.
+    for (int knee = -3; knee <= 6; ++knee)
+        EXPECT_EQ(CompressorGraphKneeWidth(knee), CGraphClassInterface::CompressorKneeWidth(knee)) << knee;
 
     // The grid's 1 kHz column and its 0 dB row, straight into the canvas.
     std::memset(graph.Canvas(), 0, graph.CanvasBytes());

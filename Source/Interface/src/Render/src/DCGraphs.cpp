@@ -297,15 +297,10 @@ float EQGraphYOfLevel(float dB, int height) { return float(height) / 2.f + dB * 
 
 float CompressorGraphKneeWidth(int knee)
 {
-    switch (knee)
-    {
-    case 1:
-        return 12.f;
-    case 2:
-        return 40.f;
-    default:
-        return 4.f;
-    }
+    // A setting outside 0-2 is clamped into it, as the memory renderer does, so both renderers
+    // draw one knee.
+    static const float widths[3] = {4.f, 12.f, 40.f};
+    return widths[knee < 0 ? 0 : knee > 2 ? 2 : knee];
 }
 
 float CompressorGraphOutput(CCompressor& compressor, float in, float T, float R, float K)

@@ -18,7 +18,8 @@ float EQGraphFrequencyAtX(float x, int width);
 float EQGraphXOfFrequency(float frequency, int width);
 float EQGraphYOfLevel(float dB, int height);
 
-// Knee width in dB of the compressor graph: 4, 12 or 40 for knee 0, 1, 2.
+// Knee width in dB of the compressor graph: 4, 12 or 40 for knee 0, 1, 2; other settings are
+// clamped into 0-2.
 float CompressorGraphKneeWidth(int knee);
 // The compressor graph's output level (0..75 dB axis) for input `in` with
 // threshold T on that axis, ratio R and knee width K.

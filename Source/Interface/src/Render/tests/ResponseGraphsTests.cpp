@@ -274,7 +274,8 @@ TEST(CompressorCurve, KneeAndRatioShapeTheOutput)
         {0, 34.f, 31.f},                // knee end
         {1, 30.f, 30.f - 0.75f * 3.f},  // 12 dB knee
         {2, 30.f, 30.f - 0.75f * 10.f}, // 40 dB knee
-        {9, 30.f, 29.25f},              // any other value: 4 dB
+        {9, 30.f, 30.f - 0.75f * 10.f}, // above 2: clamped to the 40 dB knee
+        {-1, 30.f, 29.25f},             // below 0: clamped to the 4 dB knee
     };
     for (const Case& k : cases)
         EXPECT_NEAR(CompressorGraphOutput(c, k.in, T, R, CompressorGraphKneeWidth(k.knee)), k.out, 1e-4)
