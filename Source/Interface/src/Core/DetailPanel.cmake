@@ -13,6 +13,10 @@ if(TARGET ChannelStrips)
       ${_dp_dir}/KV2/src/BusVisualEQ.cpp
       ${_dp_dir}/KV2/src/BusVisualFader.cpp
       ${_dp_dir}/VX4/src/VX4SubMixVisualFaderDetailArea.cpp
+      ${_dp_dir}/VX4/src/VX4BusEQAreas.cpp
+      ${_dp_dir}/VX4/src/VX4SubMixVisualEQDetailArea.cpp
+      ${_dp_dir}/VX4/src/VX4MatrixVisualEQDetailArea.cpp
+      ${_dp_dir}/VX4/src/VX4MastersVisualEQDetailArea.cpp
       ${_dp_dir}/VX4/src/VX4SubMixVisualDynamicsDetailArea.cpp
       ${_dp_dir}/VX4/src/VX4MatrixVisualDynamicsDetailArea.cpp
       ${_dp_dir}/VX4/src/VX4MastersVisualDynamicsDetailArea.cpp

@@ -10,6 +10,9 @@ enum enMainWindowNotification : unsigned
 {
     // Show the page of an option id, block element 0 (104: the patching page).
     enMainNotifyShowOption = 2,
+    // Open a dialog of the main screen; block element 1 names it (2: the graphic-EQ unit dialog on
+    // path type, channel, parameter and GEQ in elements 2-5).
+    enMainNotifyOpenDialog = 4,
     // Pass a repatch request to the patching page (SRepatchRequest).
     enMainNotifyRepatch = 12,
 };

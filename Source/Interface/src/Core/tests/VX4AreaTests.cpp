@@ -10,6 +10,7 @@
 #include "SubMixDetailLayout.h"
 #include "VX4BusConfigAreas.h"
 #include "VX4BusDynamicsAreas.h"
+#include "VX4BusEQAreas.h"
 #include "RotaryPot.h"
 #include "VX4BusFaderAreas.h"
 
@@ -355,5 +356,113 @@ TEST_F(VX4AreaTest, DynamicsAreasFollowStyleBayAndSideChainMenu)
         ASSERT_EQ(main.notes.size(), 2u);
         EXPECT_EQ(main.notes[1].block, std::vector<long>{104});
     }
+}
+
+// The EQ areas' touch buttons of the selected band: bound to its frequency, gain and width (the
+// masters' width without a partner) and shown by the band's shape.
+TEST_F(VX4AreaTest, EQTouchButtonsFollowTheSelectedBandAndItsShape)
+{
+    auto matrix = Make<CVX4MatrixVisualEQDetailArea>(3);
+    auto partner = [&](CWnd& area, long id) {
+        const CBitmapButton* b = Button(area, id);
+        return std::vector<int>{b->m_RotaryPartner.m_nPathType, b->m_RotaryPartner.m_nPath, b->m_RotaryPartner.m_nParameter};
+    };
+    auto hideAll = [](CWnd& area) {
+        for (long id = 4372; id <= 4383; ++id)
+            area.GetDynamicResource(id)->SetVisible(false);
+    };
+    auto visible = [](CWnd& area) {
+        std::vector<long> shown;
+        for (long id = 4372; id <= 4383; ++id)
+            if (area.GetDynamicResource(id)->IsVisible())
+                shown.push_back(id);
+        return shown;
+    };
+    hideAll(*matrix);
+    matrix->BindTouchButtons(4, 0, 0, 0);
+    EXPECT_EQ(visible(*matrix), (std::vector<long>{4375, 4376, 4377}));
+    EXPECT_EQ(partner(*matrix, 4375), (std::vector<int>{5, 3, 12}));
+    EXPECT_EQ(partner(*matrix, 4376), (std::vector<int>{5, 3, 6}));
+    EXPECT_EQ(partner(*matrix, 4377), (std::vector<int>{5, 3, 18}));
+    struct
+    {
+        int band, shape1, shape2, shape6;
+        std::vector<long> shown;
+    } const cases[] = {
+        {1, 0, 1, 0, {}},           {1, 2, 0, 0, {4381}},       {1, 3, 0, 0, {4381}},
+        {1, 1, 0, 0, {4381, 4382}}, {2, 0, 1, 0, {4381}},       {2, 2, 0, 0, {4381, 4382, 4383}},
+        {3, 2, 1, 2, {4378, 4379, 4380}}, {5, 0, 0, 3, {4372, 4373, 4374}}, {6, 0, 0, 1, {4372, 4373}},
+        {6, 0, 0, 2, {4372}},       {0, 0, 0, 0, {}},           {7, 0, 0, 0, {}},
+    };
+    for (const auto& c : cases)
+    {
+        hideAll(*matrix);
+        matrix->BindTouchButtons(c.band, c.shape1, c.shape2, c.shape6);
+        EXPECT_EQ(visible(*matrix), c.shown) << "band " << c.band << " shapes " << c.shape1 << c.shape2 << c.shape6;
+    }
+    auto masters = Make<CVX4MastersVisualEQDetailArea>(2);
+    hideAll(*masters);
+    masters->BindTouchButtons(3, 0, 0, 0);
+    EXPECT_EQ(visible(*masters), (std::vector<long>{4378, 4379, 4380}));
+    EXPECT_EQ(partner(*masters, 4378), (std::vector<int>{4, 2, 18}));
+    EXPECT_EQ(partner(*masters, 4379), (std::vector<int>{4, 2, 12}));
+    EXPECT_EQ(partner(*masters, 4380)[2], -1);  // the width button has no partner
+}
+
+// Addresses at the bay, the GEQ miniature at the assigned GEQ of the pool only, the flatten button
+// bound to nothing, each area its own canvas, and the releases of flatten, assign/remove and the
+// GEQ hot spot.
+TEST_F(VX4AreaTest, EQAreasAddressTheBayTheAssignedGEQAndActOnReleases)
+{
+    striptest::MainWindowRecorder main;
+    g_nGlobalGUIBayNumber = 2;  // reads bay 0
+    SetInt(enVirtualSubMixes, 6, 10, 5);
+    auto subMix = Make<CVX4SubMixVisualEQDetailArea>(6);
+    auto masters = Make<CVX4MastersVisualEQDetailArea>(1);
+    for (CBusEQDetailArea* area : {static_cast<CBusEQDetailArea*>(subMix.get()), static_cast<CBusEQDetailArea*>(masters.get())})
+    {
+        EXPECT_NE(area->m_pRenderBuffer, nullptr);
+        EXPECT_NE(area->m_pRenderBuffer, CGraphClassInterface::m_pRenderdata);
+        CButton* flat = dynamic_cast<CButton*>(area->GetDynamicResource(6113));
+        ASSERT_NE(flat, nullptr);
+        EXPECT_EQ(flat->m_nPathType, -1);
+        for (long id : {100012L, 5597L, 5598L, 4372L, 4383L})
+            EXPECT_EQ(PathOf(area->GetDynamicResource(id)), 0) << id;
+    }
+    EXPECT_EQ(Button(*subMix, 4372)->m_RotaryPartner.m_nPath, 6);
+    EXPECT_EQ(subMix->GetAssignedGEQ(3, 10), 5);
+    EXPECT_EQ(PathOf(subMix->GetDynamicResource(3000)), 5);
+    EXPECT_EQ(PathOf(subMix->GetDynamicResource(3041)), 5);  // GEQ-in of the miniature
+    SetInt(enVirtualSubMixes, 6, 10, 40);  // beyond the pool of 36: never an address
+    subMix->SetChannelNumber(6);
+    for (long id = 3000; id <= 3048; ++id)
+        if (CWnd* control = subMix->GetDynamicResource(id))
+        {
+            EXPECT_NE(PathOf(control), 40) << id;
+        }
+
+    // Flatten writes the six gains and nothing else.
+    CWnd* flat = subMix->GetDynamicResource(6113);
+    auto writes = Writes([&] { subMix->OnNotifyParent(flat, enNotifyRelease, 0, 0, 0, 0); });
+    ASSERT_EQ(writes.size(), 6u);
+    for (int b = 0; b < 6; ++b)
+        EXPECT_EQ(writes[b].parameter, 18 + b);
+
+    // The hot spot opens the main screen's GEQ dialog on the assigned GEQ; a press does nothing.
+    SetInt(enVirtualSubMixes, 6, 10, 5);
+    CWnd* hotSpot = subMix->GetDynamicResource(5596);
+    ASSERT_NE(hotSpot, nullptr);
+    subMix->OnNotifyParent(hotSpot, enNotifyPress, 0, 0, 0, 0);
+    EXPECT_TRUE(main.notes.empty());
+    subMix->OnNotifyParent(hotSpot, enNotifyRelease, 0, 0, 0, 0);
+    ASSERT_EQ(main.notes.size(), 1u);
+    EXPECT_EQ(main.notes[0].type, 4u);
+
+    // Assign/remove: an assigned GEQ is removed; with none, the first free one of the units.
+    CWnd* assign = subMix->GetDynamicResource(5595);
+    writes = Writes([&] { subMix->OnNotifyParent(assign, enNotifyRelease, 0, 0, 0, 0); });
+    ASSERT_EQ(writes.size(), 1u);
+    EXPECT_EQ(writes[0].parameter, 10);
+    EXPECT_EQ(writes[0].value, -1);
 }
 }  // namespace

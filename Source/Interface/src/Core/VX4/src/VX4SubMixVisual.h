@@ -7,7 +7,6 @@
 #include "BusVisualEQ.h"
 #include "VX4BusConfigAreas.h"
 #include "VX4BusDynamicsAreas.h"
+#include "VX4BusEQAreas.h"
 #include "VX4BusFaderAreas.h"
-#include "VX4PlaceholderDetailArea.h"
 
-PELTOSET_VX4_AREA_ON(CVX4SubMixVisualEQDetailArea, CSubMixVisualEQDetailArea, enSubMixEQSection, enSurroundModeNormal, enVirtualSubMixes, 6931);
