@@ -2,6 +2,7 @@
 // fixed order: the order fixes the order of the records in the list, and so the order in which
 // each window creates its controls. A table's subsystem puts its builder in its slot.
 
+#include "AuxReturnDetailLayout.h"
 #include "DialogLayoutTable.h"
 #include "GlobalResourcePool.h"
 #include "InputChannelDetailLayout.h"
@@ -23,7 +24,7 @@ void InitialiseDynamicResources(CGlobalResourceList&)
 
 const SLayoutTable g_aStartupLayoutTables[] = {
     {"InitialiseDynamicResourcesLNZSubMixDetail", &AppendSubMixDetailLayoutTable},
-    {"InitialiseDynamicResourcesLNZAuxReturnDetail", nullptr},
+    {"InitialiseDynamicResourcesLNZAuxReturnDetail", &AppendAuxReturnDetailLayoutTable},
     {"InitialiseDynamicResourcesLNZMatrixDetail", &AppendMatrixDetailLayoutTable},
     {"InitialiseDynamicResourcesLNZMastersDetail", &AppendMastersDetailLayoutTable},
     {"InitialiseDynamicResourcesLNZInputChannelDetail", &AppendInputChannelDetailLayoutTable},

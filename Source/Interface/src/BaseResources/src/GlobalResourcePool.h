@@ -49,6 +49,7 @@ public:
     // The sub-mix, matrix and masters detail layouts, appended to the global list
     // (SubMixDetailLayout.h, MatrixDetailLayout.h, MastersDetailLayout.h).
     void InitialiseDynamicResourcesLNZSubMixDetail();
+    void InitialiseDynamicResourcesLNZAuxReturnDetail();
     void InitialiseDynamicResourcesLNZMatrixDetail();
     void InitialiseDynamicResourcesLNZMastersDetail();
     // The input-channel detail layout, appended to the global list (InputChannelDetailLayout.h).

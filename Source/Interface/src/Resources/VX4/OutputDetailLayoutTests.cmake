@@ -7,11 +7,15 @@ if(TARGET LayoutTable)
       ${_odl_dir}/tests/OutputDetailLayoutTests.cpp
       ${_odl_dir}/tests/MatrixSubMixRelationTests.cpp
       ${_odl_dir}/tests/OverviewDetailOutputBanksTests.cpp
-    DEPS MastersDetailLayout MatrixDetailLayout SubMixDetailLayout LayoutTestSupport)
+      ${_odl_dir}/tests/AuxReturnDetailLayoutTests.cpp
+    DEPS MastersDetailLayout MatrixDetailLayout SubMixDetailLayout AuxReturnDetailLayout LayoutTestSupport)
 
   # The dumps of the tables are the reviewed golden dumps, line for line.
-  foreach(_table IN ITEMS masters matrix submix)
-    if(_table STREQUAL "masters")
+  foreach(_table IN ITEMS masters matrix submix auxreturn)
+    if(_table STREQUAL "auxreturn")
+      set(_golden AuxReturnDetailLayout)
+      set(_lines 451)
+    elseif(_table STREQUAL "masters")
       set(_golden MastersDetailLayout)
       set(_lines 252)
     elseif(_table STREQUAL "matrix")

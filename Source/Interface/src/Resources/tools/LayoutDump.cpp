@@ -9,6 +9,7 @@
 // A new table joins by a line in kTables.
 
 #include "AutomationEditorLayouts.h"
+#include "AuxReturnDetailLayout.h"
 #include "DialogLayoutTable.h"
 #include "InputChannelDetailLayout.h"
 #include "InputRoutingPageLayout.h"
@@ -39,6 +40,7 @@ struct STable
 const STable kTables[] = {
     {"dialogs", "CGlobalResourcePool::InitialiseDynamicResourcesDialogs", &BuildDialogLayoutTable},
     {"submix", "CGlobalResourcePool::InitialiseDynamicResourcesLNZSubMixDetail", &BuildSubMixDetailLayoutTable},
+    {"auxreturn", "CGlobalResourcePool::InitialiseDynamicResourcesLNZAuxReturnDetail", &BuildAuxReturnDetailLayoutTable},
     {"matrix", "CGlobalResourcePool::InitialiseDynamicResourcesLNZMatrixDetail", &BuildMatrixDetailLayoutTable},
     {"masters", "CGlobalResourcePool::InitialiseDynamicResourcesLNZMastersDetail", &BuildMastersDetailLayoutTable},
     {"inputchannel", "CGlobalResourcePool::InitialiseDynamicResourcesLNZInputChannelDetail",
