@@ -13,6 +13,7 @@ if(TARGET ChannelStrips)
       ${_dp_dir}/KV2/src/BusVisualEQ.cpp
       ${_dp_dir}/KV2/src/BusVisualFader.cpp
       ${_dp_dir}/VX4/src/VX4SubMixVisualFaderDetailArea.cpp
+      ${_dp_dir}/VX4/src/VX4AuxReturnVisualFaderDetailArea.cpp
       ${_dp_dir}/VX4/src/VX4BusEQAreas.cpp
       ${_dp_dir}/VX4/src/VX4SubMixVisualEQDetailArea.cpp
       ${_dp_dir}/VX4/src/VX4MatrixVisualEQDetailArea.cpp

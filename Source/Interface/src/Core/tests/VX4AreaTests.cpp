@@ -5,7 +5,9 @@
 #include "ChannelStripsTestSupport.h"
 #include "BitmapButton.h"
 #include "Fader.h"
+#include "AuxReturnDetailLayout.h"
 #include "MastersDetailLayout.h"
+#include "VX4AuxReturnVisualFader.h"
 #include "MatrixDetailLayout.h"
 #include "SubMixDetailLayout.h"
 #include "VX4BusConfigAreas.h"
@@ -30,12 +32,13 @@ void RegisterLayouts()
     if (done)
         return;
     done = true;
-    for (int id : {6916, 6917, 6918, 6919, 6932, 1130, 1352, 1355, 6921, 6931})
+    for (int id : {1188, 6916, 6917, 6918, 6919, 6932, 1130, 1352, 1355, 6921, 6931})
         ctltest::FakeImage(id, 208, 730);
     ctltest::FakeImage(7116, 40, 20);
     AppendSubMixDetailLayoutTable(*GetGlobalResourceList());
     AppendMastersDetailLayoutTable(*GetGlobalResourceList());
     AppendMatrixDetailLayoutTable(*GetGlobalResourceList());
+    AppendAuxReturnDetailLayoutTable(*GetGlobalResourceList());
 }
 
 class VX4AreaTest : public StripTest
@@ -94,6 +97,10 @@ const SFaderRow kFaderAreas[] = {
     {[] { return new CVX4MastersVisualQuadFaderDetailArea; }, "CVX4MastersVisualQuadFaderDetailArea", 4, 37, 1, 6919, {353, 355}},
     {[] { return new CVX4MastersVisualLCRSFaderDetailArea; }, "CVX4MastersVisualLCRSFaderDetailArea", 4, 37, 2, 6918, {353, 356}},
     {[] { return new CVX4MastersVisual5_1FaderDetailArea; }, "CVX4MastersVisual5_1FaderDetailArea", 4, 37, 3, 6917, {353, 357}},
+    {[] { return new CVX4AuxReturnVisualFaderDetailArea; }, "CVX4AuxReturnVisualFaderDetailArea", 2, 13, 0, 1188, {3571}},
+    {[] { return new CVX4AuxReturnVisualQuadFaderDetailArea; }, "CVX4AuxReturnVisualQuadFaderDetailArea", 2, 13, 1, 6919, {3571, 3573}},
+    {[] { return new CVX4AuxReturnVisualLCRSFaderDetailArea; }, "CVX4AuxReturnVisualLCRSFaderDetailArea", 2, 13, 2, 6918, {3571, 3574}},
+    {[] { return new CVX4AuxReturnVisual5_1FaderDetailArea; }, "CVX4AuxReturnVisual5_1FaderDetailArea", 2, 13, 3, 6917, {3571, 3575}},
 };
 
 // Each fader area's identity, and exactly the controls of its own layout parents (none of the
@@ -162,6 +169,16 @@ TEST_F(VX4AreaTest, BayStateControlsAddressTheClampedBayAndTouchPartnersTheBus)
         }
         EXPECT_EQ(PathOf(masters->GetDynamicResource(3000)), 2);
 
+        auto aux = Make<CVX4AuxReturnVisual5_1FaderDetailArea>(4);
+        EXPECT_EQ(PathOf(aux->GetDynamicResource(100012)), b.bay);
+        for (long id : {4125L, 4126L})
+        {
+            ASSERT_NE(Button(*aux, id), nullptr) << id;
+            EXPECT_EQ(PathOf(Button(*aux, id)), b.bay) << id;
+            EXPECT_EQ(Button(*aux, id)->m_RotaryPartner.m_nPath, 4) << id;
+        }
+        EXPECT_EQ(PathOf(aux->GetDynamicResource(3000)), 4);
+
         auto matrix = Make<CVX4MatrixVisualFaderDetailArea>(11);
         EXPECT_EQ(PathOf(matrix->GetDynamicResource(100012)), b.bay);
         EXPECT_EQ(PathOf(matrix->GetDynamicResource(3000)), 11);
@@ -181,6 +198,8 @@ TEST_F(VX4AreaTest, GroupLampsFollowTheBusMembershipInEveryForm)
         {[] { return new CVX4MatrixVisualFaderDetailArea; }, 23, 435},
         {[] { return new CVX4MastersVisualFaderDetailArea; }, 2, 459},
         {[] { return new CVX4MastersVisualQuadFaderDetailArea; }, 0, 459},
+        {[] { return new CVX4AuxReturnVisualFaderDetailArea; }, 3, 339},
+        {[] { return new CVX4AuxReturnVisualLCRSFaderDetailArea; }, 7, 339},
     };
     for (const auto& c : cases)
     {
