@@ -13,6 +13,12 @@ if(TARGET ChannelStrips)
       ${_dp_dir}/KV2/src/BusVisualEQ.cpp
       ${_dp_dir}/KV2/src/BusVisualFader.cpp
       ${_dp_dir}/VX4/src/VX4SubMixVisualFaderDetailArea.cpp
+      ${_dp_dir}/VX4/src/VX4ChannelVisualFaderDetailArea.cpp
+      ${_dp_dir}/VX4/src/VX4FourBandEQAreas.cpp
+      ${_dp_dir}/VX4/src/VX4ChannelVisualDynamicsDetailAreas.cpp
+      ${_dp_dir}/VX4/src/VX4InsertDetailAreas.cpp
+      ${_dp_dir}/VX4/src/VX4ChannelVisualConfigDetailArea.cpp
+      ${_dp_dir}/VX4/src/VX4AuxReturnVisualConfigDetailArea.cpp
       ${_dp_dir}/VX4/src/VX4AuxReturnVisualFaderDetailArea.cpp
       ${_dp_dir}/VX4/src/VX4BusEQAreas.cpp
       ${_dp_dir}/VX4/src/VX4SubMixVisualEQDetailArea.cpp

@@ -32,7 +32,7 @@ struct SAreaRow
     const char* name;
     int section, surround, pathType, background;
 };
-// The panel's areas in creation order.
+// The panel's areas in creation order, by the object names they give themselves.
 const SAreaRow kAreas[45] = {
     {"CVX4ChannelVisualCompressorDetailArea", 5, 0, 1, 6921},
     {"CVX4ChannelVisualConfigDetailArea", 1, 0, 1, 835},
@@ -42,14 +42,14 @@ const SAreaRow kAreas[45] = {
     {"CVX4ChannelVisualQuadFaderDetailArea", 7, 1, 1, 6919},
     {"CVX4ChannelVisualLCRSFaderDetailArea", 7, 2, 1, 6918},
     {"CVX4ChannelVisual5_1FaderDetailArea", 7, 3, 1, 6917},
-    {"CVX4ChannelVisualGateDetailArea", 8, 0, 1, 840},
+    {"CChannelVisualGateDetailArea", 8, 0, 1, 840},  // the gate keeps the shared area's name
     {"CVX4ChannelVisualInsertDetailArea", 4, 0, 1, 6922},
     {"CLNZChannelVisualSendsDetailArea", 6, 0, 1, 7245},
     {"CLNZChannelVisualOverviewDetailArea", 10, 0, 1, 7123},
     {"CLNZSubMixVisualOverviewDetailArea", 22, 0, 3, 7122},
     {"CVX4SubMixVisualConfigDetailArea", 17, 0, 3, 1130},
     {"CVX4SubMixVisualDynamicsDetailArea", 18, 0, 3, 6921},
-    {"CVX4SubMixVisualEQDetailArea", 19, 0, 3, 6931},
+    {"CGenericDetailArea", 19, 0, 3, 6931},  // the sub-mix EQ area sets no name of its own
     {"CVX4SubMixVisualFaderDetailArea", 21, 0, 3, 6916},
     {"CVX4SubMixVisual5_1FaderDetailArea", 21, 3, 3, 6917},
     {"CVX4SubMixVisualQuadFaderDetailArea", 21, 1, 3, 6919},
@@ -62,7 +62,7 @@ const SAreaRow kAreas[45] = {
     {"CVX4AuxReturnVisualQuadFaderDetailArea", 13, 1, 2, 6919},
     {"CVX4AuxReturnVisualLCRSFaderDetailArea", 13, 2, 2, 6918},
     {"CLNZAuxReturnVisualMatrixDetailArea", 12, 0, 2, 7245},
-    {"CVX4AuxReturnVisualInsertDetailArea", 16, 0, 2, 6922},
+    {"CVX4AuxReturnInsertDetailArea", 16, 0, 2, 6922},
     {"CVX4AuxReturnEQDetailArea", 14, 0, 2, 6923},
     {"CLNZMatrixVisualOverviewDetailArea", 30, 0, 5, 7003},
     {"CVX4MatrixVisualConfigDetailArea", 25, 0, 5, 1352},

@@ -1,6 +1,10 @@
 #pragma once
 // The aux return's EQ area.
 
-#include "VX4PlaceholderDetailArea.h"
+#include "VX4FourBandEQAreas.h"
 
-PELTOSET_VX4_AREA(CVX4AuxReturnEQDetailArea, enAuxReturnEQSection, enSurroundModeNormal, enVirtualAuxReturns, 6923);
+class CVX4AuxReturnEQDetailArea : public CVX4FourBandEQArea<CVX4GraphDetailArea>
+{
+public:
+    CVX4AuxReturnEQDetailArea();
+};
