@@ -9,6 +9,10 @@
 #include "LNZOverviewAreas.h"
 #include "LNZSendLabels.h"
 #include "LNZSendsAreas.h"
+#include "VX4AuxReturnEQ.h"
+#include "VX4AuxReturnVisualConfig.h"
+#include "VX4ChannelVisualEQ.h"
+#include "VX4SubMixVisual.h"
 #include "RotaryPot.h"
 #include "StoreQueueProbe.h"
 
@@ -709,5 +713,134 @@ TEST_F(OverviewPaint, AuxReturnOverviewDarkensTheMatrixBlockOfSmallSystems)
     Overview(enVirtualAuxReturns, 1, 0);
     const long small = brightness();
     EXPECT_LT(small * 10, full * 6) << small << " " << full;  // black at alpha 150 keeps about 41%
+}
+
+// The console family's areas painted alone on the pool's layouts: what each paint shows and binds.
+class VX4AreaPaint : public DetailPanelPaint
+{
+protected:
+    template <class Area>
+    std::unique_ptr<Area> Make(int channel)
+    {
+        auto area = std::make_unique<Area>();
+        area->CreateWindow(nullptr, CRect(816, 38, 1024, 768), CStdStr<char>(""), 0);
+        area->InitialiseFonts();
+        area->OnInitDynamicResources();
+        area->OnPostCreate();
+        area->OnInit();
+        area->SetVisible(true);
+        area->SetChannelNumber(channel);
+        return area;
+    }
+    void SetSwitch(int pt, int path, int parameter, int value)
+    {
+        m_cbaConsoleData->SetPPC(enPPCSwitchMessage, static_cast<tagenVirtualPathType>(pt), path, parameter, value,
+                                 false, false);
+    }
+    static std::vector<long> Visible(CWnd& area, long first, long last)
+    {
+        std::vector<long> shown;
+        for (long id = first; id <= last; ++id)
+            if (CWnd* c = area.GetDynamicResource(id); c && c->IsVisible())
+                shown.push_back(id);
+        return shown;
+    }
+};
+
+// The four-band EQ areas show the selected band's touch buttons, bass and treble width by shape,
+// and a click selects the band under it and pulses the EQ section's pseudo touch.
+TEST_F(VX4AreaPaint, FourBandEQShowsTheSelectedBandAndAClickSelectsTheBandUnderIt)
+{
+    auto input = Make<CVX4ChannelVisualEQDetailArea>(2);
+    auto aux = Make<CVX4AuxReturnEQDetailArea>(3);
+    struct
+    {
+        CGenericDetailArea* area;
+        int pathType, trebleShape;
+    } const areas[] = {{input.get(), 1, 3}, {aux.get(), 2, 1}};
+    for (const auto& a : areas)
+    {
+        SCOPED_TRACE(a.area->GetObjectName().c_str());
+        SetInt(enVX4InputBayDetailArea, 0, 7, 2);  // high mid
+        a.area->OnUpdateControlWithGlobalData();
+        a.area->OnPaint(&dc);
+        EXPECT_EQ(Visible(*a.area, 4170, 4181), (std::vector<long>{4173, 4174, 4175}));
+        EXPECT_EQ(Visible(*a.area, 5434, 5434).size(), 1u);  // treble shape 0: its width knob
+        SetInt(enVX4InputBayDetailArea, 0, 7, 3);  // treble, shape 1
+        SetInt(a.pathType, a.area->GetChannelNumber(), a.trebleShape, 1);
+        a.area->OnUpdateControlWithGlobalData();
+        a.area->OnPaint(&dc);
+        EXPECT_EQ(Visible(*a.area, 4170, 4181), (std::vector<long>{4170, 4172}));
+        EXPECT_TRUE(Visible(*a.area, 5434, 5434).empty());
+
+        m_cbaConsoleData->SetWriteLocally(false);
+        testsupport::DrainQueuedChanges(*m_cbaConsoleData);
+        a.area->OnLButtonDown(CPoint(816 + 20, 38 + 429 + 10));  // the low-mid picture
+        const auto writes = testsupport::DrainQueuedChanges(*m_cbaConsoleData);
+        m_cbaConsoleData->SetWriteLocally(true);
+        ASSERT_EQ(writes.size(), 3u);
+        EXPECT_EQ(writes[0], (testsupport::QueuedChange{enPPCIntegerMessage, enVX4InputBayDetailArea, 0, 7, 1}));
+        EXPECT_EQ(writes[1], (testsupport::QueuedChange{enPPCSwitchMessage, enVX4InputBayDetailArea, 0, 70, 1}));
+        EXPECT_EQ(writes[2], (testsupport::QueuedChange{enPPCSwitchMessage, enVX4InputBayDetailArea, 0, 70, 0}));
+    }
+}
+
+// A bus EQ with a GEQ of the pool shows the GEQ face: the miniature and the remove button, no band
+// knobs, and no analyser over where the graph was.
+TEST_F(VX4AreaPaint, GEQFaceShowsTheMiniatureAndClearsTheAnalyserFlag)
+{
+    auto subMix = Make<CVX4SubMixVisualEQDetailArea>(4);
+    SetInt(enVirtualSubMixes, 4, 10, 5);
+    subMix->m_bSpectrumGraphShown = true;
+    subMix->SetChannelNumber(4);
+    subMix->OnUpdateControlWithGlobalData();
+    subMix->OnPaint(&dc);
+    EXPECT_FALSE(subMix->m_bSpectrumGraphShown);
+    EXPECT_TRUE(subMix->GetDynamicResource(5595)->IsVisible());
+    EXPECT_TRUE(subMix->GetDynamicResource(3041)->IsVisible());
+    EXPECT_FALSE(subMix->GetDynamicResource(5579)->IsVisible());
+    SetInt(enVirtualSubMixes, 4, 10, -1);
+    SetInt(enVX4InputBayDetailArea, 0, 7, 4);
+    subMix->OnUpdateControlWithGlobalData();
+    subMix->OnPaint(&dc);
+    EXPECT_FALSE(subMix->GetDynamicResource(3041)->IsVisible());
+    EXPECT_EQ(Visible(*subMix, 4372, 4383), (std::vector<long>{4375, 4376, 4377}));
+}
+
+// The aux return's configuration: the tape set while virtual sound check plays this return, and
+// the gain-swap view choosing between the step-gain and the trim touch buttons.
+TEST_F(VX4AreaPaint, AuxReturnConfigFollowsTheSoundCheckSetAndTheGainSwapView)
+{
+    auto config = Make<CVX4AuxReturnVisualConfigDetailArea>(5);
+    auto parameterOf = [&](long id) { return dynamic_cast<CButton*>(config->GetDynamicResource(id))->m_nParameter; };
+    auto partner = [&](long id) { return dynamic_cast<CButton*>(config->GetDynamicResource(id))->m_RotaryPartner.m_nParameter; };
+    EXPECT_EQ(dynamic_cast<CButton*>(config->GetDynamicResource(4204))->m_nPath, 4);  // the pair's even return
+    SetInt(enVX4InputBayDetailArea, 0, 23, 0);
+    config->OnPaint(&dc);
+    EXPECT_EQ(parameterOf(7933), 535);
+    EXPECT_EQ(partner(4363), 151);
+    EXPECT_TRUE(config->GetDynamicResource(4363)->IsVisible());
+    SetSwitch(enGlobals, 0, 4, 1);
+    SetSwitch(enVirtualAuxReturns, 5, 545, 1);
+    config->OnPaint(&dc);
+    EXPECT_EQ(parameterOf(7933), 542);
+    EXPECT_EQ(parameterOf(7934), 543);
+    EXPECT_EQ(partner(4363), 152);
+    SetInt(enVX4InputBayDetailArea, 0, 23, 1);
+    config->OnPaint(&dc);
+    EXPECT_FALSE(config->GetDynamicResource(4363)->IsVisible());
+    EXPECT_TRUE(config->GetDynamicResource(4120)->IsVisible());
+    EXPECT_EQ(partner(4363), 153);
+    // 75 ms is limited to 50 ms, shown back as 50.00 ms and 17.19 m.
+    config->m_DelayTextBox.SetWindowText(CStdStr<char>("75"));
+    config->OnNotifyParent(&config->m_DelayTextBox, 13, 0, 0, 0, 0);
+    config->OnPaint(&dc);
+    EXPECT_EQ(std::string(config->m_DelayTextBox.GetWindowText().c_str()), "50.00");
+    EXPECT_EQ(std::string(config->m_DistanceTextBox.GetWindowText().c_str()), "17.19");
+    config->m_DistanceTextBox.SetWindowText(CStdStr<char>("3.439"));
+    config->OnNotifyParent(&config->m_DistanceTextBox, 16, 0, 0, 0, 0);
+    config->OnPaint(&dc);
+    EXPECT_EQ(std::string(config->m_DelayTextBox.GetWindowText().c_str()), "10.00");
+    EXPECT_EQ(std::string(config->m_DistanceTextBox.GetWindowText().c_str()), "3.44");
 }
 }  // namespace
