@@ -157,6 +157,14 @@ int main(int argc, char** argv)
         "enPPCIntegerMessage enVirtualMainOuts 1 10 -1",
         "enPPCRotaryMessage enVirtualMainOuts 1 2 0.3",
         "enPPCRotaryMessage enVirtualSubMixes 2 2 0.1",
+        "enPPCStringMessage enVirtualAuxReturns 3 1 Reverb",
+        "enPPCIntegerMessage enVirtualAuxReturns 3 12 6",
+        "enPPCSwitchMessage enVirtualAuxReturns 3 10 1",
+        "enPPCRotaryMessage enVirtualAuxReturns 3 156 0.75",
+        "enPPCRotaryMessage enVirtualAuxReturns 3 160 0.4",
+        "enPPCRotaryMessage enVirtualAuxReturns 3 154 0.25",
+        "enPPCRotaryMessage enVirtualAuxReturns 3 7 0.6",
+        "enPPCSwitchMessage enVirtualAuxReturns 3 113 1",
     };
     for (const char* s : settings)
         if (!Set(sim, s))
@@ -177,6 +185,7 @@ int main(int argc, char** argv)
 
     const SPathKind kinds[] = {
         {"detail_panel_input.png", "enVirtualMicInputs", enVirtualMicInputs, 0},
+        {"detail_panel_auxreturn.png", "enVirtualAuxReturns", enVirtualAuxReturns, 3},
         {"detail_panel_submix.png", "enVirtualSubMixes", enVirtualSubMixes, 2},
         {"detail_panel_matrix.png", "enVirtualMainOuts", enVirtualMainOuts, 1},
         {"detail_panel_master.png", "enVirtualMasters", enVirtualMasters, 0},
