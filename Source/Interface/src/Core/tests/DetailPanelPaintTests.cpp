@@ -267,10 +267,12 @@ TEST_F(SendAreaPaint, InputBankFrameAndNamesFollowTheSelectedBank)
         EXPECT_EQ(Pot(area, 4020400 + k).m_bShowBusName, k >= 24 && k < 32) << k;
     for (int m = 0; m < 24; ++m)
         EXPECT_FALSE(Pot(area, 4021000 + m).m_bShowBusName) << m;
-    // The touch indicators follow the frame, each two pixels high above its own top.
+    // The touch indicators follow the frame, one send row each, and can be hit.
     CWnd* touch = area->GetDynamicResource(4145 + 2);
     ASSERT_NE(touch, nullptr);
-    EXPECT_EQ(touch->GetWindowRect(), CRect(816 + 6, 38 + 350 + 7 + 24, 816 + 6 + 93, 38 + 350 + 7 + 24 - 2));
+    EXPECT_EQ(touch->GetWindowRect(), CRect(816 + 6, 38 + 350 + 7 + 24, 816 + 6 + 93, 38 + 350 + 7 + 24 + 10));
+    EXPECT_TRUE(touch->GetWindowRect().PtInRect(CPoint(816 + 50, 38 + 350 + 7 + 24 + 5)));
+    EXPECT_TRUE(touch->IsVisible());
 
     Show(enVirtualMicInputs, 4, 10);
     EXPECT_EQ(YellowAround(816 + 108, 38 + 518 + 40), 2);
@@ -279,10 +281,13 @@ TEST_F(SendAreaPaint, InputBankFrameAndNamesFollowTheSelectedBank)
     for (int k = 0; k < 72; ++k)
         EXPECT_FALSE(Pot(area, 4020400 + k).m_bShowBusName) << k;
 
-    // A bank beyond 11 names nothing and leaves the frame at the screen's corner.
+    // A bank beyond 11 names nothing and has no frame and no indicators.
     Show(enVirtualMicInputs, 4, 12);
-    EXPECT_EQ(touch->GetWindowRect(), CRect(0, 7 + 24, 93, 7 + 24 - 2));
-    EXPECT_GE(YellowAround(2, 40), 1);  // the outer edge lies off the screen
+    EXPECT_FALSE(touch->IsVisible());
+    EXPECT_EQ(YellowAround(2, 40), 0);
+    for (int x : {816 + 6, 816 + 108})
+        for (int y : {38 + 62 + 40, 38 + 422 + 40})
+            EXPECT_EQ(YellowAround(x, y), 0) << x << " " << y;
 }
 
 // The bindings of a row: pan of a pair's even member, level otherwise; strips by pre/post and place;

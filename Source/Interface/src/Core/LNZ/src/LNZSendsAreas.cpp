@@ -147,20 +147,22 @@ bool LNZSends::PaintSendRows(CGenericDetailArea& area, CDC* dc, const SSendRowNu
             dc->Blit(pool->GetImageFromID(picture), origin.left + 108, origin.top + 422);
     }
 
-    // The frame of the bank; one outside 0-11 stays at the screen's top-left corner.
+    // The frame of the bank and its touch indicators, one send row each (10 pixels high, 12 apart);
+    // a bank outside 0-11 has neither.
     CRect frame(0, 0, kFrameWidth, kFrameHeight);
     CPoint corner;
-    if (BankFramePosition(bank, corner))
+    const bool framed = BankFramePosition(bank, corner);
+    if (framed)
         frame.OffsetRect(origin.left + corner.x, origin.top + corner.y);
     for (int k = 0; k < 8; ++k)
         if (CWnd* touch = area.GetDynamicResource(kFirstTouchIndicator + k))
         {
-            // Bottom above top: the indicators are kept as rectangles that no point lies in.
             const int top = frame.top + 7 + 12 * k;
-            touch->SetWindowPos(CRect(frame.left, top, frame.left + 93, top - 2));
+            touch->SetWindowPos(CRect(frame.left, top, frame.left + 93, top + kTouchIndicatorHeight));
+            touch->SetVisible(framed);
         }
     const bool result = area.CGenericDetailArea::OnPaint(dc);
-    if (dc)
+    if (dc && framed)
     {
         dc->DrawRect(frame, 255, 255, 0, 255);
         CRect inner = frame;

@@ -37,6 +37,8 @@ constexpr long kFirstOnButton = 4020600;
 constexpr long kFirstDashButton = 4020800;
 constexpr long kFirstMatrixPot = 4021000;
 constexpr int kFrameWidth = 94, kFrameHeight = 97;
+// The height of a bank touch indicator: one send row (12 pixels apart) less a 2-pixel gap.
+constexpr int kTouchIndicatorHeight = 10;
 // The top-left corner of the frame of a bank (relative to the area), false outside 0-11.
 bool BankFramePosition(int bank, CPoint& position);
 // Steps 1-11 of the send areas' paint, for the area with the numbers and background given.
