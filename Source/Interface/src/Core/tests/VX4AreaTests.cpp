@@ -8,6 +8,9 @@
 #include "AuxReturnDetailLayout.h"
 #include "MastersDetailLayout.h"
 #include "VX4AuxReturnVisualFader.h"
+#include "VX4ChannelVisualDynamics.h"
+#include "VX4ChannelVisualFader.h"
+#include "VX4InsertAreas.h"
 #include "MatrixDetailLayout.h"
 #include "SubMixDetailLayout.h"
 #include "VX4BusConfigAreas.h"
@@ -98,6 +101,9 @@ const SFaderRow kFaderAreas[] = {
     {[] { return new CVX4MastersVisualLCRSFaderDetailArea; }, "CVX4MastersVisualLCRSFaderDetailArea", 4, 37, 2, 6918, {353, 356}},
     {[] { return new CVX4MastersVisual5_1FaderDetailArea; }, "CVX4MastersVisual5_1FaderDetailArea", 4, 37, 3, 6917, {353, 357}},
     {[] { return new CVX4AuxReturnVisualFaderDetailArea; }, "CVX4AuxReturnVisualFaderDetailArea", 2, 13, 0, 1188, {3571}},
+    {[] { return new CVX4ChannelVisualFaderDetailArea; }, "CVX4ChannelVisualFaderDetailArea", 1, 7, 0, 6916, {315, 316}},
+    {[] { return new CVX4ChannelVisualQuadFaderDetailArea; }, "CVX4ChannelVisualQuadFaderDetailArea", 1, 7, 1, 6919, {315, 317}},
+    {[] { return new CVX4ChannelVisual5_1FaderDetailArea; }, "CVX4ChannelVisual5_1FaderDetailArea", 1, 7, 3, 6917, {315, 319}},
     {[] { return new CVX4AuxReturnVisualQuadFaderDetailArea; }, "CVX4AuxReturnVisualQuadFaderDetailArea", 2, 13, 1, 6919, {3571, 3573}},
     {[] { return new CVX4AuxReturnVisualLCRSFaderDetailArea; }, "CVX4AuxReturnVisualLCRSFaderDetailArea", 2, 13, 2, 6918, {3571, 3574}},
     {[] { return new CVX4AuxReturnVisual5_1FaderDetailArea; }, "CVX4AuxReturnVisual5_1FaderDetailArea", 2, 13, 3, 6917, {3571, 3575}},
@@ -200,6 +206,8 @@ TEST_F(VX4AreaTest, GroupLampsFollowTheBusMembershipInEveryForm)
         {[] { return new CVX4MastersVisualQuadFaderDetailArea; }, 0, 459},
         {[] { return new CVX4AuxReturnVisualFaderDetailArea; }, 3, 339},
         {[] { return new CVX4AuxReturnVisualLCRSFaderDetailArea; }, 7, 339},
+        {[] { return new CVX4ChannelVisualFaderDetailArea; }, 5, 195},
+        {[] { return new CVX4ChannelVisualLCRSFaderDetailArea; }, 40, 195},
     };
     for (const auto& c : cases)
     {
@@ -483,5 +491,60 @@ TEST_F(VX4AreaTest, EQAreasAddressTheBayTheAssignedGEQAndActOnReleases)
     ASSERT_EQ(writes.size(), 1u);
     EXPECT_EQ(writes[0].parameter, 10);
     EXPECT_EQ(writes[0].value, -1);
+}
+
+// The input compressor's knobs follow its detector mode; the gate's transient knob shows in
+// transient mode only; while the bay's side-chain menu switch is on, every update asks for the
+// patching page.
+TEST_F(VX4AreaTest, InputDynamicsFollowModesAndTheSideChainMenu)
+{
+    striptest::MainWindowRecorder main;
+    auto compressor = Make<CVX4ChannelVisualCompressorDetailArea>(3);
+    auto gate = Make<CVX4ChannelVisualGateDetailArea>(3);
+    EXPECT_EQ(compressor->GetChildCount(), RowsOf(306));
+    EXPECT_EQ(gate->GetChildCount(), RowsOf(307));
+    const int pointers[][2] = {{0, 7378}, {1, 9546}, {2, 9817}, {3, 10359}, {4, 10088}, {7, 7378}, {-1, 7378}};
+    for (const auto& p : pointers)
+    {
+        SetInt(enVirtualMicInputs, 3, 6, p[0]);
+        compressor->OnUpdateControlWithGlobalData();
+        EXPECT_EQ(dynamic_cast<CRotaryPot*>(compressor->GetDynamicResource(5414))->m_nPointerImageBase, p[1]) << p[0];
+        EXPECT_EQ(dynamic_cast<CRotaryPot*>(compressor->GetDynamicResource(5401))->m_nPointerImageBase, 7378);
+    }
+    for (int mode : {0, 1, 2})
+    {
+        SetInt(enVirtualMicInputs, 3, 10, mode);
+        gate->OnUpdateControlWithGlobalData();
+        EXPECT_EQ(gate->GetDynamicResource(5426)->IsVisible(), mode == 1) << mode;
+    }
+    EXPECT_TRUE(main.notes.empty());
+    SetSwitch(enVX4InputBayDetailArea, 0, 74, 1);
+    compressor->OnUpdateControlWithGlobalData();
+    compressor->OnUpdateControlWithGlobalData();
+    gate->OnUpdateControlWithGlobalData();
+    EXPECT_EQ(main.notes.size(), 3u);
+    for (const auto& n : main.notes)
+        EXPECT_EQ(n.block, std::vector<long>{104});
+}
+
+// The insert areas drop list selections and open the patching page on a repatch release.
+TEST_F(VX4AreaTest, InsertAreasDropListSelectionsAndRepatchOnRelease)
+{
+    striptest::MainWindowRecorder main;
+    auto input = Make<CVX4ChannelVisualInsertDetailArea>(2);
+    EXPECT_EQ(input->GetChildCount(), RowsOf(308));
+    auto aux = Make<CVX4AuxReturnVisualInsertDetailArea>(1);
+    EXPECT_EQ(aux->GetChildCount(), RowsOf(3576));
+    for (CGenericDetailArea* area : {static_cast<CGenericDetailArea*>(input.get()), static_cast<CGenericDetailArea*>(aux.get())})
+    {
+        main.notes.clear();
+        area->OnNotifyParent(area->GetDynamicResource(2700), enNotifyItemChosen, 0, 0, 0, 0);
+        EXPECT_TRUE(main.notes.empty());
+        area->OnNotifyParent(area->GetDynamicResource(15304), enNotifyRelease, 0, 0, 0, 0);
+        ASSERT_EQ(main.notes.size(), 2u);
+        EXPECT_EQ(main.notes[0].type, 12u);
+        EXPECT_EQ(main.notes[0].block, (std::vector<long>{0, 15304, long(area->GetPathType()), area->GetChannelNumber()}));
+        EXPECT_EQ(main.notes[1].block, std::vector<long>{104});
+    }
 }
 }  // namespace
