@@ -848,4 +848,33 @@ TEST_F(VX4AreaPaint, AuxReturnConfigFollowsTheSoundCheckSetAndTheGainSwapView)
     EXPECT_EQ(std::string(config->m_DelayTextBox.GetWindowText().c_str()), "10.00");
     EXPECT_EQ(std::string(config->m_DistanceTextBox.GetWindowText().c_str()), "3.44");
 }
+
+// The stereo sub-mix fader area marks a sub-mix whose ZOZ is off with picture 7116 at (3, 335).
+TEST_F(VX4AreaPaint, StereoSubMixFaderMarksZOZOff)
+{
+    auto fader = Make<CVX4SubMixVisualFaderDetailArea>(6);
+    auto paintedMark = [&]() {
+        RenderTest::ClearFrame(0, 0, 0);
+        fader->OnPaint(&dc);
+        const std::vector<uint8_t> frame = RenderTest::ReadFrame();
+        std::vector<uint8_t> mark;
+        for (int y = 38 + 335; y < 38 + 335 + 40; ++y)
+            mark.insert(mark.end(), frame.begin() + (y * 1024 + 816 + 3) * 4, frame.begin() + (y * 1024 + 816 + 3 + 20) * 4);
+        return mark;
+    };
+    SetSwitch(enVirtualSubMixes, 6, 18, 1);
+    const std::vector<uint8_t> zozOn = paintedMark();
+    SetSwitch(enVirtualSubMixes, 6, 18, 0);
+    const std::vector<uint8_t> zozOff = paintedMark();
+    EXPECT_NE(zozOn, zozOff);
+    RenderTest::ClearFrame(0, 0, 0);
+    dc.Blit(GetGlobalResourcePool()->GetImageFromID(6916), 816, 38);
+    dc.Blit(GetGlobalResourcePool()->GetImageFromID(7116), 816 + 3, 38 + 335);
+    const std::vector<uint8_t> frame = RenderTest::ReadFrame();
+    // The mark's own pixels where no control lies over it (its top-left corner).
+    for (int y = 38 + 335; y < 38 + 335 + 3; ++y)
+        for (int x = 816 + 3; x < 816 + 3 + 3; ++x)
+            for (int c = 0; c < 4; ++c)
+                EXPECT_EQ(zozOff[((y - 38 - 335) * 20 + (x - 816 - 3)) * 4 + c], frame[(y * 1024 + x) * 4 + c]) << x << " " << y;
+}
 }  // namespace
