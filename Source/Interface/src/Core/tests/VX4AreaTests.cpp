@@ -531,10 +531,19 @@ TEST_F(VX4AreaTest, InputDynamicsFollowModesAndTheSideChainMenu)
 TEST_F(VX4AreaTest, InsertAreasDropListSelectionsAndRepatchOnRelease)
 {
     striptest::MainWindowRecorder main;
+    // The layout rows and the area's own 43 hidden insert-point menus; the shared area's menus and
+    // tree stay unbuilt.
     auto input = Make<CVX4ChannelVisualInsertDetailArea>(2);
-    EXPECT_EQ(input->GetChildCount(), RowsOf(308));
+    EXPECT_EQ(input->GetChildCount(), RowsOf(308) + 43);
+    EXPECT_EQ(input->m_InsertMenus.m_RoutingTree.m_MemberMap.size(), 34u);
+    EXPECT_EQ(input->m_InsertMenus.m_menuInternal.GetNumberOfMenuItems(), 30);
+    EXPECT_FALSE(input->m_InsertMenus.m_menuInsertPoint.IsVisible());
+    EXPECT_EQ(input->m_RoutingTree.m_MemberMap.size(), 0u);
+    EXPECT_EQ(input->m_menuInternal.GetNumberOfMenuItems(), 0);
     auto aux = Make<CVX4AuxReturnVisualInsertDetailArea>(1);
-    EXPECT_EQ(aux->GetChildCount(), RowsOf(3576));
+    EXPECT_EQ(aux->GetChildCount(), RowsOf(3576) + 43);
+    EXPECT_EQ(aux->m_InsertMenus.m_RoutingTree.m_Children.GetSize(), 2);
+    EXPECT_EQ(aux->m_InsertMenus.m_menuPort[3 * 9 + 2].GetMenuSelString(2), "AES/EBU Out 2 L");
     for (CGenericDetailArea* area : {static_cast<CGenericDetailArea*>(input.get()), static_cast<CGenericDetailArea*>(aux.get())})
     {
         main.notes.clear();

@@ -64,9 +64,14 @@ void CChannelVisualInsertDetailArea::OnPostCreate()
 {
     AddWndDynamicResources(158);
     AddWndDynamicResources(22);
-    auto place = [this](CMenu& menu, const char* text) {
-        menu.CreateWindow(this, CRect(20, 200, 210, 210), CStdStr<char>(text), 0);
-        AddToMap(&menu);
+    CreateMenuWindows(*this);
+}
+
+void CInsertPointMenus::CreateMenuWindows(CWnd& area)
+{
+    auto place = [&area](CMenu& menu, const char* text) {
+        menu.CreateWindow(&area, CRect(20, 200, 210, 210), CStdStr<char>(text), 0);
+        area.AddToMap(&menu);
         menu.InitialiseFonts();
         menu.OnInitDynamicResources();
         menu.OnPostCreate();
@@ -89,7 +94,7 @@ void CChannelVisualInsertDetailArea::OnInit()
     BuildMenus();
 }
 
-void CChannelVisualInsertDetailArea::BuildRoutingTree()
+void CInsertPointMenus::BuildRoutingTree()
 {
     CTree<CRoutingObject>* external = m_RoutingTree.AddChildNode(TreeItem("Ext", 1.0, true, kBoxImage, 330, 700));
     const int cardHeight = ImageHeight(kCardImage);
@@ -106,7 +111,7 @@ void CChannelVisualInsertDetailArea::BuildRoutingTree()
     m_RoutingTree.AddChildNode(TreeItem("Int", 2.0, true, kBoxImage, 494, 700));
 }
 
-void CChannelVisualInsertDetailArea::BuildMenus()
+void CInsertPointMenus::BuildMenus()
 {
     Add(m_menuInsertPoint, "Internal", 0, &m_menuInternal, -1);
     for (const char* input : kFXInputs)

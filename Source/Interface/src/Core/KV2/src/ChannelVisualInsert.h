@@ -78,11 +78,30 @@ public:
     T* m_pData;
 };
 
-class CChannelVisualInsertDetailArea : public CGenericDetailArea
+// The insert-point menus and the insert-device tree of an insert area: built once and kept
+// hidden (nothing of the editor opens them).
+struct CInsertPointMenus
+{
+    static constexpr int kBoxes = 10;
+
+    // Makes every menu a hidden child window of the area.
+    void CreateMenuWindows(CWnd& area);
+    // The device tree, then the menus.
+    void BuildRoutingTree();
+    void BuildMenus();
+
+    CAdvancedMenu m_menuInsertPoint;
+    CAdvancedMenu m_menuExternal;
+    CAdvancedMenu m_menuBox[kBoxes];
+    CAdvancedMenu m_menuPort[3 * kBoxes];
+    CAdvancedMenu m_menuInternal;
+    CTree<CRoutingObject> m_RoutingTree{nullptr};
+};
+
+class CChannelVisualInsertDetailArea : public CGenericDetailArea, public CInsertPointMenus
 {
 public:
     static constexpr int kBackground = 905;
-    static constexpr int kBoxes = 10;
     static constexpr long kSendList = 2700;
     static constexpr long kReturnList = 2701;
     static constexpr long kSendText = 2703;
@@ -98,17 +117,6 @@ public:
     bool OnRButtonDown(CPoint const& point) override { return CWnd::OnRButtonDown(point); }
     bool OnNotifyParent(CWnd* child, unsigned code, long a, long b, long c, long d) override;
     bool OnUpdateControlWithGlobalData() override;
-
-    CAdvancedMenu m_menuInsertPoint;
-    CAdvancedMenu m_menuExternal;
-    CAdvancedMenu m_menuBox[kBoxes];
-    CAdvancedMenu m_menuPort[3 * kBoxes];
-    CAdvancedMenu m_menuInternal;
-    CTree<CRoutingObject> m_RoutingTree{nullptr};
-
-private:
-    void BuildRoutingTree();
-    void BuildMenus();
 };
 
 class CChannelVisualInsertSection : public CGenericSection

@@ -23,7 +23,7 @@ public:
     static constexpr int kBackground = 6922;
     explicit CVX4InsertArea(const SVX4Insert& numbers);
     void OnPostCreate() override;
-    void OnInit() override {}
+    void OnInit() override;
     bool OnPaint(CDC* dc) override;
     bool OnLButtonDown(CPoint const& point) override { return CWnd::OnLButtonDown(point); }
     bool OnRButtonDown(CPoint const& point) override { return CWnd::OnRButtonDown(point); }
@@ -32,6 +32,9 @@ public:
     bool OnUpdateControlWithGlobalData() override;
     void SetChannelNumber(int channel) override;
     void ForceControlAddresses();
+
+    // The area's own insert-point menus and device tree, built once and kept hidden.
+    CInsertPointMenus m_InsertMenus;
 
 private:
     const SVX4Insert& m_Numbers;

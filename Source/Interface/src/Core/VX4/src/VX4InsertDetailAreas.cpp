@@ -23,6 +23,14 @@ void CVX4InsertArea<Base>::OnPostCreate()
 {
     this->AddWndDynamicResources(m_Numbers.layoutParent);
     this->AddWndDynamicResources(22);
+    m_InsertMenus.CreateMenuWindows(*this);
+}
+
+template <class Base>
+void CVX4InsertArea<Base>::OnInit()
+{
+    m_InsertMenus.BuildRoutingTree();
+    m_InsertMenus.BuildMenus();
 }
 
 template <class Base>
