@@ -29,12 +29,39 @@ void CGenericDetailArea::AddControlTabMap(CWnd* control) { m_apTabControls.push_
 
 void CGenericDetailArea::SetVisible(bool show) { CWnd::SetVisible(show); }
 
+namespace
+{
+CGenericDetailArea::SStereoLinkingDialogServices& StereoLinkingServices()
+{
+    static CGenericDetailArea::SStereoLinkingDialogServices services;  // main thread only
+    return services;
+}
+}  // namespace
+
+void CGenericDetailArea::InstallStereoLinkingDialogServices(SStereoLinkingDialogServices services)
+{
+    StereoLinkingServices() = std::move(services);
+}
+
 void CGenericDetailArea::OnPostCreate()
 {
-    // The stereo-linking dialog (a window of the shared dialogs, filled from dialog layout parent
-    // 207 and placed at (20, 30) with the size of image 876) is created here once the dialogs are
-    // part of the editor; until then the area has no dialog window and the stereo-link button opens
-    // nothing.
+    // The floating stereo-linking dialog at (20, 30) with the size of its background picture,
+    // filled from the dialog layout rows of parent 207; hidden until the stereo-link button opens it.
+    if (m_pStereoLinkingDialog || !StereoLinkingServices().make)
+        return;
+    m_pStereoLinkingDialog = StereoLinkingServices().make();
+    if (!m_pStereoLinkingDialog)
+        return;
+    CGlobalResourcePool* pool = GetGlobalResourcePool();
+    const CRect image = pool ? pool->GetImageBounds(kStereoLinkingDialogBackground) : CRect(0, 0, 0, 0);
+    CWnd& dialog = *m_pStereoLinkingDialog;
+    dialog.CreateWindow(this, CRect(20, 30, 20 + image.Width(), 30 + image.Height()), CStdStr<char>("FloatyEQ"), 0);
+    AddToMap(&dialog);
+    dialog.InitialiseFonts();
+    dialog.OnInitDynamicResources();
+    dialog.AddWndDynamicResources(kStereoLinkingDialogLayout);
+    dialog.OnInit();
+    dialog.SetVisible(false);
 }
 
 bool CGenericDetailArea::OnPaint(CDC* dc)
@@ -96,15 +123,19 @@ void CGenericDetailArea::OnClickedStereoLink(CPoint const&, int)
     InitialiseAndInvokeStereoLinkWithPathAndPathType(GetPathType(), GetChannelNumber());
 }
 
-void CGenericDetailArea::InitialiseAndInvokeStereoLinkWithPathAndPathType(int, int)
+void CGenericDetailArea::InitialiseAndInvokeStereoLinkWithPathAndPathType(int pathType, int channel)
 {
-    // Points the stereo-linking dialog at the path type and channel, centres it, shows it modal and
-    // gives it the focus, once the area has the dialog (see OnPostCreate).
+    // Points the dialog at the path type and channel, centres it, shows it modal with the focus.
+    if (m_pStereoLinkingDialog && StereoLinkingServices().invoke)
+        StereoLinkingServices().invoke(*m_pStereoLinkingDialog, pathType, channel);
 }
 
 void CGenericDetailArea::HideStereoLinkingDialog()
 {
-    // Hides the dialog and takes its focus, once the area has the dialog (see OnPostCreate).
+    if (!m_pStereoLinkingDialog)
+        return;
+    m_pStereoLinkingDialog->SetVisible(false);
+    m_pStereoLinkingDialog->SetFocus(false);
 }
 
 void CGenericDetailArea::AdjustPathNameFontAndColour(int messageType, int pathType, int parameter)

@@ -15,7 +15,9 @@
 #include "TextBox.h"
 #include "Wnd.h"
 
+#include <functional>
 #include <initializer_list>
+#include <memory>
 #include <vector>
 
 class CDC;
@@ -45,9 +47,22 @@ public:
     // Window operations.
     void AddControlTabMap(CWnd* control) override;
     void SetVisible(bool show) override;
-    // Creates the area's stereo-linking dialog window; areas that override this and have a
-    // stereo-link button call it after creating their own controls.
+    // Creates the area's stereo-linking dialog window (hidden) when the dialog's services are
+    // installed; areas that override this and have a stereo-link button call it after creating
+    // their own controls.
     void OnPostCreate() override;
+
+    // The stereo-linking dialog belongs to the shared dialogs, which this library cannot link: the
+    // library that has it installs how to make one and how to point it at a path and show it.
+    struct SStereoLinkingDialogServices
+    {
+        std::function<std::unique_ptr<CWnd>()> make;
+        std::function<void(CWnd& dialog, int pathType, int channel)> invoke;
+    };
+    static void InstallStereoLinkingDialogServices(SStereoLinkingDialogServices services);
+    CWnd* StereoLinkingDialog() const { return m_pStereoLinkingDialog.get(); }
+    static constexpr int kStereoLinkingDialogBackground = 876;
+    static constexpr int kStereoLinkingDialogLayout = 207;
     // Nothing while an effect page covers the screen; otherwise the children, and the text colour
     // set to opaque black for the derived area's own text.
     bool OnPaint(CDC* dc) override;
@@ -158,6 +173,7 @@ public:
 
 private:
     void RequestRepatch(long kind);
+    std::unique_ptr<CWnd> m_pStereoLinkingDialog;
 };
 
 class CBlankDetailArea : public CGenericDetailArea

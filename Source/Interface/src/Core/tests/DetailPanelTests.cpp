@@ -5,6 +5,7 @@
 #include "ChannelStripsTestSupport.h"
 #include "LNZChannelDetailView.h"
 #include "BusVisualConfig.h"
+#include "ConsoleDialogs.h"
 #include "BusVisualDynamics.h"
 #include "BusVisualEQ.h"
 #include "BusVisualFader.h"
@@ -217,6 +218,27 @@ TEST_F(DetailPanelTest, SelectedPathReachesOnlyTheAreasOfItsPathTypeAndBayAboveO
     Select(enVirtualMainOuts, 2, 7, 0, 1);
     EXPECT_EQ(Shown(), 36);
     EXPECT_EQ(panel->Areas()[35]->GetChannelNumber(), 2);
+}
+
+// The areas that build the detail-area base's step (the config areas) carry a hidden
+// stereo-linking dialog; the stereo-link step points it at the path and shows it, and a new
+// selection of the panel hides it again. Areas that skip the step have none.
+TEST_F(DetailPanelTest, ConfigAreasCarryTheStereoLinkingDialogThatASelectionChangeHides)
+{
+    CGenericDetailArea* masters = panel->Areas()[37];
+    ASSERT_EQ(std::string(masters->GetObjectName().c_str()), "CVX4MastersVisualConfigDetailArea");
+    CStereoLinkingDialog* dialog = dynamic_cast<CStereoLinkingDialog*>(masters->StereoLinkingDialog());
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_FALSE(dialog->IsVisible());
+    EXPECT_EQ(dialog->GetWindowRect().TopLeft(), CPoint(20, 30));
+    EXPECT_EQ(panel->Areas()[40]->StereoLinkingDialog(), nullptr);  // the masters fader area
+    Select(enVirtualMasters, 1, 1, 0);
+    masters->InitialiseAndInvokeStereoLinkWithPathAndPathType(enVirtualMasters, 1);
+    EXPECT_TRUE(dialog->IsVisible());
+    EXPECT_EQ(dialog->GetPathType(), int(enVirtualMasters));
+    EXPECT_EQ(dialog->GetPath(), 1);
+    Select(enVirtualMasters, 2, 1, 0);
+    EXPECT_FALSE(dialog->IsVisible());
 }
 
 TEST_F(DetailPanelTest, DrawLeftMovesPanelAreasAndTheirControlsOncePerChange)

@@ -1,5 +1,6 @@
 #include "LNZChannelDetailView.h"
 
+#include "ConsoleDialogs.h"
 #include "ControlFactory.h"
 #include "DC.h"
 #include "GlobalResourcePool.h"
@@ -51,6 +52,16 @@ void RegisterChannelDetailPanel()
 CLNZChannelDetailView::CLNZChannelDetailView()
 {
     SetObjectName("CLNZChannelDetailView");
+    // Every detail area made from now on carries its stereo-linking dialog.
+    CGenericDetailArea::InstallStereoLinkingDialogServices(
+        {[] { return std::unique_ptr<CWnd>(new CStereoLinkingDialog); },
+         [](CWnd& window, int pathType, int channel) {
+             CStereoLinkingDialog& dialog = static_cast<CStereoLinkingDialog&>(window);
+             dialog.SetPathAndPathType(pathType, channel);
+             dialog.CentreDialog();
+             dialog.DoModal();
+             dialog.SetFocus(true);
+         }});
     // The order decides which area wins when two match.
     m_apDetailAreas = {
         new CVX4ChannelVisualCompressorDetailArea,
