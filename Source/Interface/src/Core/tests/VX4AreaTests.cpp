@@ -11,6 +11,13 @@
 #include "VX4ChannelVisualDynamics.h"
 #include "VX4ChannelVisualFader.h"
 #include "VX4InsertAreas.h"
+#include "VX4AuxReturnEQ.h"
+#include "VX4AuxReturnVisualConfig.h"
+#include "VX4ChannelVisualConfig.h"
+#include "VX4ChannelVisualEQ.h"
+#include "VX4SubMixVisual.h"
+#include "VX4MatrixVisual.h"
+#include "VX4MastersVisual.h"
 #include "MatrixDetailLayout.h"
 #include "SubMixDetailLayout.h"
 #include "VX4BusConfigAreas.h"
@@ -554,6 +561,39 @@ TEST_F(VX4AreaTest, InsertAreasDropListSelectionsAndRepatchOnRelease)
         EXPECT_EQ(main.notes[0].type, 12u);
         EXPECT_EQ(main.notes[0].block, (std::vector<long>{0, 15304, long(area->GetPathType()), area->GetChannelNumber()}));
         EXPECT_EQ(main.notes[1].block, std::vector<long>{104});
+    }
+}
+
+// The EQ and config areas build exactly their own layout parents' rows (the bus EQ areas also the
+// GEQ miniature's 199, and the sub-mix and matrix ones their GEQ unit dialog), plus the controls
+// made by code.
+TEST_F(VX4AreaTest, EQAndConfigAreasBuildTheirOwnParentsRows)
+{
+    struct
+    {
+        std::function<CGenericDetailArea*()> make;
+        std::vector<int> parents;
+        int byCode;
+    } const cases[] = {
+        {[] { return new CVX4SubMixVisualEQDetailArea; }, {323, 199}, 1},
+        {[] { return new CVX4MatrixVisualEQDetailArea; }, {341, 199}, 1},
+        {[] { return new CVX4MastersVisualEQDetailArea; }, {347, 199}, 0},
+        {[] { return new CVX4ChannelVisualEQDetailArea; }, {309}, 0},
+        {[] { return new CVX4AuxReturnEQDetailArea; }, {3370}, 0},
+        {[] { return new CVX4ChannelVisualConfigDetailArea; }, {304}, 2},
+        {[] { return new CVX4ChannelVisualDirectDetailArea; }, {305}, 0},
+        {[] { return new CVX4AuxReturnVisualConfigDetailArea; }, {335}, 2},
+    };
+    for (const auto& c : cases)
+    {
+        std::unique_ptr<CGenericDetailArea> area(c.make());
+        SCOPED_TRACE(area->GetObjectName().c_str());
+        striptest::Start(*area, CRect(816, 38, 1024, 768));
+        int rows = 0;
+        for (int parent : c.parents)
+            rows += RowsOf(parent);
+        EXPECT_GT(rows, 3);
+        EXPECT_EQ(area->GetChildCount(), rows + c.byCode);
     }
 }
 }  // namespace
