@@ -150,6 +150,59 @@ void BeginTransferGraph(CDC* dc, unsigned char* canvas, int w, int h, bool selec
     dc->AGGEndPath();
 }
 
+// Fills one EQ band's response as a gradient under its curve on a w x h canvas: from the middle
+// row up the response at 20 Hz, across the columns (with a point at the band's centre frequency),
+// and back down to the middle row at the right edge. Serves the four-band and the six-band EQ.
+template <class EQ>
+void RenderBandFill(CDC* dc, int w, int h, EQ& eq, int b, bool selected, const SBandColours& c, bool cut)
+{
+    const double r = std::pow(2.0, std::log2(2400.0) / w);
+    auto row = [h](double dB) { return Clamp(CGraphClassInterface::GraphRowOfLevel(dB, h), 0.0, h); };
+    gradient_special_kivra gradient;
+    dc->AGGBeginPath();
+    dc->AGGMoveTo(0, h / 2.0);
+    const double y0 = row(eq.GetCachedFilterResponse(b, static_cast<float>(std::log2(2400.0) / w)));
+    dc->AGGLineTo(0, y0);
+    gradient.m_anCurveHeights[0] = static_cast<int>(y0);
+    const double fc = eq.GetFilterFrequency(b);
+    const double xc = std::log(fc / 20.0) / (kLn2400 / w);
+    const double yc = row(eq.GetCachedFilterResponse(b, static_cast<float>(fc)));
+    bool centreAdded = false;
+    for (int i = 1; w >= 2 && i < w; ++i)
+    {
+        const double y = row(eq.GetCachedFilterResponse(b, static_cast<float>(20.0 * std::pow(r, i))));
+        if (!centreAdded && i > xc)
+        {
+            dc->AGGLineTo(xc, yc);
+            centreAdded = true;
+        }
+        if (i <= 254)
+            gradient.m_anCurveHeights[i] = static_cast<int>(y);
+        dc->AGGLineTo(i, y);
+    }
+    const int xe = w < 2 ? 1 : w;
+    dc->AGGLineTo(xe, row(eq.GetCachedFilterResponse(b, static_cast<float>(20.0 * std::pow(r, w)))));
+    dc->AGGLineTo(xe, h / 2.0);
+    agg::pod_auto_array<agg::rgba8, 256> ramp;
+    CGraphClassInterface::fill_color_array_kivra(ramp, selected ? c.brightC1 : c.dimC1,
+                                                 selected ? c.brightC2 : c.dimC2, c.c3, c.c4);
+    gradient.m_nHeight = h;
+    gradient.m_nWidth = w;
+    gradient.m_bCut = cut;
+    dc->AGGRenderGradient(gradient, ramp);
+}
+
+// The faint "OFF" over an EQ graph whose EQ is switched out.
+void DrawOffLabel(CDC* dc, const CRect& screen)
+{
+    dc->EnableAlphaDrawing();
+    if (CGlobalResourcePool* pool = GetGlobalResourcePool())
+        dc->SetFont(pool->GetLargePointFont());
+    dc->SetTextColour(255, 255, 255, 92);
+    dc->DrawTextInRectCentre(screen, "OFF", false);
+    dc->DisableAlphaDrawing();
+}
+
 void BlitCanvas(CDC* dc, unsigned char* canvas, const CRect& screen)
 {
     dc->BlitMemoryToSurface(canvas, dc->GetSurfacePixelSize(), screen);
@@ -300,14 +353,7 @@ bool CGraphClassInterface::DrawEQGraph(const SGraphOwner& owner, CDC* dc, bool f
         BlitCanvas(dc, canvas, screen);
     }
     if (!filtersOnly && !eqIn)
-    {
-        dc->EnableAlphaDrawing();
-        if (CGlobalResourcePool* pool = GetGlobalResourcePool())
-            dc->SetFont(pool->GetLargePointFont());
-        dc->SetTextColour(255, 255, 255, 92);
-        dc->DrawTextInRectCentre(screen, "OFF", false);
-        dc->DisableAlphaDrawing();
-    }
+        DrawOffLabel(dc, screen);
     return true;
 }
 
@@ -369,14 +415,7 @@ bool CGraphClassInterface::DrawOutputEQGraph(const SGraphOwner& owner, CDC* dc)
         BlitCanvas(dc, canvas, screen);
     }
     if (!eqIn)
-    {
-        dc->EnableAlphaDrawing();
-        if (CGlobalResourcePool* pool = GetGlobalResourcePool())
-            dc->SetFont(pool->GetLargePointFont());
-        dc->SetTextColour(255, 255, 255, 92);
-        dc->DrawTextInRectCentre(screen, "OFF", false);
-        dc->DisableAlphaDrawing();
-    }
+        DrawOffLabel(dc, screen);
     return true;
 }
 
@@ -385,45 +424,12 @@ bool CGraphClassInterface::RenderOutputSixBandEQ(CDC* dc, bool selectedOnly)
     const int w = m_rcGraph.Width(), h = m_rcGraph.Height();
     if (dc == nullptr || w <= 0 || h <= 0)
         return true;
-    const double r = std::pow(2.0, std::log2(2400.0) / w);
-    auto row = [h](double dB) { return Clamp(GraphRowOfLevel(dB, h), 0.0, h); };
     for (int b = 0; b < 6; ++b)
     {
         const bool selected = b + 1 == m_nSelectedBand;
-        if (selected != selectedOnly)
-            continue;
-        gradient_special_kivra gradient;
-        dc->AGGBeginPath();
-        dc->AGGMoveTo(0, h / 2.0);
-        const double y0 = row(m_OutputEQ.GetCachedFilterResponse(b, static_cast<float>(std::log2(2400.0) / w)));
-        dc->AGGLineTo(0, y0);
-        gradient.m_anCurveHeights[0] = static_cast<int>(y0);
-        const double fc = m_OutputEQ.GetFilterFrequency(b);
-        const double xc = std::log(fc / 20.0) / (kLn2400 / w);
-        const double yc = row(m_OutputEQ.GetCachedFilterResponse(b, static_cast<float>(fc)));
-        bool centreAdded = false;
-        for (int i = 1; w >= 2 && i < w; ++i)
-        {
-            const double y = row(m_OutputEQ.GetCachedFilterResponse(b, static_cast<float>(20.0 * std::pow(r, i))));
-            if (!centreAdded && i > xc)
-            {
-                dc->AGGLineTo(xc, yc);
-                centreAdded = true;
-            }
-            if (i <= 254)
-                gradient.m_anCurveHeights[i] = static_cast<int>(y);
-            dc->AGGLineTo(i, y);
-        }
-        const int xe = w < 2 ? 1 : w;
-        dc->AGGLineTo(xe, row(m_OutputEQ.GetCachedFilterResponse(b, static_cast<float>(20.0 * std::pow(r, w)))));
-        dc->AGGLineTo(xe, h / 2.0);
-        agg::pod_auto_array<agg::rgba8, 256> ramp;
-        const SBandColours& c = kSixBandColours[b];
-        fill_color_array_kivra(ramp, selected ? c.brightC1 : c.dimC1, selected ? c.brightC2 : c.dimC2, c.c3, c.c4);
-        gradient.m_nHeight = h;
-        gradient.m_nWidth = w;
-        gradient.m_bCut = m_OutputEQ.m_aBands[b].m_fGain <= 0.0f;
-        dc->AGGRenderGradient(gradient, ramp);
+        if (selected == selectedOnly)
+            RenderBandFill(dc, w, h, m_OutputEQ, b, selected, kSixBandColours[b],
+                           m_OutputEQ.m_aBands[b].m_fGain <= 0.0f);
     }
     return true;
 }
@@ -433,45 +439,11 @@ bool CGraphClassInterface::RenderFourBandEQ(CDC* dc, bool selectedOnly)
     const int w = m_rcGraph.Width(), h = m_rcGraph.Height();
     if (dc == nullptr || w <= 0 || h <= 0)
         return true;
-    const double r = std::pow(2.0, std::log2(2400.0) / w);
-    auto row = [h](double dB) { return Clamp(GraphRowOfLevel(dB, h), 0.0, h); };
     for (int b = 0; b < 4; ++b)
     {
         const bool selected = b == m_nSelectedBand;
-        if (selected != selectedOnly)
-            continue;
-        gradient_special_kivra gradient;
-        dc->AGGBeginPath();
-        dc->AGGMoveTo(0, h / 2.0);
-        const double y0 = row(m_EQ.GetCachedFilterResponse(b, static_cast<float>(std::log2(2400.0) / w)));
-        dc->AGGLineTo(0, y0);
-        gradient.m_anCurveHeights[0] = static_cast<int>(y0);
-        const double fc = m_EQ.GetFilterFrequency(b);
-        const double xc = std::log(fc / 20.0) / (kLn2400 / w);
-        const double yc = row(m_EQ.GetCachedFilterResponse(b, static_cast<float>(fc)));
-        bool centreAdded = false;
-        for (int i = 1; w >= 2 && i < w; ++i)
-        {
-            const double y = row(m_EQ.GetCachedFilterResponse(b, static_cast<float>(20.0 * std::pow(r, i))));
-            if (!centreAdded && i > xc)
-            {
-                dc->AGGLineTo(xc, yc);
-                centreAdded = true;
-            }
-            if (i <= 254)
-                gradient.m_anCurveHeights[i] = static_cast<int>(y);
-            dc->AGGLineTo(i, y);
-        }
-        const int xe = w < 2 ? 1 : w;
-        dc->AGGLineTo(xe, row(m_EQ.GetCachedFilterResponse(b, static_cast<float>(20.0 * std::pow(r, w)))));
-        dc->AGGLineTo(xe, h / 2.0);
-        agg::pod_auto_array<agg::rgba8, 256> ramp;
-        const SBandColours& c = kFourBandColours[b];
-        fill_color_array_kivra(ramp, selected ? c.brightC1 : c.dimC1, selected ? c.brightC2 : c.dimC2, c.c3, c.c4);
-        gradient.m_nHeight = h;
-        gradient.m_nWidth = w;
-        gradient.m_bCut = m_EQ.GetGain(b) <= 0.0f;
-        dc->AGGRenderGradient(gradient, ramp);
+        if (selected == selectedOnly)
+            RenderBandFill(dc, w, h, m_EQ, b, selected, kFourBandColours[b], m_EQ.GetGain(b) <= 0.0f);
     }
     return true;
 }
