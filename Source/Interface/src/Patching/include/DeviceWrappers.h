@@ -17,6 +17,9 @@ public:
         ResetLayoutState();
     }
     void MoveDevices(int) override {}
+    // The group and channel of button b of a line I/O unit or an SB61: on the From side per row
+    // eight plain buttons, then eight paired ones; on the To side the plain rows, then the paired.
+    static void GroupAndChannel(bool sourceSide, int b, int& group, int& channel);
 
 protected:
     int UpImage() const { return m_bSourceSide ? 6604 : 6660; }
@@ -45,6 +48,14 @@ protected:
                 return true;
         return false;
     }
+    // Line I/O unit and SB61: the header with its picture, then the buttons (interleaved on the From
+    // side, plain then paired on the To side).
+    void AddCardSlotResources(int x, int y, int parentId, bool sourceSide, int picture);
+    // Line I/O unit and SB61: links button control a (4 on) to its socket of path type pathType.
+    void LinkCardSlotButton(int a, bool bCreate, int pathType);
+    // Line I/O unit and SB61: per card slot a plain row (input cards on the From side, output cards
+    // on the To side) and a paired row (in/out cards).
+    void ConfigureCardSlots(const uAES50Device& device, int nToParentID, int nFromParentID);
 };
 
 // A line I/O unit (kind 2): per card slot a plain row (input cards on the From side, output cards
@@ -82,12 +93,12 @@ public:
     }
     void CreateResources(int x, int y, int parentId, bool sourceSide) override;
     void CreateRoutingLink(uAES50Device const& device, int nDeviceID, int nEntry, bool bCreate) override;
+    // Recorder and generic devices: the fixed controls and the paired rows.
+    void ConfigureWrapper(uAES50Device device, int nToParentID, int nFromParentID, int nFourth) override;
 
 protected:
     // The parameter of button c.
     virtual int ParameterOf(int c) const { return c % 24; }
-    // Recorder and generic devices: the fixed controls and the paired rows.
-    void ConfigurePlain(uAES50Device device, int nToParentID, int nFromParentID);
 
 private:
     int m_nPicture;
@@ -116,10 +127,6 @@ public:
         : CAES50FamilyWrapper(owner, generator, 6743, enVirtualMR33Device)
     {
     }
-    void ConfigureWrapper(uAES50Device device, int nToParentID, int nFromParentID, int) override
-    {
-        ConfigurePlain(device, nToParentID, nFromParentID);
-    }
 };
 
 class CGenericAES50Wrapper : public CAES50FamilyWrapper
@@ -128,10 +135,6 @@ public:
     CGenericAES50Wrapper(CWnd* owner, CResourceIDGenerator* generator)
         : CAES50FamilyWrapper(owner, generator, 6646, enVirtualGenericAES50Device)
     {
-    }
-    void ConfigureWrapper(uAES50Device device, int nToParentID, int nFromParentID, int) override
-    {
-        ConfigurePlain(device, nToParentID, nFromParentID);
     }
 };
 
@@ -145,8 +148,6 @@ public:
     void CreateResources(int x, int y, int parentId, bool sourceSide) override;
     void CreateRoutingLink(uAES50Device const& device, int nDeviceID, int nEntry, bool bCreate) override;
     void SpecialOnPaint(CDC* dc) override { PaintUnitNumber(dc); }
-    // The group and channel of button b.
-    static void GroupAndChannel(bool sourceSide, int b, int& group, int& channel);
 };
 
 // The SB73 monitor unit (path type 43). No device kind selects it, so the page never shows it.

@@ -3,16 +3,45 @@
 #include "TextAndPictureControls.h"
 #include "Wnd.h"
 
-// ----- Line I/O -----
+// ----- Shared by the card-slot devices -----
 
-void CLineIOWrapper::CreateResources(int x, int y, int parentId, bool sourceSide)
+void CDeviceWrapper::ConfigureCardSlots(const uAES50Device& device, int nToParentID, int nFromParentID)
+{
+    const bool on = IsOnShownTab(nToParentID, nFromParentID);
+    ShowByCardType(0, on && device.nDeviceType() != 0, -1);
+    for (int s = 1; s <= 3; ++s) {
+        const int t = CardOf(device, s);
+        ShowByCardType(s, on && (m_bSourceSide ? IsOneOf(t, {2, 7, 8}) : IsOneOf(t, {3, 7})), -1);
+    }
+    for (int s = 1; s <= 3; ++s)
+        ShowByCardType(s + 3, on && IsOneOf(CardOf(device, s), {4, 5, 6}), -1);
+}
+
+void CDeviceWrapper::AddCardSlotResources(int x, int y, int parentId, bool sourceSide, int picture)
 {
     StorePlacement(x, y, parentId, sourceSide);
-    AddDeviceHeader(parentId, x, y, 6623);
+    AddDeviceHeader(parentId, x, y, picture);
     if (sourceSide)
         AddInterleaved(parentId, x, y);
     else
         AddPlainThenPaired(parentId, x, y);
+}
+
+void CDeviceWrapper::LinkCardSlotButton(int a, bool bCreate, int pathType)
+{
+    int group;
+    int channel;
+    GroupAndChannel(m_bSourceSide, a - 4, group, channel);
+    CRoutingElementBase* element = LinkDeviceButton(m_anControlIDs[a], bCreate, pathType, channel,
+                                                    m_bSourceSide ? -1 : 2 + channel, group);
+    SetSocketImages(element, pathType, channel, channel);
+}
+
+// ----- Line I/O -----
+
+void CLineIOWrapper::CreateResources(int x, int y, int parentId, bool sourceSide)
+{
+    AddCardSlotResources(x, y, parentId, sourceSide, 6623);
 }
 
 void CLineIOWrapper::CreateRoutingLink(uAES50Device const&, int nDeviceID, int nEntry, bool bCreate)
@@ -24,34 +53,13 @@ void CLineIOWrapper::CreateRoutingLink(uAES50Device const&, int nDeviceID, int n
             LinkDeviceHeader(a, bCreate, enVirtualLineIOCPU, 0);
             continue;
         }
-        const int c = a - 4;
-        int group;
-        int p;
-        if (m_bSourceSide) {
-            const int row = c / 16;
-            const int j = c % 16;
-            group = j < 8 ? row + 1 : row + 4;
-            p = 8 * row + (j < 8 ? j : j - 8);
-        } else {
-            group = c / 8 + 1;
-            p = c < 24 ? c : c - 24;
-        }
-        CRoutingElementBase* element =
-            LinkDeviceButton(m_anControlIDs[a], bCreate, enVirtualLineIOCPU, p, m_bSourceSide ? -1 : 2 + p, group);
-        SetSocketImages(element, enVirtualLineIOCPU, p, p);
+        LinkCardSlotButton(a, bCreate, enVirtualLineIOCPU);
     }
 }
 
 void CLineIOWrapper::ConfigureWrapper(uAES50Device device, int nToParentID, int nFromParentID, int)
 {
-    const bool on = IsOnShownTab(nToParentID, nFromParentID);
-    ShowByCardType(0, on && device.nDeviceType() != 0, -1);
-    for (int s = 1; s <= 3; ++s) {
-        const int t = CardOf(device, s);
-        ShowByCardType(s, on && (m_bSourceSide ? IsOneOf(t, {2, 7, 8}) : IsOneOf(t, {3, 7})), -1);
-    }
-    for (int s = 1; s <= 3; ++s)
-        ShowByCardType(s + 3, on && IsOneOf(CardOf(device, s), {4, 5, 6}), -1);
+    ConfigureCardSlots(device, nToParentID, nFromParentID);
 }
 
 // ----- Mic split -----
@@ -116,7 +124,7 @@ void CAES50FamilyWrapper::CreateRoutingLink(uAES50Device const&, int nDeviceID, 
     }
 }
 
-void CAES50FamilyWrapper::ConfigurePlain(uAES50Device device, int nToParentID, int nFromParentID)
+void CAES50FamilyWrapper::ConfigureWrapper(uAES50Device device, int nToParentID, int nFromParentID, int)
 {
     const bool on = IsOnShownTab(nToParentID, nFromParentID);
     ShowByCardType(0, on && device.nDeviceType() != 0, -1);
@@ -163,7 +171,7 @@ int SB61Picture(int kind)
 
 }  // namespace
 
-void CSB61Wrapper::GroupAndChannel(bool sourceSide, int b, int& group, int& channel)
+void CDeviceWrapper::GroupAndChannel(bool sourceSide, int b, int& group, int& channel)
 {
     if (sourceSide) {
         InterleavedGroupAndChannel(b, group, channel);
@@ -175,12 +183,7 @@ void CSB61Wrapper::GroupAndChannel(bool sourceSide, int b, int& group, int& chan
 
 void CSB61Wrapper::CreateResources(int x, int y, int parentId, bool sourceSide)
 {
-    StorePlacement(x, y, parentId, sourceSide);
-    AddDeviceHeader(parentId, x, y, 6624);
-    if (sourceSide)
-        AddInterleaved(parentId, x, y);
-    else
-        AddPlainThenPaired(parentId, x, y);
+    AddCardSlotResources(x, y, parentId, sourceSide, 6624);
 }
 
 void CSB61Wrapper::CreateRoutingLink(uAES50Device const&, int nDeviceID, int nEntry, bool bCreate)
@@ -199,25 +202,13 @@ void CSB61Wrapper::CreateRoutingLink(uAES50Device const&, int nDeviceID, int nEn
             LinkDeviceHeader(a, bCreate, enVirtualSB61CPU, 0);
             continue;
         }
-        int group;
-        int k;
-        GroupAndChannel(m_bSourceSide, a - 4, group, k);
-        CRoutingElementBase* element =
-            LinkDeviceButton(m_anControlIDs[a], bCreate, enVirtualSB61CPU, k, m_bSourceSide ? -1 : 2 + k, group);
-        SetSocketImages(element, enVirtualSB61CPU, k, k);
+        LinkCardSlotButton(a, bCreate, enVirtualSB61CPU);
     }
 }
 
 void CSB61Wrapper::ConfigureWrapper(uAES50Device device, int nToParentID, int nFromParentID, int)
 {
-    const bool on = IsOnShownTab(nToParentID, nFromParentID);
-    ShowByCardType(0, on && device.nDeviceType() != 0, -1);
-    for (int s = 1; s <= 3; ++s) {
-        const int t = CardOf(device, s);
-        ShowByCardType(s, on && (m_bSourceSide ? IsOneOf(t, {2, 7, 8}) : IsOneOf(t, {3, 7})), -1);
-    }
-    for (int s = 1; s <= 3; ++s)
-        ShowByCardType(s + 3, on && IsOneOf(CardOf(device, s), {4, 5, 6}), -1);
+    ConfigureCardSlots(device, nToParentID, nFromParentID);
 }
 
 void CSB73MonitorWrapper::CreateResources(int x, int y, int parentId, bool sourceSide)
