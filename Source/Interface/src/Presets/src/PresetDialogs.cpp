@@ -100,6 +100,39 @@ void CloseWithOk(CDialog& dialog)
 
 using PresetDialogs::Log;
 
+namespace
+{
+// The preset grid gridID of a dialog, filtered to the preset type and path, under the type's name.
+void FillGridAndTitle(CWnd& dialog, long gridID, const CPPCPresetLibrary& library, int presetType, int pathType,
+                      int path, PresetGrid::EWindow window)
+{
+    PresetGrid::FillFiltered(dialog, gridID, library, presetType, pathType, path, window);
+    if (CWnd* title = dialog.GetDynamicResource(kTitle))
+        title->SetWindowText(CPPCArrayHelper::ContextToName(presetType));
+}
+
+// The library's preset behind the selected row of grid gridID, or nullptr (no valid selection, or
+// the row names no preset of the library, which is logged).
+const CPPCPreset* SelectedPreset(CWnd& dialog, long gridID, const CPPCPresetLibrary& library)
+{
+    auto* grid = dynamic_cast<CGridControl*>(dialog.GetDynamicResource(gridID));
+    if (grid == nullptr)
+        return nullptr;
+    const int row = grid->GetCurrentSel();
+    if (row < 0 || row >= grid->GetCount())
+        return nullptr;
+    Log(" PRESET APPLY ********************** \n");
+    Log(" selection is %d \n", row);
+    const unsigned long index = grid->GetItemData2UL(row);
+    if (index >= static_cast<unsigned long>(library.GetSize()))
+    {
+        Log("Preset ID could not be found!!!!!!!!!!!\n");
+        return nullptr;
+    }
+    return &library[static_cast<int>(index)];
+}
+}  // namespace
+
 // ---- preset browser ---------------------------------------------------------------------------
 
 CPresetLoadDialog::CPresetLoadDialog() { SetObjectName("CPresetLoadDialog"); }
@@ -135,10 +168,8 @@ void CPresetLoadDialog::OnInit()
 
 bool CPresetLoadDialog::OnUpdateControlWithGlobalData()
 {
-    PresetGrid::FillFiltered(*this, kBrowserGrid, m_PresetLibrary, m_enPresetType, m_enPathType, m_nPath,
-                             PresetGrid::EWindow::Browser);
-    if (CWnd* title = GetDynamicResource(kTitle))
-        title->SetWindowText(CPPCArrayHelper::ContextToName(m_enPresetType));
+    FillGridAndTitle(*this, kBrowserGrid, m_PresetLibrary, m_enPresetType, m_enPathType, m_nPath,
+                     PresetGrid::EWindow::Browser);
     return CWnd::OnUpdateControlWithGlobalData();
 }
 
@@ -179,21 +210,10 @@ void CPresetLoadDialog::OnClickedCancel(int)
 
 void CPresetLoadDialog::OnClickedPresetLoad(int)
 {
-    auto* grid = dynamic_cast<CGridControl*>(GetDynamicResource(kBrowserGrid));
-    if (grid == nullptr)
+    const CPPCPreset* selected = SelectedPreset(*this, kBrowserGrid, m_PresetLibrary);
+    if (selected == nullptr)
         return;
-    const int row = grid->GetCurrentSel();
-    if (row < 0 || row >= grid->GetCount())
-        return;
-    Log(" PRESET APPLY ********************** \n");
-    Log(" selection is %d \n", row);
-    const unsigned long index = grid->GetItemData2UL(row);
-    if (index >= static_cast<unsigned long>(m_PresetLibrary.GetSize()))
-    {
-        Log("Preset ID could not be found!!!!!!!!!!!\n");
-        return;
-    }
-    CPPCPreset preset = m_PresetLibrary[static_cast<int>(index)];
+    CPPCPreset preset = *selected;
     if (!preset.IsValid())
         preset.GetPPCArray().SetValid(true);
     Log("applying preset of size - %d \n", preset.GetSize());
@@ -304,10 +324,8 @@ void CPresetSaveDialog::OnInit()
 
 bool CPresetSaveDialog::OnUpdateControlWithGlobalData()
 {
-    PresetGrid::FillFiltered(*this, kStoreGrid, m_PresetLibrary, m_enPresetType, m_enPathType, m_nPath,
-                             PresetGrid::EWindow::Store);
-    if (CWnd* title = GetDynamicResource(kTitle))
-        title->SetWindowText(CPPCArrayHelper::ContextToName(m_enPresetType));
+    FillGridAndTitle(*this, kStoreGrid, m_PresetLibrary, m_enPresetType, m_enPathType, m_nPath,
+                     PresetGrid::EWindow::Store);
     return CWnd::OnUpdateControlWithGlobalData();
 }
 
@@ -408,21 +426,10 @@ void CPresetSaveDialog::OnPositiveResponseFromQueryDialog(int function)
 
 void CPresetSaveDialog::OnSelChangePresetNameToSave(int)
 {
-    auto* grid = dynamic_cast<CGridControl*>(GetDynamicResource(kStoreGrid));
-    if (grid == nullptr)
+    const CPPCPreset* selected = SelectedPreset(*this, kStoreGrid, m_PresetLibrary);
+    if (selected == nullptr)
         return;
-    const int row = grid->GetCurrentSel();
-    if (row < 0 || row >= grid->GetCount())
-        return;
-    Log(" PRESET APPLY ********************** \n");
-    Log(" selection is %d \n", row);
-    const unsigned long index = grid->GetItemData2UL(row);
-    if (index >= static_cast<unsigned long>(m_PresetLibrary.GetSize()))
-    {
-        Log("Preset ID could not be found!!!!!!!!!!!\n");
-        return;
-    }
-    const CPPCPreset& preset = m_PresetLibrary[static_cast<int>(index)];
+    const CPPCPreset& preset = *selected;
     Log("applying preset of size - %d \n", preset.GetSize());
     if (CWnd* name = GetDynamicResource(kNameBox))
         name->SetWindowText(preset.GetPresetName());
