@@ -2,6 +2,7 @@
 
 #include "DC.h"
 #include "DeferredLogger.h"
+#include "FileDialogParts.h"
 #include "FilingSystemManager.h"
 #include "ListBox.h"
 #include "ServiceFileNames.h"
@@ -18,9 +19,6 @@ constexpr long kLoadList = 5527;
 constexpr long kSaveName = 5528;
 constexpr long kSaveList = 5529;
 constexpr long kOverwrite = 5557;
-constexpr long kOk = 105;
-constexpr long kCancel = 106;
-constexpr long kQueryCancel = 112;
 constexpr unsigned kClosed = 11;
 constexpr unsigned char kShowFileType = 2;
 constexpr unsigned long kRowColour = 0x96000000ul;
@@ -40,51 +38,12 @@ bool RequestShowList(CFilingSystemManager& filing)
                              nullptr, nullptr, nullptr);
 }
 
-void PrepareList(CWnd& dialog, long id)
-{
-    if (auto* list = dynamic_cast<CListBox*>(dialog.GetDynamicResource(id)))
-    {
-        list->SetMultiSel(false);
-        if (CUTF8StringTable* table = GetUTFTable())
-            list->SetFont(table->LookupFont(table->m_nLanguage, 4));
-    }
-    if (auto* name = dynamic_cast<CTextBox*>(dialog.GetDynamicResource(id - 1)))
-    {
-        name->SetReadOnly(false);
-        name->m_nMaxChars = 255;
-    }
-}
-
 void Close(CDialog& dialog, int function)
 {
     dialog.SetVisible(false);
     dialog.SetFocus(false);
     if (CWnd* parent = dialog.GetUnsafeParentWnd())
         parent->OnNotifyParent(&dialog, kClosed, function, 0, 0, 0);
-}
-
-// OK runs `ok`; Cancel and close hide the dialog without telling the owner; the notice box's own
-// answers and every other code are ignored.
-template <typename Ok>
-void OnButtonReleased(CDialog& dialog, CWnd* sender, unsigned code, Ok ok)
-{
-    if (code != enNotifyRelease || sender == nullptr || sender->GetUnsafeParentWnd() != &dialog)
-        return;
-    const long id = sender->GetResourceID();
-    if (id == kOk)
-        ok();
-    else if (id == kCancel || id == kQueryCancel)
-    {
-        dialog.SetVisible(false);
-        dialog.SetFocus(false);
-    }
-}
-
-void Paint(CWnd& dialog, CDC* dc, int image)
-{
-    dialog.DrawBackGround(dc, image);
-    if (dc != nullptr)
-        dc->DrawGenericExternalBitmapRect(dialog.GetWindowRect());
 }
 }  // namespace
 
@@ -94,7 +53,7 @@ void CAutoLoadFileDialog::OnPostCreate() { AddWndDynamicResources(kLoadLayout); 
 
 void CAutoLoadFileDialog::OnInit()
 {
-    PrepareList(*this, kLoadList);
+    FileDialogParts::PrepareList(*this, kLoadList, kLoadName, true);
     Log("CAutoLoadFileDialog::OnInit\n");
 }
 
@@ -155,7 +114,7 @@ void CAutoLoadFileDialog::OnClickedOkUp()
 
 bool CAutoLoadFileDialog::OnNotifyParent(CWnd* sender, unsigned code, long, long, long, long)
 {
-    OnButtonReleased(*this, sender, code, [this] { OnClickedOkUp(); });
+    FileDialogParts::OnButtonReleased(*this, sender, code, [this] { OnClickedOkUp(); });
     return true;
 }
 
@@ -174,7 +133,7 @@ bool CAutoLoadFileDialog::OnUpdateControlWithGlobalData()
 
 bool CAutoLoadFileDialog::OnPaint(CDC* dc)
 {
-    Paint(*this, dc, 1611);
+    FileDialogParts::Paint(*this, dc, 1611);
     return CWnd::OnPaint(dc);
 }
 
@@ -193,7 +152,7 @@ void CAutoSaveAsDialog::OnPostCreate()
 
 void CAutoSaveAsDialog::OnInit()
 {
-    PrepareList(*this, kSaveList);
+    FileDialogParts::PrepareList(*this, kSaveList, kSaveName, true);
     Log("CAutoSaveAsDialog::OnInit\n");
 }
 
@@ -291,7 +250,7 @@ void CAutoSaveAsDialog::OnClickedOkUp()
 
 bool CAutoSaveAsDialog::OnNotifyParent(CWnd* sender, unsigned code, long, long, long, long)
 {
-    OnButtonReleased(*this, sender, code, [this] { OnClickedOkUp(); });
+    FileDialogParts::OnButtonReleased(*this, sender, code, [this] { OnClickedOkUp(); });
     return true;
 }
 
@@ -321,6 +280,6 @@ bool CAutoSaveAsDialog::OnUpdateControlWithGlobalData()
 
 bool CAutoSaveAsDialog::OnPaint(CDC* dc)
 {
-    Paint(*this, dc, 1613);
+    FileDialogParts::Paint(*this, dc, 1613);
     return CWnd::OnPaint(dc);
 }

@@ -2,6 +2,7 @@
 
 #include "Button.h"
 #include "DC.h"
+#include "FileDialogParts.h"
 #include "FilingSystemManager.h"
 #include "ListBox.h"
 #include "PresetDialogs.h"
@@ -16,10 +17,6 @@ constexpr long kLoadList = 5527;
 constexpr long kSaveName = 5528;
 constexpr long kSaveList = 5529;
 constexpr long kOverwrite = 5557;
-constexpr long kOk = 105;
-constexpr long kCancel = 106;
-constexpr long kQueryCancel = 112;
-constexpr unsigned kReleased = 4;
 constexpr unsigned char kPresetFileType = 1;
 constexpr unsigned long kRowColour = 0x96000000ul;
 
@@ -29,22 +26,6 @@ std::string TrimmedRight(const std::string& text)
 {
     const size_t end = text.find_last_not_of(" \t\r\n");
     return end == std::string::npos ? std::string() : text.substr(0, end + 1);
-}
-
-void PrepareList(CWnd& dialog, long listID, long nameID, bool single)
-{
-    if (auto* list = dynamic_cast<CListBox*>(dialog.GetDynamicResource(listID)))
-    {
-        if (CUTF8StringTable* table = GetUTFTable())
-            list->SetFont(table->LookupFont(table->m_nLanguage, 4));
-        if (single)
-            list->SetMultiSel(false);
-    }
-    if (auto* name = dynamic_cast<CTextBox*>(dialog.GetDynamicResource(nameID)))
-    {
-        name->SetReadOnly(false);
-        name->m_nMaxChars = 255;
-    }
 }
 
 // The preset library files of the internal storage, in the order the filing client lists them.
@@ -66,28 +47,6 @@ bool MaySend(const CStdStr<char>& text, CListBox* list, int listed)
         return true;
     return IsPlainServiceFileName(TrimmedRight(text));
 }
-
-bool Dispatch(CDialog& dialog, CWnd* sender, unsigned code, void (*ok)(CDialog&))
-{
-    if (code != kReleased || sender == nullptr || sender->GetUnsafeParentWnd() != &dialog)
-        return true;
-    const long id = sender->GetResourceID();
-    if (id == kOk)
-        ok(dialog);
-    else if (id == kCancel || id == kQueryCancel)
-    {
-        dialog.SetVisible(false);
-        dialog.SetFocus(false);
-    }
-    return true;
-}
-
-void Paint(CWnd& dialog, CDC* dc, int image)
-{
-    dialog.DrawBackGround(dc, image);
-    if (dc != nullptr)
-        dc->DrawGenericExternalBitmapRect(dialog.GetWindowRect());
-}
 }  // namespace
 
 // ---- load and import ---------------------------------------------------------------------------
@@ -97,7 +56,7 @@ void CPresetLoadFileDialog::OnPostCreate() { AddWndDynamicResources(cnLayout); }
 void CPresetLoadFileDialog::OnInit()
 {
     Log("CPresetLoadFileDialog::OnInit\n");
-    PrepareList(*this, kLoadList, kLoadName, true);
+    FileDialogParts::PrepareList(*this, kLoadList, kLoadName, true);
 }
 
 void CPresetLoadFileDialog::SetVisible(bool visible)
@@ -132,7 +91,8 @@ void CPresetLoadFileDialog::OnClickedOkUp(int)
 
 bool CPresetLoadFileDialog::OnNotifyParent(CWnd* sender, unsigned code, long, long, long, long)
 {
-    return Dispatch(*this, sender, code, [](CDialog& d) { static_cast<CPresetLoadFileDialog&>(d).OnClickedOkUp(0); });
+    FileDialogParts::OnButtonReleased(*this, sender, code, [this] { OnClickedOkUp(0); });
+    return true;
 }
 
 bool CPresetLoadFileDialog::OnUpdateControlWithGlobalData()
@@ -154,7 +114,7 @@ bool CPresetLoadFileDialog::OnUpdateControlWithGlobalData()
 
 bool CPresetLoadFileDialog::OnPaint(CDC* dc)
 {
-    Paint(*this, dc, 1611);
+    FileDialogParts::Paint(*this, dc, 1611);
     return CWnd::OnPaint(dc);
 }
 
@@ -165,7 +125,7 @@ void CPresetSaveAsDialog::OnPostCreate() { AddWndDynamicResources(cnLayout); }
 void CPresetSaveAsDialog::OnInit()
 {
     Log("CPresetSaveAsDialog::OnInit\n");
-    PrepareList(*this, kSaveList, kSaveName, false);
+    FileDialogParts::PrepareList(*this, kSaveList, kSaveName, false);
 }
 
 CStdStr<char> CPresetSaveAsDialog::GetSelectedFilename()
@@ -198,7 +158,8 @@ void CPresetSaveAsDialog::OnClickedOkUp(int)
 
 bool CPresetSaveAsDialog::OnNotifyParent(CWnd* sender, unsigned code, long, long, long, long)
 {
-    return Dispatch(*this, sender, code, [](CDialog& d) { static_cast<CPresetSaveAsDialog&>(d).OnClickedOkUp(0); });
+    FileDialogParts::OnButtonReleased(*this, sender, code, [this] { OnClickedOkUp(0); });
+    return true;
 }
 
 bool CPresetSaveAsDialog::OnUpdateControlWithGlobalData()
@@ -221,6 +182,6 @@ bool CPresetSaveAsDialog::OnUpdateControlWithGlobalData()
 
 bool CPresetSaveAsDialog::OnPaint(CDC* dc)
 {
-    Paint(*this, dc, 1613);
+    FileDialogParts::Paint(*this, dc, 1613);
     return CWnd::OnPaint(dc);
 }
