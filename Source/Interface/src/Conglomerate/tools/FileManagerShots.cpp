@@ -14,7 +14,7 @@
 #include "ControlFactory.h"
 #include "FilingSystemManager.h"
 #include "GridControl.h"
-#include "HeadlessPool.h"
+#include "HeadlessShots.h"
 #include "MessagingTestSupport.h"
 #include "PerformancesView.h"
 #include "SharedMemoryComms.h"
@@ -69,30 +69,17 @@ bool Save(CPerformancesView& page, CDC& dc, const std::string& folder, const cha
             }
     }
     const std::string path = folder + "/" + name;
-    if (!RenderTest::SaveFramePNG(path)) {
-        std::fprintf(stderr, "file_manager_shots: cannot write %s\n", path.c_str());
-        return false;
-    }
-    std::printf("%s\n", path.c_str());
-    return true;
+    return ctltest::WriteShot(path, "file_manager_shots");
 }
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: file_manager_shots <data folder> <output folder>\n");
-        return 2;
-    }
-    const std::string output = std::filesystem::absolute(argv[2]).string();
-    std::filesystem::create_directories(output);
     setenv("TZ", "UTC", 1);
-    std::string why;
-    if (!ctltest::StartHeadlessPool(argv[1], &why)) {
-        std::fprintf(stderr, "file_manager_shots: no GL context: %s\n", why.c_str());
-        return 77;
-    }
+    std::string output;
+    if (const int code = ctltest::StartShots(argc, argv, "file_manager_shots", output, 77); code != -1)
+        return code;
     ControlFactoryCreator::Register();
 
     MessagingTest::CRecordingLog log(false);

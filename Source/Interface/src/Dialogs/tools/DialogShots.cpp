@@ -16,7 +16,7 @@
 #include "EditStringDialog.h"
 #include "GEQUnitDialog.h"
 #include "GlobalData.h"
-#include "HeadlessPool.h"
+#include "HeadlessShots.h"
 #include "MessageBox.h"
 #include "QueryDialogs.h"
 #include "SharedMemoryComms.h"
@@ -28,17 +28,7 @@
 
 namespace
 {
-// The empty screen the dialogs are raised over.
-class CEmptyScreen : public CWnd
-{
-public:
-    CEmptyScreen() : CWnd(CRect(0, 0, 1024, 768), nullptr) {}
-    bool OnPaint(CDC* dc) override
-    {
-        dc->FillSolidRect(m_rcWindow, 24, 28, 34, 255);
-        return CWnd::OnPaint(dc);
-    }
-};
+using ctltest::CEmptyScreen;
 
 void Build(CWnd& screen, CWnd& dialog, CRect rect) { dlgtest::CreateDialog(screen, dialog, rect); }
 
@@ -55,19 +45,10 @@ void SetName(tagenVirtualPathType pt, int path, const char* prefix, const char* 
 
 int main(int argc, char** argv)
 {
-    if (argc != 3)
-    {
-        std::fprintf(stderr, "usage: dialog_shots <data folder> <output folder>\n");
-        return 2;
-    }
-    const std::filesystem::path out = std::filesystem::absolute(argv[2]);
-    std::filesystem::create_directories(out);
-    std::string why;
-    if (!ctltest::StartHeadlessPool(argv[1], &why))
-    {
-        std::fprintf(stderr, "dialog_shots: no GL context: %s\n", why.c_str());
-        return 77;  // skipped
-    }
+    std::string output;
+    if (const int code = ctltest::StartShots(argc, argv, "dialog_shots", output, 77); code != -1)
+        return code;  // 77: skipped
+    const std::filesystem::path out(output);
     ControlFactoryCreator::Register();
     CBMAContainer& store = *m_cbaConsoleData;
     store.SetWriteLocally(true);

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "GlobalData.h"
-#include "HeadlessPool.h"
+#include "HeadlessShots.h"
 #include "InputRoutingPageSupport.h"
 #include "StoreNames.h"
 
@@ -23,29 +23,16 @@ bool Save(CInputRoutingPageView& page, CDC& dc, const std::string& folder, const
     RenderTest::ClearFrame(0, 0, 0);
     irtest::PaintFrame(page, dc);
     const std::string path = folder + "/" + name;
-    if (!RenderTest::SaveFramePNG(path)) {
-        std::fprintf(stderr, "input_routing_shot: cannot write %s\n", path.c_str());
-        return false;
-    }
-    std::printf("%s\n", path.c_str());
-    return true;
+    return ctltest::WriteShot(path, "input_routing_shot");
 }
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: input_routing_shot <data folder> <output folder>\n");
-        return 2;
-    }
-    const std::string output = std::filesystem::absolute(argv[2]).string();
-    std::filesystem::create_directories(output);
-    std::string why;
-    if (!ctltest::StartHeadlessPool(argv[1], &why)) {
-        std::fprintf(stderr, "input_routing_shot: no GL context: %s\n", why.c_str());
-        return 1;
-    }
+    std::string output;
+    if (const int code = ctltest::StartShots(argc, argv, "input_routing_shot", output, 1); code != -1)
+        return code;
 
     // Channel names and mic levels as a console might hold them.
     const char* const names[] = {"Kick", "Snare", "HiHat", "Tom 1", "Tom 2", "OH L", "OH R", "Bass",

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "DC.h"
-#include "HeadlessPool.h"
+#include "HeadlessShots.h"
 #include "PatchingPageSupport.h"
 #include "StoreNames.h"
 
@@ -36,29 +36,16 @@ bool Shot(CPatchingPageView& page, CDC& dc, int toTab, int fromTab, int stage1, 
         RenderTest::ClearFrame(40, 44, 52);
         page.OnPaint(&dc);
     }
-    if (!RenderTest::SaveFramePNG(path)) {
-        std::fprintf(stderr, "patching_shot: cannot write %s\n", path.c_str());
-        return false;
-    }
-    std::printf("%s\n", path.c_str());
-    return true;
+    return ctltest::WriteShot(path, "patching_shot");
 }
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: patching_shot <data folder> <output folder>\n");
-        return 2;
-    }
-    const std::string output = std::filesystem::absolute(argv[2]).string();
-    std::filesystem::create_directories(output);
-    std::string why;
-    if (!ctltest::StartHeadlessPool(argv[1], &why)) {
-        std::fprintf(stderr, "patching_shot: no GL context: %s\n", why.c_str());
-        return 1;
-    }
+    std::string output;
+    if (const int code = ctltest::StartShots(argc, argv, "patching_shot", output, 1); code != -1)
+        return code;
     m_cbaConsoleData->SetWriteLocally(true);
 
     struct Device {

@@ -10,7 +10,7 @@
 
 #include "DC.h"
 #include "GlobalData.h"
-#include "HeadlessPool.h"
+#include "HeadlessShots.h"
 #include "StoreNames.h"
 #include "WrapperTestSupport.h"
 
@@ -35,29 +35,16 @@ bool Shot(wrappertest::Page& page, CDC& dc, int to, int from, const std::string&
             page.window.SetVisibleByParentID(id, false);
     RenderTest::ClearFrame(40, 44, 52);
     page.window.OnPaint(&dc);
-    if (!RenderTest::SaveFramePNG(path)) {
-        std::fprintf(stderr, "wrapper_shot: cannot write %s\n", path.c_str());
-        return false;
-    }
-    std::printf("%s\n", path.c_str());
-    return true;
+    return ctltest::WriteShot(path, "wrapper_shot");
 }
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: wrapper_shot <data folder> <output folder>\n");
-        return 2;
-    }
-    const std::string output = std::filesystem::absolute(argv[2]).string();
-    std::filesystem::create_directories(output);
-    std::string why;
-    if (!ctltest::StartHeadlessPool(argv[1], &why)) {
-        std::fprintf(stderr, "wrapper_shot: no GL context: %s\n", why.c_str());
-        return 1;
-    }
+    std::string output;
+    if (const int code = ctltest::StartShots(argc, argv, "wrapper_shot", output, 1); code != -1)
+        return code;
     m_cbaConsoleData->SetWriteLocally(true);
 
     // Stage ports 11-14: a line I/O unit, a mic split unit, unit A of an SB73 and an SB63.

@@ -12,7 +12,7 @@
 #include "DeferredLogger.h"
 #include "DialogTestSupport.h"
 #include "GridControl.h"
-#include "HeadlessPool.h"
+#include "HeadlessShots.h"
 #include "MessagingTestSupport.h"
 #include "PresetDialogs.h"
 #include "PresetManagerView.h"
@@ -23,17 +23,7 @@
 
 namespace
 {
-// The main screen under the page: the status bar strip and a dark body.
-class CEmptyScreen : public CWnd
-{
-public:
-    CEmptyScreen() : CWnd(CRect(0, 0, 1024, 768), nullptr) {}
-    bool OnPaint(CDC* dc) override
-    {
-        dc->FillSolidRect(m_rcWindow, 24, 28, 34, 255);
-        return CWnd::OnPaint(dc);
-    }
-};
+using ctltest::CEmptyScreen;
 
 CPPCPreset Preset(const char* type, const char* context, const char* name, const char* notes,
                   std::vector<tPPCPacket> records = {})
@@ -86,19 +76,10 @@ void Frames(CWnd& screen, CWnd* top)
 
 int main(int argc, char** argv)
 {
-    if (argc != 3)
-    {
-        std::fprintf(stderr, "usage: preset_shots <data folder> <output folder>\n");
-        return 2;
-    }
-    const std::filesystem::path out = std::filesystem::absolute(argv[2]);
-    std::filesystem::create_directories(out);
-    std::string why;
-    if (!ctltest::StartHeadlessPool(argv[1], &why))
-    {
-        std::fprintf(stderr, "preset_shots: no GL context: %s\n", why.c_str());
-        return 77;  // skipped
-    }
+    std::string output;
+    if (const int code = ctltest::StartShots(argc, argv, "preset_shots", output, 77); code != -1)
+        return code;  // 77: skipped
+    const std::filesystem::path out(output);
     ControlFactoryCreator::Register();
     CBMAContainer& store = *m_cbaConsoleData;
     store.SetWriteLocally(true);

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "BMAContainer.h"
-#include "HeadlessPool.h"
+#include "HeadlessShots.h"
 #include "LNZSafeView.h"
 #include "LNZScopeSettingsViews.h"
 #include "ViewsTestSupport.h"
@@ -23,12 +23,7 @@ bool Save(CWnd& page, CDC& dc, const std::string& folder, const char* name)
     page.OnPaint(&dc);
     CWnd::ForEachFocusedWindow([&dc](CWnd* wnd) { return wnd->OnPaint(&dc); });
     const std::string path = folder + "/" + name;
-    if (!RenderTest::SaveFramePNG(path)) {
-        std::fprintf(stderr, "views_shot: cannot write %s\n", path.c_str());
-        return false;
-    }
-    std::printf("%s\n", path.c_str());
-    return true;
+    return ctltest::WriteShot(path, "views_shot");
 }
 
 void Set(tagenPPCMessageType type, int pathType, int path, int parameter, int value)
@@ -40,17 +35,9 @@ void Set(tagenPPCMessageType type, int pathType, int path, int parameter, int va
 
 int main(int argc, char** argv)
 {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: views_shot <data folder> <output folder>\n");
-        return 2;
-    }
-    const std::string output = std::filesystem::absolute(argv[2]).string();
-    std::filesystem::create_directories(output);
-    std::string why;
-    if (!ctltest::StartHeadlessPool(argv[1], &why)) {
-        std::fprintf(stderr, "views_shot: no GL context: %s\n", why.c_str());
-        return 1;
-    }
+    std::string output;
+    if (const int code = ctltest::StartShots(argc, argv, "views_shot", output, 1); code != -1)
+        return code;
     m_cbaConsoleData->SetWriteLocally(true);
     // Channel colours: inputs in a rainbow of eight, the outputs in two colours, the groups in one.
     const unsigned colours[] = {0x003030E0, 0x0030A0F0, 0x0030E0E0, 0x0040D040,
