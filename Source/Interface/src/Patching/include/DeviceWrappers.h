@@ -51,8 +51,9 @@ protected:
     // Line I/O unit and SB61: the header with its picture, then the buttons (interleaved on the From
     // side, plain then paired on the To side).
     void AddCardSlotResources(int x, int y, int parentId, bool sourceSide, int picture);
-    // Line I/O unit and SB61: links button control a (4 on) to its socket of path type pathType.
-    void LinkCardSlotButton(int a, bool bCreate, int pathType);
+    // Line I/O unit and SB61: takes the device and entry, links the header controls (0-3) and
+    // each button to its socket of path type pathType.
+    void LinkCardSlotDevice(int nDeviceID, int nEntry, bool bCreate, int pathType);
     // Line I/O unit and SB61: per card slot a plain row (input cards on the From side, output cards
     // on the To side) and a paired row (in/out cards).
     void ConfigureCardSlots(const uAES50Device& device, int nToParentID, int nFromParentID);

@@ -27,14 +27,22 @@ void CDeviceWrapper::AddCardSlotResources(int x, int y, int parentId, bool sourc
         AddPlainThenPaired(parentId, x, y);
 }
 
-void CDeviceWrapper::LinkCardSlotButton(int a, bool bCreate, int pathType)
+void CDeviceWrapper::LinkCardSlotDevice(int nDeviceID, int nEntry, bool bCreate, int pathType)
 {
-    int group;
-    int channel;
-    GroupAndChannel(m_bSourceSide, a - 4, group, channel);
-    CRoutingElementBase* element = LinkDeviceButton(m_anControlIDs[a], bCreate, pathType, channel,
-                                                    m_bSourceSide ? -1 : 2 + channel, group);
-    SetSocketImages(element, pathType, channel, channel);
+    m_nDeviceID = nDeviceID;
+    m_nDestinationPath = nEntry;
+    for (int a = 0; a < m_anControlIDs.GetSize(); ++a) {
+        if (a < 4) {
+            LinkDeviceHeader(a, bCreate, pathType, 0);
+            continue;
+        }
+        int group;
+        int channel;
+        GroupAndChannel(m_bSourceSide, a - 4, group, channel);
+        CRoutingElementBase* element = LinkDeviceButton(m_anControlIDs[a], bCreate, pathType, channel,
+                                                        m_bSourceSide ? -1 : 2 + channel, group);
+        SetSocketImages(element, pathType, channel, channel);
+    }
 }
 
 // ----- Line I/O -----
@@ -46,15 +54,7 @@ void CLineIOWrapper::CreateResources(int x, int y, int parentId, bool sourceSide
 
 void CLineIOWrapper::CreateRoutingLink(uAES50Device const&, int nDeviceID, int nEntry, bool bCreate)
 {
-    m_nDeviceID = nDeviceID;
-    m_nDestinationPath = nEntry;
-    for (int a = 0; a < m_anControlIDs.GetSize(); ++a) {
-        if (a < 4) {
-            LinkDeviceHeader(a, bCreate, enVirtualLineIOCPU, 0);
-            continue;
-        }
-        LinkCardSlotButton(a, bCreate, enVirtualLineIOCPU);
-    }
+    LinkCardSlotDevice(nDeviceID, nEntry, bCreate, enVirtualLineIOCPU);
 }
 
 void CLineIOWrapper::ConfigureWrapper(uAES50Device device, int nToParentID, int nFromParentID, int)
@@ -188,22 +188,15 @@ void CSB61Wrapper::CreateResources(int x, int y, int parentId, bool sourceSide)
 
 void CSB61Wrapper::CreateRoutingLink(uAES50Device const&, int nDeviceID, int nEntry, bool bCreate)
 {
-    m_nDeviceID = nDeviceID;
-    m_nDestinationPath = nEntry;
-    for (int a = 0; a < m_anControlIDs.GetSize(); ++a) {
-        if (a == 0)
-            if (auto* picture = dynamic_cast<CBitmapDisplayControl*>(ControlWindow(m_anControlIDs[a]))) {
-                const int entry = CTextHelpFn::VirtualToPhysicalRoute(enVirtualSB61CPU, nDeviceID, 0);
-                const int image = SB61Picture(CTextHelpFn::GetExpectedDeviceType(entry));
-                if (image != -1)
-                    picture->m_nImageID = image;
-            }
-        if (a < 4) {
-            LinkDeviceHeader(a, bCreate, enVirtualSB61CPU, 0);
-            continue;
+    // The header picture follows the model the device table expects at this unit.
+    if (m_anControlIDs.GetSize() > 0)
+        if (auto* picture = dynamic_cast<CBitmapDisplayControl*>(ControlWindow(m_anControlIDs[0]))) {
+            const int entry = CTextHelpFn::VirtualToPhysicalRoute(enVirtualSB61CPU, nDeviceID, 0);
+            const int image = SB61Picture(CTextHelpFn::GetExpectedDeviceType(entry));
+            if (image != -1)
+                picture->m_nImageID = image;
         }
-        LinkCardSlotButton(a, bCreate, enVirtualSB61CPU);
-    }
+    LinkCardSlotDevice(nDeviceID, nEntry, bCreate, enVirtualSB61CPU);
 }
 
 void CSB61Wrapper::ConfigureWrapper(uAES50Device device, int nToParentID, int nFromParentID, int)
