@@ -76,6 +76,15 @@ void LogInformation(const char* format, unsigned long value)
         log->LogInformation(format, value);
 }
 
+// A library name may go to the service only as one plain file name; a refused one is logged
+// under the asking function's name.
+bool IsSendableName(const char* function, const CStdStr<char>& name)
+{
+    if (IsPlainServiceFileName(name))
+        return true;
+    GetLogger()->LogMessage(1, kPreset, "%s - refused name \"%s\"\n", function, name.c_str());
+    return false;
+}
 }  // namespace
 
 CAutomationPresetManager::CAutomationPresetManager(CPPCPresetLibrary&, Messaging::CClientMessagingManager& manager,
@@ -193,10 +202,8 @@ void CAutomationPresetManager::CheckForceReloadPresets()
 
 bool CAutomationPresetManager::CreateNewPresetFile(const CStdStr<char>& name, bool overwrite)
 {
-    if (!IsPlainServiceFileName(name)) {
-        GetLogger()->LogMessage(1, kPreset, "CAutomationPresetManager::CreateNewPresetFile - refused name \"%s\"\n", name.c_str());
+    if (!IsSendableName("CAutomationPresetManager::CreateNewPresetFile", name))
         return false;
-    }
     SetCreateNewFlag(true);
     PL::CCreatePresetLibraryRequest* request = new (std::nothrow) PL::CCreatePresetLibraryRequest();
     if (request == nullptr) {
@@ -213,11 +220,8 @@ bool CAutomationPresetManager::CreateNewPresetFile(const CStdStr<char>& name, bo
 
 bool CAutomationPresetManager::ImportPresetFile(const CStdStr<char>& fileName)
 {
-    if (!IsPlainServiceFileName(fileName)) {
-        GetLogger()->LogMessage(1, kPreset, "CAutomationPresetManager::ImportPresetFile - refused name \"%s\"\n",
-                                fileName.c_str());
+    if (!IsSendableName("CAutomationPresetManager::ImportPresetFile", fileName))
         return false;
-    }
     PL::CImportPresetRequest* request = new (std::nothrow) PL::CImportPresetRequest();
     if (request == nullptr)
         return false;
@@ -237,10 +241,8 @@ bool CAutomationPresetManager::ImportPresetFile(const CStdStr<char>& fileName)
 
 bool CAutomationPresetManager::LoadPresetFile(const CStdStr<char>& name)
 {
-    if (!IsPlainServiceFileName(name)) {
-        GetLogger()->LogMessage(1, kPreset, "CAutomationPresetManager::LoadPresetFile - refused name \"%s\"\n", name.c_str());
+    if (!IsSendableName("CAutomationPresetManager::LoadPresetFile", name))
         return false;
-    }
     PL::CLoadPresetLibraryRequest* request = new (std::nothrow) PL::CLoadPresetLibraryRequest();
     if (request == nullptr)
         return false;
@@ -253,11 +255,8 @@ bool CAutomationPresetManager::LoadPresetFile(const CStdStr<char>& name)
 
 bool CAutomationPresetManager::SaveLoadedPresetFileAs(const CStdStr<char>& name, bool overwrite)
 {
-    if (!IsPlainServiceFileName(name)) {
-        GetLogger()->LogMessage(1, kPreset, "CAutomationPresetManager::SaveLoadedPresetFileAs - refused name \"%s\"\n",
-                                name.c_str());
+    if (!IsSendableName("CAutomationPresetManager::SaveLoadedPresetFileAs", name))
         return false;
-    }
     PL::CSavePresetLibraryAsRequest* request = new (std::nothrow) PL::CSavePresetLibraryAsRequest();
     if (request == nullptr)
         return false;
