@@ -2,6 +2,7 @@
 
 #include "DC.h"
 #include "DeferredLogger.h"
+#include "DialogPanel.h"
 #include "FileDialogParts.h"
 #include "FilingSystemManager.h"
 #include "ListBox.h"
@@ -133,7 +134,7 @@ bool CAutoLoadFileDialog::OnUpdateControlWithGlobalData()
 
 bool CAutoLoadFileDialog::OnPaint(CDC* dc)
 {
-    FileDialogParts::Paint(*this, dc, 1611);
+    PaintDialogPanel(*this, dc, 1611);
     return CWnd::OnPaint(dc);
 }
 
@@ -280,6 +281,6 @@ bool CAutoSaveAsDialog::OnUpdateControlWithGlobalData()
 
 bool CAutoSaveAsDialog::OnPaint(CDC* dc)
 {
-    FileDialogParts::Paint(*this, dc, 1613);
+    PaintDialogPanel(*this, dc, 1613);
     return CWnd::OnPaint(dc);
 }

@@ -4,6 +4,7 @@
 #include "BMAContainer.h"
 #include "DC.h"
 #include "DeferredLogger.h"
+#include "DialogPanel.h"
 #include "GridControl.h"
 #include "InternalRoutingTable.h"
 #include "MultiLineTextBox.h"
@@ -41,13 +42,6 @@ long SenderID(CWnd& dialog, CWnd* sender)
 bool MoveWithoutDrag(CDialog& dialog, CPoint const& point, CPoint& lastMouse)
 {
     return DialogInput::Move(dialog, point, dialog.IsModal(), false, false, CPoint(0, 0), lastMouse);
-}
-
-void PaintDialog(CWnd& dialog, CDC* dc, int image)
-{
-    dialog.DrawBackGround(dc, image);
-    if (dc != nullptr)
-        dc->DrawGenericExternalBitmapRect(dialog.GetWindowRect());
 }
 }  // namespace
 
@@ -175,7 +169,7 @@ bool CPresetLoadDialog::OnUpdateControlWithGlobalData()
 
 bool CPresetLoadDialog::OnPaint(CDC* dc)
 {
-    PaintDialog(*this, dc, 1424);
+    PaintDialogPanel(*this, dc, 1424);
     return CWnd::OnPaint(dc);
 }
 
@@ -331,7 +325,7 @@ bool CPresetSaveDialog::OnUpdateControlWithGlobalData()
 
 bool CPresetSaveDialog::OnPaint(CDC* dc)
 {
-    PaintDialog(*this, dc, 1423);
+    PaintDialogPanel(*this, dc, 1423);
     return CWnd::OnPaint(dc);
 }
 

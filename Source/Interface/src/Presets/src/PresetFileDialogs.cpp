@@ -2,6 +2,7 @@
 
 #include "Button.h"
 #include "DC.h"
+#include "DialogPanel.h"
 #include "FileDialogParts.h"
 #include "FilingSystemManager.h"
 #include "ListBox.h"
@@ -114,7 +115,7 @@ bool CPresetLoadFileDialog::OnUpdateControlWithGlobalData()
 
 bool CPresetLoadFileDialog::OnPaint(CDC* dc)
 {
-    FileDialogParts::Paint(*this, dc, 1611);
+    PaintDialogPanel(*this, dc, 1611);
     return CWnd::OnPaint(dc);
 }
 
@@ -182,6 +183,6 @@ bool CPresetSaveAsDialog::OnUpdateControlWithGlobalData()
 
 bool CPresetSaveAsDialog::OnPaint(CDC* dc)
 {
-    FileDialogParts::Paint(*this, dc, 1613);
+    PaintDialogPanel(*this, dc, 1613);
     return CWnd::OnPaint(dc);
 }

@@ -1,8 +1,7 @@
 #pragma once
 // Parts shared by the load and save dialogs of the file pages (show files, preset library files):
-// the name box over the file list, the OK / Cancel buttons and the panel behind them.
+// the name box over the file list and the OK / Cancel buttons.
 
-#include "DC.h"
 #include "Dialog.h"
 #include "ListBox.h"
 #include "TextBox.h"
@@ -48,13 +47,5 @@ void OnButtonReleased(CDialog& dialog, CWnd* sender, unsigned code, Ok ok)
         dialog.SetVisible(false);
         dialog.SetFocus(false);
     }
-}
-
-// The dialog's panel picture, then the frame of its window.
-inline void Paint(CWnd& dialog, CDC* dc, int image)
-{
-    dialog.DrawBackGround(dc, image);
-    if (dc != nullptr)
-        dc->DrawGenericExternalBitmapRect(dialog.GetWindowRect());
 }
 }  // namespace FileDialogParts
