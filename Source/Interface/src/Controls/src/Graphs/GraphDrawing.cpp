@@ -150,6 +150,28 @@ void BeginTransferGraph(CDC* dc, unsigned char* canvas, int w, int h, bool selec
     dc->AGGEndPath();
 }
 
+// Recomputes the responses of a model whose settings changed; true when it did, and the graph
+// then redraws.
+template <class Model>
+bool RecalculateIfChanged(Model& model)
+{
+    if (!model.m_bResponsesChanged && !model.m_bRecalculate)
+        return false;
+    model.GeneralRecalculate();
+    model.GetFreqResponses();
+    return true;
+}
+
+// The selected EQ band follows the GUI state of this bay (enPEQContext), at the bay the GUI
+// addresses (0 or 1); a new band redraws the graph.
+void FollowSelectedBand(int& selectedBand, bool& redraw)
+{
+    const int selected = ReadInt(enVX4InputBayDetailArea, GUIAddressingBay(), 7, selectedBand);
+    if (selected != selectedBand)
+        redraw = true;
+    selectedBand = selected;
+}
+
 // Fills one EQ band's response as a gradient under its curve on a w x h canvas: from the middle
 // row up the response at 20 Hz, across the columns (with a point at the band's centre frequency),
 // and back down to the middle row at the right edge. Serves the four-band and the six-band EQ.
@@ -285,23 +307,11 @@ bool CGraphClassInterface::UpdateEQParameters(int pathType, int channel, bool& e
     m_EQ.SetEQMode(0, bassShape);
     m_EQ.SetEQMode(3, trebleShape);
 
-    if (m_EQ.m_bResponsesChanged || m_EQ.m_bRecalculate)
-    {
+    if (RecalculateIfChanged(m_EQ))
         m_bRedraw = true;
-        m_EQ.GeneralRecalculate();
-        m_EQ.GetFreqResponses();
-    }
-    if (m_PassFilters.m_bResponsesChanged || m_PassFilters.m_bRecalculate)
-    {
+    if (RecalculateIfChanged(m_PassFilters))
         m_bRedraw = true;
-        m_PassFilters.GeneralRecalculate();
-        m_PassFilters.GetFreqResponses();
-    }
-    // The selected band follows the console family's GUI state of this bay (enPEQContext).
-    const int selected = ReadInt(enVX4InputBayDetailArea, GUIAddressingBay(), 7, m_nSelectedBand);
-    if (selected != m_nSelectedBand)
-        m_bRedraw = true;
-    m_nSelectedBand = selected;
+    FollowSelectedBand(m_nSelectedBand, m_bRedraw);
     return lowIn != 0 || highIn != 0;
 }
 
@@ -373,18 +383,9 @@ void CGraphClassInterface::ReadOutputEQParameters(int pathType, int channel, boo
         m_OutputEQ.SetFreqPos(ReadRotary(pathType, channel, n.frequency + b, 0.0f), b);
         m_OutputEQ.SetBWPos(ReadRotary(pathType, channel, n.width + b, 0.0f), b);
     }
-    if (m_OutputEQ.m_bResponsesChanged || m_OutputEQ.m_bRecalculate)
-    {
+    if (RecalculateIfChanged(m_OutputEQ))
         m_bRedraw = true;
-        m_OutputEQ.GeneralRecalculate();
-        m_OutputEQ.GetFreqResponses();
-    }
-    // The selected band follows the GUI state of this bay (enPEQContext), at the bay the GUI
-    // addresses (0 or 1).
-    const int selected = ReadInt(enVX4InputBayDetailArea, GUIAddressingBay(), 7, m_nSelectedBand);
-    if (selected != m_nSelectedBand)
-        m_bRedraw = true;
-    m_nSelectedBand = selected;
+    FollowSelectedBand(m_nSelectedBand, m_bRedraw);
 }
 
 bool CGraphClassInterface::DrawOutputEQGraph(const SGraphOwner& owner, CDC* dc)
@@ -724,12 +725,8 @@ void CGraphClassInterface::UpdateSCBell(const SGraphOwner& owner, bool compresso
     m_SidechainFilters.SetIn(in != 0);
     m_SidechainFilters.SetWidthPos(width);
     m_SidechainFilters.SetFreqPos(frequency);
-    if (m_SidechainFilters.m_bResponsesChanged || m_SidechainFilters.m_bRecalculate)
-    {
+    if (RecalculateIfChanged(m_SidechainFilters))
         m_bRedraw = true;
-        m_SidechainFilters.GeneralRecalculate();
-        m_SidechainFilters.GetFreqResponses();
-    }
 }
 
 bool CGraphClassInterface::DrawSCBellGraph(const SGraphOwner& owner, CDC* dc, bool compressor)
