@@ -17,9 +17,6 @@ public:
         ResetLayoutState();
     }
     void MoveDevices(int) override {}
-    // The group and channel of button b of a line I/O unit or an SB61: on the From side per row
-    // eight plain buttons, then eight paired ones; on the To side the plain rows, then the paired.
-    static void GroupAndChannel(bool sourceSide, int b, int& group, int& channel);
 
 protected:
     int UpImage() const { return m_bSourceSide ? 6604 : 6660; }
@@ -48,27 +45,39 @@ protected:
                 return true;
         return false;
     }
-    // Line I/O unit and SB61: the header with its picture, then the buttons (interleaved on the From
-    // side, plain then paired on the To side).
-    void AddCardSlotResources(int x, int y, int parentId, bool sourceSide, int picture);
-    // Line I/O unit and SB61: takes the device and entry, links the header controls (0-3) and
-    // each button to its socket of path type pathType.
-    void LinkCardSlotDevice(int nDeviceID, int nEntry, bool bCreate, int pathType);
-    // Line I/O unit and SB61: per card slot a plain row (input cards on the From side, output cards
-    // on the To side) and a paired row (in/out cards).
-    void ConfigureCardSlots(const uAES50Device& device, int nToParentID, int nFromParentID);
 };
 
-// A line I/O unit (kind 2): per card slot a plain row (input cards on the From side, output cards
-// on the To side) and a paired row (in/out cards); jack images for a jack card.
-class CLineIOWrapper : public CDeviceWrapper
+// A stage box of three card slots (the line I/O unit and the SB61 family): its picture, per card
+// slot a plain row (input cards on the From side, output cards on the To side) and a paired row
+// (in/out cards), jack images for a jack card.
+class CCardSlotWrapper : public CDeviceWrapper
 {
 public:
-    using CDeviceWrapper::CDeviceWrapper;
+    CCardSlotWrapper(CWnd* owner, CResourceIDGenerator* generator, int picture, int pathType)
+        : CDeviceWrapper(owner, generator), m_nPicture(picture), m_nPathType(pathType)
+    {
+    }
     void ConfigureWrapper(uAES50Device device, int nToParentID, int nFromParentID, int nFourth) override;
     void CreateResources(int x, int y, int parentId, bool sourceSide) override;
     void CreateRoutingLink(uAES50Device const& device, int nDeviceID, int nEntry, bool bCreate) override;
     void SpecialOnPaint(CDC* dc) override { PaintUnitNumber(dc); }
+    // The group and channel of button b: on the From side per row eight plain buttons, then eight
+    // paired ones; on the To side the plain rows, then the paired ones.
+    static void GroupAndChannel(bool sourceSide, int b, int& group, int& channel);
+
+private:
+    int m_nPicture;
+    int m_nPathType;
+};
+
+// A line I/O unit (kind 2).
+class CLineIOWrapper : public CCardSlotWrapper
+{
+public:
+    CLineIOWrapper(CWnd* owner, CResourceIDGenerator* generator)
+        : CCardSlotWrapper(owner, generator, 6623, enVirtualLineIOCPU)
+    {
+    }
 };
 
 // A mic split unit (kind 1): one plain row per card slot.
@@ -139,16 +148,15 @@ public:
     }
 };
 
-// An SB61-family stage box (kinds 30, 32, 34, 36, 38): its model picture, plain rows for input
-// (From) or output (To) cards, paired rows for in/out cards, jack images for a jack card.
-class CSB61Wrapper : public CDeviceWrapper
+// An SB61-family stage box (kinds 30, 32, 34, 36, 38), its header showing its model's picture.
+class CSB61Wrapper : public CCardSlotWrapper
 {
 public:
-    using CDeviceWrapper::CDeviceWrapper;
-    void ConfigureWrapper(uAES50Device device, int nToParentID, int nFromParentID, int nFourth) override;
-    void CreateResources(int x, int y, int parentId, bool sourceSide) override;
+    CSB61Wrapper(CWnd* owner, CResourceIDGenerator* generator)
+        : CCardSlotWrapper(owner, generator, 6624, enVirtualSB61CPU)
+    {
+    }
     void CreateRoutingLink(uAES50Device const& device, int nDeviceID, int nEntry, bool bCreate) override;
-    void SpecialOnPaint(CDC* dc) override { PaintUnitNumber(dc); }
 };
 
 // The SB73 monitor unit (path type 43). No device kind selects it, so the page never shows it.

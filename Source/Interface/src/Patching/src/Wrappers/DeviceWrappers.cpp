@@ -3,9 +3,9 @@
 #include "TextAndPictureControls.h"
 #include "Wnd.h"
 
-// ----- Shared by the card-slot devices -----
+// ----- Line I/O unit and SB61 family -----
 
-void CDeviceWrapper::ConfigureCardSlots(const uAES50Device& device, int nToParentID, int nFromParentID)
+void CCardSlotWrapper::ConfigureWrapper(uAES50Device device, int nToParentID, int nFromParentID, int)
 {
     const bool on = IsOnShownTab(nToParentID, nFromParentID);
     ShowByCardType(0, on && device.nDeviceType() != 0, -1);
@@ -17,49 +17,32 @@ void CDeviceWrapper::ConfigureCardSlots(const uAES50Device& device, int nToParen
         ShowByCardType(s + 3, on && IsOneOf(CardOf(device, s), {4, 5, 6}), -1);
 }
 
-void CDeviceWrapper::AddCardSlotResources(int x, int y, int parentId, bool sourceSide, int picture)
+void CCardSlotWrapper::CreateResources(int x, int y, int parentId, bool sourceSide)
 {
     StorePlacement(x, y, parentId, sourceSide);
-    AddDeviceHeader(parentId, x, y, picture);
+    AddDeviceHeader(parentId, x, y, m_nPicture);
     if (sourceSide)
         AddInterleaved(parentId, x, y);
     else
         AddPlainThenPaired(parentId, x, y);
 }
 
-void CDeviceWrapper::LinkCardSlotDevice(int nDeviceID, int nEntry, bool bCreate, int pathType)
+void CCardSlotWrapper::CreateRoutingLink(uAES50Device const&, int nDeviceID, int nEntry, bool bCreate)
 {
     m_nDeviceID = nDeviceID;
     m_nDestinationPath = nEntry;
     for (int a = 0; a < m_anControlIDs.GetSize(); ++a) {
         if (a < 4) {
-            LinkDeviceHeader(a, bCreate, pathType, 0);
+            LinkDeviceHeader(a, bCreate, m_nPathType, 0);
             continue;
         }
         int group;
         int channel;
         GroupAndChannel(m_bSourceSide, a - 4, group, channel);
-        CRoutingElementBase* element = LinkDeviceButton(m_anControlIDs[a], bCreate, pathType, channel,
+        CRoutingElementBase* element = LinkDeviceButton(m_anControlIDs[a], bCreate, m_nPathType, channel,
                                                         m_bSourceSide ? -1 : 2 + channel, group);
-        SetSocketImages(element, pathType, channel, channel);
+        SetSocketImages(element, m_nPathType, channel, channel);
     }
-}
-
-// ----- Line I/O -----
-
-void CLineIOWrapper::CreateResources(int x, int y, int parentId, bool sourceSide)
-{
-    AddCardSlotResources(x, y, parentId, sourceSide, 6623);
-}
-
-void CLineIOWrapper::CreateRoutingLink(uAES50Device const&, int nDeviceID, int nEntry, bool bCreate)
-{
-    LinkCardSlotDevice(nDeviceID, nEntry, bCreate, enVirtualLineIOCPU);
-}
-
-void CLineIOWrapper::ConfigureWrapper(uAES50Device device, int nToParentID, int nFromParentID, int)
-{
-    ConfigureCardSlots(device, nToParentID, nFromParentID);
 }
 
 // ----- Mic split -----
@@ -171,7 +154,7 @@ int SB61Picture(int kind)
 
 }  // namespace
 
-void CDeviceWrapper::GroupAndChannel(bool sourceSide, int b, int& group, int& channel)
+void CCardSlotWrapper::GroupAndChannel(bool sourceSide, int b, int& group, int& channel)
 {
     if (sourceSide) {
         InterleavedGroupAndChannel(b, group, channel);
@@ -181,12 +164,7 @@ void CDeviceWrapper::GroupAndChannel(bool sourceSide, int b, int& group, int& ch
     channel = b < 24 ? b : b - 24;
 }
 
-void CSB61Wrapper::CreateResources(int x, int y, int parentId, bool sourceSide)
-{
-    AddCardSlotResources(x, y, parentId, sourceSide, 6624);
-}
-
-void CSB61Wrapper::CreateRoutingLink(uAES50Device const&, int nDeviceID, int nEntry, bool bCreate)
+void CSB61Wrapper::CreateRoutingLink(uAES50Device const& device, int nDeviceID, int nEntry, bool bCreate)
 {
     // The header picture follows the model the device table expects at this unit.
     if (m_anControlIDs.GetSize() > 0)
@@ -196,12 +174,7 @@ void CSB61Wrapper::CreateRoutingLink(uAES50Device const&, int nDeviceID, int nEn
             if (image != -1)
                 picture->m_nImageID = image;
         }
-    LinkCardSlotDevice(nDeviceID, nEntry, bCreate, enVirtualSB61CPU);
-}
-
-void CSB61Wrapper::ConfigureWrapper(uAES50Device device, int nToParentID, int nFromParentID, int)
-{
-    ConfigureCardSlots(device, nToParentID, nFromParentID);
+    CCardSlotWrapper::CreateRoutingLink(device, nDeviceID, nEntry, bCreate);
 }
 
 void CSB73MonitorWrapper::CreateResources(int x, int y, int parentId, bool sourceSide)
