@@ -7,8 +7,6 @@
 #include "FilingSystemManager.h"
 #include "ListBox.h"
 #include "ServiceFileNames.h"
-#include "TextBox.h"
-#include "UTF8StringTable.h"
 
 namespace
 {

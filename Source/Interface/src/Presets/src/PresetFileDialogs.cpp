@@ -8,8 +8,6 @@
 #include "ListBox.h"
 #include "PresetDialogs.h"
 #include "ServiceFileNames.h"
-#include "TextBox.h"
-#include "UTF8StringTable.h"
 
 namespace
 {
