@@ -12,6 +12,8 @@
 #include "ScrollBar.h"
 #include "MainScreenHandOver.h"
 #include "MainDigitalConsoleScreen.h"
+#include <chrono>
+#include "AutomationManager.h"
 #include "SystemSetupDlg.h"
 #include "IOConfigBoxDialog.h"
 #include "AccessCodes.h"
@@ -458,6 +460,41 @@ TEST_F(MainConsoleScreen, TheStatusBarIsHiddenOnTheHomePageAndTakesTheRecordAsIt
     // Without an owner nothing happens.
     screen->UpdateNRTStatusBar(nullptr, false, info);
     EXPECT_TRUE(bar->IsVisible());
+}
+
+TEST_F(MainConsoleScreen, TheAutomationClientMirrorsTheDemoShowAndTheStatusBarSaysSo)
+{
+    ASSERT_NE(screen->m_pAutomationManager, nullptr);
+    CAutomationManager& client = *screen->m_pAutomationManager;
+    // The client connects over the stream to the simulator's services while frames go on.
+    bool mirrored = false;
+    for (int frame = 0; frame < 1500 && !mirrored; ++frame)
+    {
+        screen->OnUpdateControlWithGlobalData();
+        CArray<CAutomationDataBase, CAutomationDataBase> records;
+        client.GetAutomationDataBaseCopy(records, true);
+        mirrored = client.GetConnectionState() == CAutomationManager::ECONNECTION_STATE_CONNECTED && records.GetSize() == 7;
+        if (!mirrored)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    ASSERT_TRUE(mirrored) << "the automation client did not mirror the demo show";
+    EXPECT_EQ(client.GetCurrentShowFile(), "Demo.show");
+    std::vector<std::string> names;
+    for (CAutomationDataBase const& scene : client.GetScenes())
+        names.push_back(scene.m_strPointSceneName);
+    EXPECT_NE(std::find(names.begin(), names.end(), "Opening"), names.end());
+    EXPECT_NE(std::find(names.begin(), names.end(), "Bridge"), names.end());
+
+    // On the show automation page the status bar shows the automation client's record.
+    screen->OnSelectedMenuOption(11);
+    screen->OnUpdateControlWithGlobalData();
+    auto* bar = dynamic_cast<CNRTStatusBarControl*>(screen->GetDynamicResource(15712));
+    ASSERT_NE(bar, nullptr);
+    EXPECT_TRUE(bar->IsVisible());
+    EXPECT_EQ(bar->m_strStatus, "Requested scene list");
+    EXPECT_EQ(bar->m_strProgressLabel, "Done");
+    screen->OnSelectedMenuOption(0);
+    screen->OnUpdateControlWithGlobalData();
 }
 
 TEST_F(MainConsoleScreen, UpgradesFollowTheListWhenOffered)
