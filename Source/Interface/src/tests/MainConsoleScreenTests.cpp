@@ -462,41 +462,6 @@ TEST_F(MainConsoleScreen, TheStatusBarIsHiddenOnTheHomePageAndTakesTheRecordAsIt
     EXPECT_TRUE(bar->IsVisible());
 }
 
-TEST_F(MainConsoleScreen, TheAutomationClientMirrorsTheDemoShowAndTheStatusBarSaysSo)
-{
-    ASSERT_NE(screen->m_pAutomationManager, nullptr);
-    CAutomationManager& client = *screen->m_pAutomationManager;
-    // The client connects over the stream to the simulator's services while frames go on.
-    bool mirrored = false;
-    for (int frame = 0; frame < 1500 && !mirrored; ++frame)
-    {
-        screen->OnUpdateControlWithGlobalData();
-        CArray<CAutomationDataBase, CAutomationDataBase> records;
-        client.GetAutomationDataBaseCopy(records, true);
-        mirrored = client.GetConnectionState() == CAutomationManager::ECONNECTION_STATE_CONNECTED && records.GetSize() == 7;
-        if (!mirrored)
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    ASSERT_TRUE(mirrored) << "the automation client did not mirror the demo show";
-    EXPECT_EQ(client.GetCurrentShowFile(), "Demo.show");
-    std::vector<std::string> names;
-    for (CAutomationDataBase const& scene : client.GetScenes())
-        names.push_back(scene.m_strPointSceneName);
-    EXPECT_NE(std::find(names.begin(), names.end(), "Opening"), names.end());
-    EXPECT_NE(std::find(names.begin(), names.end(), "Bridge"), names.end());
-
-    // On the show automation page the status bar shows the automation client's record.
-    screen->OnSelectedMenuOption(11);
-    screen->OnUpdateControlWithGlobalData();
-    auto* bar = dynamic_cast<CNRTStatusBarControl*>(screen->GetDynamicResource(15712));
-    ASSERT_NE(bar, nullptr);
-    EXPECT_TRUE(bar->IsVisible());
-    EXPECT_EQ(bar->m_strStatus, "Requested scene list");
-    EXPECT_EQ(bar->m_strProgressLabel, "Done");
-    screen->OnSelectedMenuOption(0);
-    screen->OnUpdateControlWithGlobalData();
-}
-
 TEST_F(MainConsoleScreen, UpgradesFollowTheListWhenOffered)
 {
     CGlobalData& d = CGlobalDataSingleton::Instance();
@@ -864,3 +829,40 @@ TEST_F(MainConsoleScreen, TheForcedExitMarkerEndsTheProgramWithStatusTwo)
 }
 
 }  // namespace
+
+// Last of the tests on the shared screen: once its clients are connected, the top bar's state
+// follows the console rather than the start-up state the tests above check.
+TEST_F(MainConsoleScreen, TheAutomationClientMirrorsTheDemoShowAndTheStatusBarSaysSo)
+{
+    ASSERT_NE(screen->m_pAutomationManager, nullptr);
+    CAutomationManager& client = *screen->m_pAutomationManager;
+    // The client connects over the stream to the simulator's services while frames go on.
+    bool mirrored = false;
+    for (int frame = 0; frame < 1500 && !mirrored; ++frame)
+    {
+        screen->OnUpdateControlWithGlobalData();
+        CArray<CAutomationDataBase, CAutomationDataBase> records;
+        client.GetAutomationDataBaseCopy(records, true);
+        mirrored = client.GetConnectionState() == CAutomationManager::ECONNECTION_STATE_CONNECTED && records.GetSize() == 7;
+        if (!mirrored)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    ASSERT_TRUE(mirrored) << "the automation client did not mirror the demo show";
+    EXPECT_EQ(client.GetCurrentShowFile(), "Demo.show");
+    std::vector<std::string> names;
+    for (CAutomationDataBase const& scene : client.GetScenes())
+        names.push_back(scene.m_strPointSceneName);
+    EXPECT_NE(std::find(names.begin(), names.end(), "Opening"), names.end());
+    EXPECT_NE(std::find(names.begin(), names.end(), "Bridge"), names.end());
+
+    // On the show automation page the status bar shows the automation client's record.
+    screen->OnSelectedMenuOption(11);
+    screen->OnUpdateControlWithGlobalData();
+    auto* bar = dynamic_cast<CNRTStatusBarControl*>(screen->GetDynamicResource(15712));
+    ASSERT_NE(bar, nullptr);
+    EXPECT_TRUE(bar->IsVisible());
+    EXPECT_EQ(bar->m_strStatus, "Requested scene list");
+    EXPECT_EQ(bar->m_strProgressLabel, "Done");
+    screen->OnSelectedMenuOption(0);
+    screen->OnUpdateControlWithGlobalData();
+}
