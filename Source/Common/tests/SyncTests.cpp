@@ -306,16 +306,21 @@ TEST(Timer, StopHoldsBackWaitsUntilStart)
 {
     CTimer* timer = CTimer::GetInstance();
     unsigned long running = timer->CreateTimedEvent(200, true);
-    timer->WaitForTimedEvent(running);  // aligns: next wait lasts about 200 ms
+    timer->WaitForTimedEvent(running);  // aligns: the next event is due about 200 ms from here
+    const auto aligned = std::chrono::steady_clock::now();
+    std::atomic<bool> firstStarted{false};
     std::atomic<bool> firstDone{false};
     std::thread first([&] {
+        firstStarted = true;
         timer->WaitForTimedEvent(running);
         firstDone = true;
     });
+    // On a loaded machine the thread may start late: give it time to be inside its wait.
+    while (!firstStarted)
+        std::this_thread::yield();
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    auto before = std::chrono::steady_clock::now();
-    CTimer::Stop();  // blocks until the running wait (about 150 ms more) has woken
-    EXPECT_GE(std::chrono::steady_clock::now() - before, std::chrono::milliseconds(100));
+    CTimer::Stop();  // blocks until the running wait has woken at the event's due time
+    EXPECT_GE(std::chrono::steady_clock::now() - aligned, std::chrono::milliseconds(150));
     std::atomic<bool> secondDone{false};
     std::thread second([&] {
         unsigned long h = timer->CreateTimedEvent(1, false);
