@@ -46,7 +46,7 @@ uint64_t ReadUptimeTicks()
 
 void PrintCreationFailure(const char* call, const char* name)
 {
-    std::cout << "[CThread::" << call << "] not creating thread (" << name << ")" << std::endl;
+    std::cerr << "[CThread::" << call << "] not creating thread (" << name << ")" << std::endl;
 }
 }  // namespace
 
@@ -73,7 +73,7 @@ CThread::CThread()
     memset(m_szName, 0, sizeof m_szName);
     m_bAttrValid = pthread_attr_init(&m_attr) == 0;
     if (!m_bAttrValid)
-        std::cout << "[CThread::CThread] failed to initialise thread attributes." << std::endl;
+        std::cerr << "[CThread::CThread] failed to initialise thread attributes." << std::endl;
     m_pRegistry = CThreadRegistry::GetInstance();
 }
 
@@ -84,12 +84,12 @@ CThread::~CThread()
     if (m_pStatFile)
         fclose(m_pStatFile);
     if (m_bAttrValid && pthread_attr_destroy(&m_attr) != 0)
-        std::cout << "[CThread::~CThread] failed to deinitialise thread attributes." << std::endl;
+        std::cerr << "[CThread::~CThread] failed to deinitialise thread attributes." << std::endl;
 }
 
 void CThread::ServiceUnknownException()
 {
-    std::cout << "[CThread::ServiceUnknownException] thread (" << m_szName << ") has caught an unknown exception."
+    std::cerr << "[CThread::ServiceUnknownException] thread (" << m_szName << ") has caught an unknown exception."
               << std::endl;
 }
 
@@ -113,13 +113,13 @@ bool CThread::InitialiseScheduling(int policy, int priority)
 {
     if (!m_bAttrValid)
     {
-        std::cout << "[CThread::InitialiseScheduling] (" << m_szName << ") unable to configure thread attributes."
+        std::cerr << "[CThread::InitialiseScheduling] (" << m_szName << ") unable to configure thread attributes."
                   << std::endl;
         return false;
     }
     if (pthread_attr_setschedpolicy(&m_attr, policy) != 0)
     {
-        std::cout << "[CThread::InitialiseScheduling] (" << m_szName
+        std::cerr << "[CThread::InitialiseScheduling] (" << m_szName
                   << ") failed to configure thread scheduling policy (" << PolicyName(policy) << ")." << std::endl;
         return false;
     }
@@ -128,14 +128,14 @@ bool CThread::InitialiseScheduling(int policy, int priority)
     param.sched_priority = (policy == SCHED_FIFO || policy == SCHED_RR) ? priority : 0;
     if (pthread_attr_setschedparam(&m_attr, &param) != 0)
     {
-        std::cout << "[CThread::InitialiseScheduling] (" << m_szName
+        std::cerr << "[CThread::InitialiseScheduling] (" << m_szName
                   << ") failed to configure thread scheduling priority (" << param.sched_priority << ")"
                   << std::endl;
         return false;
     }
     if (pthread_attr_setinheritsched(&m_attr, PTHREAD_EXPLICIT_SCHED) != 0)
     {
-        std::cout << "[CThread::InitialiseScheduling] (" << m_szName
+        std::cerr << "[CThread::InitialiseScheduling] (" << m_szName
                   << ") failed to configure the thread's inherited attributes flag." << std::endl;
         return false;
     }
@@ -195,8 +195,9 @@ bool CThread::Create(enKind kind, const char* call, const char* name, unsigned l
     if (rc == EPERM && kind != enNonRt)
     {
         // Real-time scheduling needs privileges an ordinary user does not have: run the thread
-        // with normal scheduling (and without locking memory) so the program still works.
-        std::cout << "[CThread::" << call << "] real-time scheduling refused, thread (" << m_szName
+        // with normal scheduling (and without locking memory) so the program still works. The notice
+        // goes to standard error: standard output may carry a protocol (a peer's READY handshake).
+        std::cerr << "[CThread::" << call << "] real-time scheduling refused, thread (" << m_szName
                   << ") runs with normal scheduling" << std::endl;
         m_bDemoted = true;
         m_bLockMemory = false;
@@ -316,7 +317,7 @@ bool CThread::GetStackDetails(void*& address, unsigned long& size)
     if (rc != 0)
     {
         int error = errno;
-        std::cout << "[CThread::GetStackDetails] failed to retrieve stack details; iRetCode (" << rc << "), errno ("
+        std::cerr << "[CThread::GetStackDetails] failed to retrieve stack details; iRetCode (" << rc << "), errno ("
                   << error << ", " << strerror(error) << ")" << std::endl;
         return false;
     }
@@ -333,7 +334,7 @@ bool CThread::GetGuardSize(unsigned long& size)
     if (rc != 0)
     {
         int error = errno;
-        std::cout << "[CThread::GetGuardBand] failed to retrieve the guard band size; iRetCode (" << rc << "), errno ("
+        std::cerr << "[CThread::GetGuardBand] failed to retrieve the guard band size; iRetCode (" << rc << "), errno ("
                   << error << ", " << strerror(error) << ")" << std::endl;
         return false;
     }

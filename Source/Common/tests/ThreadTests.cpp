@@ -101,6 +101,7 @@ TEST(Thread, CreationKindsTable)
     {
         CWorker worker;
         testing::internal::CaptureStdout();
+        testing::internal::CaptureStderr();
         bool created = false;
         std::string kind = c.kind;
         if (kind == "NonRt")
@@ -111,7 +112,10 @@ TEST(Thread, CreationKindsTable)
         ASSERT_TRUE(WaitUntil([&] { return worker.started.load(); }));
         worker.ThreadKill();
         EXPECT_TRUE(worker.ThreadWait());
-        std::string out = testing::internal::GetCapturedStdout();
+        const std::string stdoutText = testing::internal::GetCapturedStdout();
+        const std::string out = testing::internal::GetCapturedStderr();
+        // Standard output may carry a peer's protocol: the notice never goes there.
+        EXPECT_EQ(stdoutText, "") << c.kind;
         bool rtKind = kind != "NonRt";
         if (rtKind && !rt)
         {
@@ -218,10 +222,10 @@ TEST(Thread, EscapingExceptionEndsOnlyTheThread)
 {
     CWorker worker;
     worker.throwInRun = true;
-    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
     ASSERT_TRUE(worker.ThreadCreateNonRt("thrower", &worker));
     EXPECT_TRUE(worker.ThreadWait());
-    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
               "[CThread::ServiceUnknownException] thread (thrower) has caught an unknown exception.\n");
     EXPECT_FALSE(worker.IsThreadUp());
 }

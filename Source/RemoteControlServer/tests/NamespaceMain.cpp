@@ -3,7 +3,7 @@
 // This entry starts the binary again inside such a namespace and runs the tests there.
 #include <gtest/gtest.h>
 
-#include "PrivateNetwork.h"
+#include "PrivateNetworkGTest.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -17,24 +17,8 @@ constexpr const char* kInsideMarker = "REMOTECONTROLSERVER_PRIVATE_NETNS";
 
 }  // namespace
 
+// Reported skipped where no private network namespace can be made.
 int main(int argc, char** argv)
 {
-    if (!testsupport::InsidePrivateNetwork(kInsideMarker)) {
-        if (testsupport::CheckPrivateNetwork(true) != testsupport::PrivateNetworkCheck::Available) {
-            std::printf("no private network namespace is available to this user: server tests not run\n");
-            return 0;
-        }
-        const std::string self = testsupport::SelfPath();
-        if (self.empty())
-            return 1;
-        const int status =
-            testsupport::RunSelfInPrivateNetwork(self, std::vector<std::string>(argv + 1, argv + argc), kInsideMarker, true);
-        return status < 0 ? 1 : status;
-    }
-    if (!testsupport::OnlyLoopbackInterfaces()) {
-        std::fprintf(stderr, "refusing to run: interfaces other than the private loopback are present\n");
-        return 1;
-    }
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    return testsupport::PrivateNetworkTestMain(argc, argv, kInsideMarker, true, &testsupport::RunGoogleTests);
 }

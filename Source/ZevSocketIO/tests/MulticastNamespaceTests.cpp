@@ -1,7 +1,7 @@
 // The multicast path of the socket library: group membership, sends to a group and dropping a group.
-// Multicast is exercised only inside a private network namespace that the outer test creates, whose
+// Multicast is exercised only inside a private network namespace that the program starts itself in, whose
 // only interface is its own loop-back: nothing can leave the machine.
-#include "PrivateNetwork.h"
+#include "PrivateNetworkGTest.h"
 #include "ZevSocketIO/Socket.h"
 
 #include <gtest/gtest.h>
@@ -47,11 +47,8 @@ private:
     std::vector<std::string> m_received;
 };
 
-// Runs only inside the namespace (started by the test below).
 TEST(CSocketMulticast, GroupMembersReceiveUntilTheyDropTheGroup)
 {
-    if (!testsupport::InsidePrivateNetwork(kInsideMarker))
-        GTEST_SKIP() << "runs inside the private network namespace of CSocketMulticast.RunInPrivateNamespace";
     ASSERT_TRUE(testsupport::OnlyLoopbackInterfaces()) << "refusing to send multicast outside a private namespace";
 
     GroupReceiver receiver;
@@ -85,26 +82,11 @@ TEST(CSocketMulticast, GroupMembersReceiveUntilTheyDropTheGroup)
     EXPECT_FALSE(receiver.WaitFor("after drop", 300ms));
 }
 
-// Starts this program again inside a new network namespace with only its loop-back up and a
-// multicast route on it, and runs the test above there.
-TEST(CSocketMulticast, RunInPrivateNamespace)
-{
-    if (testsupport::InsidePrivateNetwork(kInsideMarker))
-        GTEST_SKIP() << "already inside";
-    switch (testsupport::CheckPrivateNetwork(true)) {
-    case testsupport::PrivateNetworkCheck::ToolsMissing:
-        GTEST_SKIP() << "unshare or ip is not installed";
-    case testsupport::PrivateNetworkCheck::NotPermitted:
-        GTEST_SKIP() << "no private network namespace is available to this user";
-    case testsupport::PrivateNetworkCheck::Available:
-        break;
-    }
-    const std::string self = testsupport::SelfPath();
-    ASSERT_FALSE(self.empty());
-
-    const int status = testsupport::RunSelfInPrivateNetwork(
-        self, {"--gtest_filter=CSocketMulticast.GroupMembersReceiveUntilTheyDropTheGroup"}, kInsideMarker, true);
-    EXPECT_EQ(status, 0) << "the test inside the private network namespace failed";
-}
-
 }  // namespace
+
+// The whole program runs inside a new network namespace with only its loopback up and a multicast
+// route on it; it is reported skipped where no such namespace can be made.
+int main(int argc, char** argv)
+{
+    return testsupport::PrivateNetworkTestMain(argc, argv, kInsideMarker, true, &testsupport::RunGoogleTests);
+}

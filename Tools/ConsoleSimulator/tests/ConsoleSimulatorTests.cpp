@@ -14,6 +14,7 @@
 #include <cstring>
 #include <thread>
 #include <vector>
+#include "WaitFor.h"
 
 using namespace PPCWire;
 
@@ -57,16 +58,7 @@ std::vector<unsigned char> Packet(const std::vector<unsigned char>& payload)
     return p;
 }
 
-template <typename F>
-bool WaitFor(F f)
-{
-    for (int i = 0; i < 400; ++i) {
-        if (f())
-            return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    return f();
-}
+using testsupport::WaitFor;
 
 }  // namespace
 

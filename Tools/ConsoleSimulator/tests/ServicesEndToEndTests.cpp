@@ -25,22 +25,13 @@
 #include "PrivateNetworkGTest.h"
 #include "SystemInterfaceTesting.h"
 #include "TestSupport.h"
+#include "WaitFor.h"
 
 namespace
 {
     char const* const g_pszInsideMarker = "CONSOLESIM_SERVICES_PRIVATE_NETNS";
 
-    bool WaitFor(std::function<bool()> const& rfCondition, int iMilliseconds = 10000)
-    {
-        auto const oDeadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(iMilliseconds);
-        while (std::chrono::steady_clock::now() < oDeadline)
-        {
-            if (rfCondition())
-                return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-        return rfCondition();
-    }
+    using testsupport::WaitFor;
 
     bool Has(std::vector<std::string> const& roList, std::string const& roName)
     {

@@ -12,23 +12,14 @@
 #include <chrono>
 #include <cstring>
 #include <thread>
+#include "WaitFor.h"
 
 namespace {
 
 volatile sig_atomic_t g_signals = 0;
 void OnUsr2(int) { g_signals = g_signals + 1; }
 
-template <typename F>
-bool WaitFor(F condition, int timeoutMs = 5000)
-{
-    auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-    while (std::chrono::steady_clock::now() < end) {
-        if (condition())
-            return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    return condition();
-}
+using testsupport::WaitFor;
 
 }  // namespace
 

@@ -1,8 +1,8 @@
 // The store's default destination, the multicast group 225.0.0.20 port 7050, against the console
-// simulator. Multicast is exercised only inside a private network namespace that the outer test
-// creates, whose only interface is its own loopback: nothing can leave the machine.
+// simulator. Multicast is exercised only inside a private network namespace that the program
+// starts itself in, whose only interface is its own loopback: nothing can leave the machine.
 #include "BMAContainer.h"
-#include "PrivateNetwork.h"
+#include "PrivateNetworkGTest.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -45,11 +45,8 @@ std::map<std::string, std::set<std::string>> GroupsByInterface()
 
 }  // namespace
 
-// Runs only inside the namespace (started by the test below).
 TEST(MulticastPath, DefaultDestinationReachesTheSimulator)
 {
-    if (!testsupport::InsidePrivateNetwork(kInsideMarker))
-        GTEST_SKIP() << "runs inside the private network namespace of MulticastPath.RunInPrivateNamespace";
     ASSERT_TRUE(testsupport::OnlyLoopbackInterfaces()) << "refusing to send multicast outside a private namespace";
 
     testsupport::ShmScope shm;
@@ -76,8 +73,6 @@ TEST(MulticastPath, DefaultDestinationReachesTheSimulator)
 // route here, so that a join on the default interface would show on it.
 TEST(MulticastPath, LocalClientJoinsItsReceiveGroupsOnLoopbackOnly)
 {
-    if (!testsupport::InsidePrivateNetwork(kInsideMarker))
-        GTEST_SKIP() << "runs inside the private network namespace of MulticastPath.RunInPrivateNamespace";
     ASSERT_TRUE(testsupport::OnlyLoopbackInterfaces()) << "refusing to join groups outside a private namespace";
     if (testsupport::RunProgram({"ip", "link", "add", "peltov0", "type", "veth", "peer", "name", "peltov1"}) != 0)
         GTEST_SKIP() << "no veth interface can be made here";
@@ -106,23 +101,9 @@ TEST(MulticastPath, LocalClientJoinsItsReceiveGroupsOnLoopbackOnly)
     testsupport::RunProgram({"ip", "route", "replace", "224.0.0.0/4", "dev", "lo"});
 }
 
-// Starts this program again inside a new network namespace with only its loopback up and a
-// multicast route on it, and runs the tests above there.
-TEST(MulticastPath, RunInPrivateNamespace)
+// The whole program runs inside a new network namespace with only its loopback up and a multicast
+// route on it; it is reported skipped where no such namespace can be made.
+int main(int argc, char** argv)
 {
-    if (testsupport::InsidePrivateNetwork(kInsideMarker))
-        GTEST_SKIP() << "already inside";
-    switch (testsupport::CheckPrivateNetwork(true)) {
-    case testsupport::PrivateNetworkCheck::ToolsMissing:
-        GTEST_SKIP() << "unshare or ip is not installed";
-    case testsupport::PrivateNetworkCheck::NotPermitted:
-        GTEST_SKIP() << "no private network namespace is available to this user";
-    case testsupport::PrivateNetworkCheck::Available:
-        break;
-    }
-    const std::string self = testsupport::SelfPath();
-    ASSERT_FALSE(self.empty());
-    const int status = testsupport::RunSelfInPrivateNetwork(
-        self, {"--gtest_filter=MulticastPath.*-MulticastPath.RunInPrivateNamespace"}, kInsideMarker, true);
-    EXPECT_EQ(status, 0) << "the test inside the private network namespace failed";
+    return testsupport::PrivateNetworkTestMain(argc, argv, kInsideMarker, true, &testsupport::RunGoogleTests);
 }

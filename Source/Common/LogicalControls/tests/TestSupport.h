@@ -18,6 +18,7 @@
 #include <string>
 #include <thread>
 #include <vector>
+#include "WaitFor.h"
 
 extern char** environ;
 
@@ -172,18 +173,7 @@ private:
     std::string m_buffer;
 };
 
-// Polls the condition every 5 ms until it holds or the time is up; answers its last value.
-template <typename F>
-bool WaitFor(F condition, int timeoutMs = 5000)
-{
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-    while (std::chrono::steady_clock::now() < end) {
-        if (condition())
-            return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    return condition();
-}
+
 
 // Makes a console parameter store (CBMAContainer) live against a running simulator: it sends to the
 // simulator's loopback port and reads the memory the simulator publishes. Answers the store's

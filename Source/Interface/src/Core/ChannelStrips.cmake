@@ -29,7 +29,7 @@ if(TARGET AdvancedMenu AND TARGET LayoutTable)
   # The input strip page and the detail areas rendered headless against the console simulator.
   peltoset_program(input_strip_shots
     SOURCES ${_cs_dir}/tools/InputStripShots.cpp
-    DEPS ChannelStrips PoolRenderResources RenderTestHarness)
+    DEPS ChannelStrips PoolRenderResources RenderTestHarness TestSupport)
   target_include_directories(input_strip_shots PRIVATE ${_cs_dir}/../Controls/tests
     ${CMAKE_SOURCE_DIR}/Source/Common/LogicalControls/tests)
   add_dependencies(input_strip_shots ImageData consolesim)

@@ -22,6 +22,8 @@
 #include "CMulticastStreamLog.h"
 #include "CMulticastStreamPacket.h"
 #include "ILog.h"
+#include "RecordingLog.h"
+#include "WaitFor.h"
 
 namespace StreamTest
 {
@@ -29,62 +31,8 @@ namespace StreamTest
     // on one port would steal each other's datagrams.
     inline unsigned short PortBlock(unsigned uBlock) { return static_cast<unsigned short>(25000 + 10 * uBlock); }
 
-#define STREAM_TEST_FORWARD(Level)                                                                                     \
-    va_list oArguments;                                                                                                \
-    va_start(oArguments, pszFormat);                                                                                   \
-    Add(Level, pszFormat, oArguments);                                                                                 \
-    va_end(oArguments)
 
-    // A log that keeps every line with its level; safe from several threads.
-    class CRecordingLog : public Logging::ILog
-    {
-    public:
-        void LogDebug(const char* pszFormat, ...) override { STREAM_TEST_FORWARD("D"); }
-        void LogInformation(const char* pszFormat, ...) override { STREAM_TEST_FORWARD("I"); }
-        void LogWarning(const char* pszFormat, ...) override { STREAM_TEST_FORWARD("W"); }
-        void LogCritical(const char* pszFormat, ...) override { STREAM_TEST_FORWARD("C"); }
-        void LogRaw(const char* pszFormat, ...) override { STREAM_TEST_FORWARD("R"); }
-        void va_LogDebug(const char* pszFormat, va_list oArguments) override { Add("D", pszFormat, oArguments); }
-        void va_LogInformation(const char* pszFormat, va_list oArguments) override { Add("I", pszFormat, oArguments); }
-        void va_LogWarning(const char* pszFormat, va_list oArguments) override { Add("W", pszFormat, oArguments); }
-        void va_LogCritical(const char* pszFormat, va_list oArguments) override { Add("C", pszFormat, oArguments); }
-
-        bool Has(char const* pszLevel, std::string const& roText) const
-        {
-            std::lock_guard<std::mutex> oLock(m_oMutex);
-            for (std::string const& roLine : m_oLines)
-                if (roLine.compare(0, 2, std::string(pszLevel) + " ") == 0 && roLine.find(roText) != std::string::npos)
-                    return true;
-            return false;
-        }
-        size_t Count(std::string const& roText) const
-        {
-            std::lock_guard<std::mutex> oLock(m_oMutex);
-            size_t uCount = 0;
-            for (std::string const& roLine : m_oLines)
-                uCount += roLine.find(roText) != std::string::npos ? 1 : 0;
-            return uCount;
-        }
-        void Clear()
-        {
-            std::lock_guard<std::mutex> oLock(m_oMutex);
-            m_oLines.clear();
-        }
-
-    private:
-        void Add(char const* pszLevel, char const* pszFormat, va_list oArguments) PELTOSET_LOG_FORMAT(3, 0)
-        {
-            // Debug lines are many on the stream's hot paths; keep them short.
-            char acBuffer[4096];
-            std::vsnprintf(acBuffer, sizeof(acBuffer), pszFormat, oArguments);
-            std::lock_guard<std::mutex> oLock(m_oMutex);
-            if (m_oLines.size() < 200000)
-                m_oLines.push_back(std::string(pszLevel) + " " + acBuffer);
-        }
-
-        mutable std::mutex m_oMutex;
-        std::vector<std::string> m_oLines;
-    };
+    using CRecordingLog = testsupport::CRecordingLog;
 
     class CScopedLog
     {
@@ -189,18 +137,7 @@ namespace StreamTest
         bool m_bBound = false;
     };
 
-    // Waits for a condition, polling, within a time limit.
-    inline bool WaitFor(std::function<bool()> const& roCondition, int iMilliseconds)
-    {
-        auto const oEnd = std::chrono::steady_clock::now() + std::chrono::milliseconds(iMilliseconds);
-        while (std::chrono::steady_clock::now() < oEnd)
-        {
-            if (roCondition())
-                return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-        return roCondition();
-    }
+    using testsupport::WaitFor;
 
     inline std::vector<unsigned char> HeaderBytes(MulticastStream::CMulticastStreamHeader const& roHeader)
     {

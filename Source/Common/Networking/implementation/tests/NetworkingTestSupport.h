@@ -20,56 +20,13 @@
 #include "CNetworkingLog.h"
 #include "ILog.h"
 #include "NExceptionUtilities.h"
+#include "RecordingLog.h"
+#include "WaitFor.h"
 
 namespace NetworkingTest
 {
-#define NETWORKING_TEST_FORWARD(Level)                                                                                                 \
-    va_list oArguments;                                                                                                \
-    va_start(oArguments, pszFormat);                                                                                   \
-    Add(Level, pszFormat, oArguments);                                                                                 \
-    va_end(oArguments)
 
-    // A log that keeps every line with its level; safe from several threads.
-    class CRecordingLog : public Logging::ILog
-    {
-    public:
-        void LogDebug(const char* pszFormat, ...) override { NETWORKING_TEST_FORWARD("D"); }
-        void LogInformation(const char* pszFormat, ...) override { NETWORKING_TEST_FORWARD("I"); }
-        void LogWarning(const char* pszFormat, ...) override { NETWORKING_TEST_FORWARD("W"); }
-        void LogCritical(const char* pszFormat, ...) override { NETWORKING_TEST_FORWARD("C"); }
-        void LogRaw(const char* pszFormat, ...) override { NETWORKING_TEST_FORWARD("R"); }
-        void va_LogDebug(const char* pszFormat, va_list oArguments) override { Add("D", pszFormat, oArguments); }
-        void va_LogInformation(const char* pszFormat, va_list oArguments) override { Add("I", pszFormat, oArguments); }
-        void va_LogWarning(const char* pszFormat, va_list oArguments) override { Add("W", pszFormat, oArguments); }
-        void va_LogCritical(const char* pszFormat, va_list oArguments) override { Add("C", pszFormat, oArguments); }
-
-        std::vector<std::string> Lines() const
-        {
-            std::lock_guard<std::mutex> oLock(m_oMutex);
-            return m_oLines;
-        }
-
-        // Whether a line of the level contains the text.
-        bool Has(char const* pszLevel, std::string const& roText) const
-        {
-            for (std::string const& roLine : Lines())
-                if (roLine.compare(0, 2, std::string(pszLevel) + " ") == 0 && roLine.find(roText) != std::string::npos)
-                    return true;
-            return false;
-        }
-
-    private:
-        void Add(char const* pszLevel, char const* pszFormat, va_list oArguments) PELTOSET_LOG_FORMAT(3, 0)
-        {
-            char acBuffer[2048];
-            std::vsnprintf(acBuffer, sizeof(acBuffer), pszFormat, oArguments);
-            std::lock_guard<std::mutex> oLock(m_oMutex);
-            m_oLines.push_back(std::string(pszLevel) + " " + acBuffer);
-        }
-
-        mutable std::mutex m_oMutex;
-        std::vector<std::string> m_oLines;
-    };
+    using CRecordingLog = testsupport::CRecordingLog;
 
     // Registers a recording log for the life of a test.
     class CScopedLog
@@ -80,18 +37,7 @@ namespace NetworkingTest
         CRecordingLog m_oLog;
     };
 
-    // Waits (bounded) until the predicate holds.
-    inline bool WaitFor(std::function<bool()> const& rfCondition, int iMilliseconds = 5000)
-    {
-        auto const oEnd = std::chrono::steady_clock::now() + std::chrono::milliseconds(iMilliseconds);
-        while (std::chrono::steady_clock::now() < oEnd)
-        {
-            if (rfCondition())
-                return true;
-            usleep(2000);
-        }
-        return rfCondition();
-    }
+    using testsupport::WaitFor;
 
     inline unsigned short BoundPort(int iSocket)
     {

@@ -20,6 +20,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include "WaitFor.h"
 
 namespace
 {
@@ -36,18 +37,7 @@ int CountingKill(pid_t pid, int signal)
     return ::kill(pid, signal);
 }
 
-template <typename F>
-bool WaitFor(F condition, int milliseconds = 5000)
-{
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
-    while (!condition())
-    {
-        if (std::chrono::steady_clock::now() > end)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return true;
-}
+using testsupport::WaitFor;
 
 std::string NetworkNamespace(pid_t pid)
 {

@@ -15,7 +15,7 @@
 #include "AutomationTestSupport.h"
 #include "CClientSocketMCStream.h"
 #include "CMulticastStreamLog.h"
-#include "PrivateNetwork.h"
+#include "PrivateNetworkGTest.h"
 #include "TestSupport.h"
 
 using namespace AutomationTest;
@@ -24,7 +24,6 @@ using M = CAutomationManager;
 namespace
 {
     char const* const g_pszInsideMarker = "AUTOMATION_CLIENT_PRIVATE_NETNS";
-    int const g_nSkipped = 77;
 
     unsigned long Scene(unsigned ulMajor, unsigned ulMinor) { return (static_cast<unsigned long>(ulMajor) << 16) | ulMinor; }
 
@@ -238,26 +237,8 @@ TEST_F(AutomationEndToEnd, MirrorsTheDemoShowRecallsAndStoresAScene)
     EXPECT_EQ(Scene(4, 0), FindScene(aoAfter, "4")->m_ulPointSceneNumber);
 }
 
+// Reported skipped where no private network namespace can be made.
 int main(int argc, char** argv)
 {
-    if (!testsupport::InsidePrivateNetwork(g_pszInsideMarker))
-    {
-        std::string const strSelf = testsupport::SelfPath();
-        if (strSelf.empty())
-            return 1;
-        int const iStatus = testsupport::RunSelfInPrivateNetwork(strSelf, std::vector<std::string>(argv + 1, argv + argc), g_pszInsideMarker, false);
-        if (iStatus == testsupport::kPrivateNetworkUnavailable)
-        {
-            std::printf("no private network namespace is available: the automation end-to-end test is skipped\n");
-            return g_nSkipped;
-        }
-        return iStatus < 0 ? 1 : iStatus;
-    }
-    if (!testsupport::OnlyLoopbackInterfaces())
-    {
-        std::fprintf(stderr, "refusing to run: interfaces other than the private loopback are present\n");
-        return 1;
-    }
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    return testsupport::PrivateNetworkTestMain(argc, argv, g_pszInsideMarker, false, &testsupport::RunGoogleTests);
 }

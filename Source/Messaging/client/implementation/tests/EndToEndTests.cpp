@@ -18,7 +18,7 @@
 #include "AdapterTestSupport.h"
 #include "CClientSocketMCStream.h"
 #include "CMCStreamCommon.h"
-#include "PrivateNetwork.h"
+#include "PrivateNetworkGTest.h"
 #include "ProxyTestSupport.h"
 
 extern char** environ;
@@ -195,29 +195,8 @@ TEST(MessagingEndToEnd, RequestResponseAndNotificationThroughTheQueuedClient)
     EXPECT_EQ(oProxy.Events().back(), "server disconnect");
 }
 
+// Reported skipped where no private network namespace can be made.
 int main(int argc, char** argv)
 {
-    if (!testsupport::InsidePrivateNetwork(g_pszInsideMarker))
-    {
-        // Start this binary again inside a private network namespace with only loopback up.
-        std::string const strSelf = testsupport::SelfPath();
-        if (strSelf.empty())
-            return 1;
-        int const iStatus =
-            testsupport::RunSelfInPrivateNetwork(strSelf, std::vector<std::string>(argv + 1, argv + argc), g_pszInsideMarker, false);
-        if (iStatus == testsupport::kPrivateNetworkUnavailable)
-        {
-            std::printf("no private network namespace is available: messaging end-to-end tests not run\n");
-            return 0;
-        }
-        return iStatus < 0 ? 1 : iStatus;
-    }
-    // Refuse to run anywhere but the private namespace: nothing may reach a real interface.
-    if (!testsupport::OnlyLoopbackInterfaces())
-    {
-        std::fprintf(stderr, "refusing to run: interfaces other than the private loopback are present\n");
-        return 1;
-    }
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    return testsupport::PrivateNetworkTestMain(argc, argv, g_pszInsideMarker, false, &testsupport::RunGoogleTests);
 }

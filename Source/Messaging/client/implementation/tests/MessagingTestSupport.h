@@ -18,80 +18,15 @@
 #include "CMessage.h"
 #include "ILog.h"
 #include "PortableTypes.h"
+#include "RecordingLog.h"
+#include "WaitFor.h"
 
 namespace MessagingTest
 {
-#define MESSAGING_TEST_FORWARD(Level)  \
-    va_list oArguments;                \
-    va_start(oArguments, pszFormat);   \
-    Add(Level, pszFormat, oArguments); \
-    va_end(oArguments)
 
-    // A log that keeps every line with its level; safe from several threads.
-    class CRecordingLog : public Logging::ILog
-    {
-    public:
-        explicit CRecordingLog(bool bKeepDebug = true) : m_bKeepDebug(bKeepDebug) {}
-        void LogDebug(const char* pszFormat, ...) override { MESSAGING_TEST_FORWARD("D"); }
-        void LogInformation(const char* pszFormat, ...) override { MESSAGING_TEST_FORWARD("I"); }
-        void LogWarning(const char* pszFormat, ...) override { MESSAGING_TEST_FORWARD("W"); }
-        void LogCritical(const char* pszFormat, ...) override { MESSAGING_TEST_FORWARD("C"); }
-        void LogRaw(const char* pszFormat, ...) override { MESSAGING_TEST_FORWARD("R"); }
-        void va_LogDebug(const char* pszFormat, va_list oArguments) override { Add("D", pszFormat, oArguments); }
-        void va_LogInformation(const char* pszFormat, va_list oArguments) override { Add("I", pszFormat, oArguments); }
-        void va_LogWarning(const char* pszFormat, va_list oArguments) override { Add("W", pszFormat, oArguments); }
-        void va_LogCritical(const char* pszFormat, va_list oArguments) override { Add("C", pszFormat, oArguments); }
+    using CRecordingLog = testsupport::CRecordingLog;
 
-        std::vector<std::string> Lines() const
-        {
-            std::lock_guard<std::mutex> oLock(m_oMutex);
-            return m_oLines;
-        }
-
-        size_t Count(char const* pszLevel, std::string const& roText) const
-        {
-            size_t n = 0;
-            for (std::string const& roLine : Lines())
-                if (roLine.compare(0, 2, std::string(pszLevel) + " ") == 0 && roLine.find(roText) != std::string::npos)
-                    ++n;
-            return n;
-        }
-        bool Has(char const* pszLevel, std::string const& roText) const { return Count(pszLevel, roText) > 0; }
-
-        void Clear()
-        {
-            std::lock_guard<std::mutex> oLock(m_oMutex);
-            m_oLines.clear();
-        }
-
-    private:
-        void Add(char const* pszLevel, char const* pszFormat, va_list oArguments) PELTOSET_LOG_FORMAT(3, 0)
-        {
-            if (!m_bKeepDebug && pszLevel[0] == 'D')
-                return;
-            char acBuffer[2048];
-            std::vsnprintf(acBuffer, sizeof(acBuffer), pszFormat, oArguments);
-            std::lock_guard<std::mutex> oLock(m_oMutex);
-            m_oLines.push_back(std::string(pszLevel) + " " + acBuffer);
-        }
-
-        bool m_bKeepDebug;
-        mutable std::mutex m_oMutex;
-        std::vector<std::string> m_oLines;
-    };
-
-    // Waits until the condition holds or the time runs out.
-    inline bool WaitFor(std::function<bool()> const& roCondition, int iMilliseconds = 5000)
-    {
-        auto const oDeadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(iMilliseconds);
-        while (!roCondition())
-        {
-            if (std::chrono::steady_clock::now() > oDeadline)
-                return false;
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return true;
-    }
+    using testsupport::WaitFor;
 
     inline std::string Serialise(Messaging::CMessage& roMessage)
     {
