@@ -71,13 +71,16 @@ function(peltoset_test target)
   peltoset_label_target(${target} ${ARG_LABEL})
   peltoset_warnings(${target})
   peltoset_sanitizer_sources(${target})
-  target_link_libraries(${target} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main Threads::Threads)
+  target_link_libraries(${target} PRIVATE ${ARG_DEPS} TestSupport GTest::gtest GTest::gmock GTest::gtest_main Threads::Threads)
   set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   target_compile_definitions(${target} PRIVATE
     PELTOSET_BINARY_DIR="${CMAKE_BINARY_DIR}"
     PELTOSET_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
     PELTOSET_DATA_DIR="${PELTOSET_DATA_DIR}")
-  set(props LABELS ${ARG_LABEL} TIMEOUT ${ARG_TIMEOUT})
+  # A test that could not run says so: its program exits with the skip code (no private network
+  # namespace, ...), or Google Test reports it skipped (GTEST_SKIP). CTest then shows it Skipped,
+  # never Passed, and CI fails on a skip it does not expect (.ci/expected-skips).
+  set(props LABELS ${ARG_LABEL} TIMEOUT ${ARG_TIMEOUT} SKIP_RETURN_CODE 77)
   if(ARG_ENVIRONMENT)
     list(APPEND props ENVIRONMENT "${ARG_ENVIRONMENT}")
   endif()
@@ -86,9 +89,11 @@ function(peltoset_test target)
   endif()
   if(ARG_NO_DISCOVERY)
     add_test(NAME ${target} COMMAND ${target})
-    set_tests_properties(${target} PROPERTIES ${props})
+    # The program runs all its tests at once: when none of them passed (all skipped), it did not run.
+    set_tests_properties(${target} PROPERTIES ${props} SKIP_REGULAR_EXPRESSION "\\[  PASSED  \\] 0 tests\\.")
   else()
     include(GoogleTest)
+    # Each discovered test runs alone; gtest_discover_tests marks one that reports itself skipped.
     gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES ${props})
   endif()
 endfunction()
@@ -100,28 +105,53 @@ function(peltoset_benchmark target)
   endif()
   add_executable(${target} ${ARG_SOURCES})
   peltoset_warnings(${target})
-  target_link_libraries(${target} PRIVATE ${ARG_DEPS} benchmark::benchmark Threads::Threads)
+  target_link_libraries(${target} PRIVATE ${ARG_DEPS} TestSupport benchmark::benchmark Threads::Threads)
   set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/benchmarks)
 endfunction()
 
-# A fuzz target defines LLVMFuzzerTestOneInput. With PELTOSET_FUZZ it becomes a libFuzzer binary;
-# otherwise it is linked with a replay driver and run by CTest over a fixed set of pseudo-random and
-# truncated inputs, so the target keeps building and its harness keeps passing.
+# A fuzz target defines LLVMFuzzerTestOneInput. With PELTOSET_FUZZ it becomes a libFuzzer binary (the
+# whole build is then compiled with coverage and the address/undefined sanitizers, see CMakeLists.txt,
+# so libFuzzer sees the code under test and its memory errors); otherwise it is linked with a replay
+# driver and run by CTest over a fixed set of pseudo-random and truncated inputs and over its seed
+# corpus, so the target keeps building and its harness keeps passing.
+#
+# Every fuzz target keeps a seed corpus of a few small valid inputs in
+#   <folder of its harness source>/corpus/<target>/
+# (the harness sits in a fuzz/ folder, so: fuzz/corpus/<target>/). Configuring fails without one.
+# The fuzz build lists each target and its corpus in <build>/fuzz/targets.txt for CI's fuzz stage.
+set(PELTOSET_FUZZ_TARGETS_FILE ${CMAKE_BINARY_DIR}/fuzz/targets.txt)
+file(WRITE ${PELTOSET_FUZZ_TARGETS_FILE} "")
+if(PELTOSET_FUZZ AND NOT TARGET fuzzers)
+  add_custom_target(fuzzers)
+endif()
+
 function(peltoset_fuzzer target)
   cmake_parse_arguments(ARG "" "LABEL" "SOURCES;DEPS" ${ARGN})
+  list(GET ARG_SOURCES 0 harness)
+  get_filename_component(harness ${harness} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+  get_filename_component(harness_dir ${harness} DIRECTORY)
+  set(corpus ${harness_dir}/corpus/${target})
+  file(GLOB seeds CONFIGURE_DEPENDS ${corpus}/*)
+  if(NOT seeds)
+    file(RELATIVE_PATH shown ${CMAKE_SOURCE_DIR} ${corpus})
+    message(FATAL_ERROR "fuzz target ${target} has no seed corpus: put a few small valid inputs in ${shown}/")
+  endif()
   add_executable(${target} ${ARG_SOURCES})
   peltoset_warnings(${target})
-  target_link_libraries(${target} PRIVATE ${ARG_DEPS})
+  target_link_libraries(${target} PRIVATE ${ARG_DEPS} TestSupport)
   set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/fuzz)
   if(PELTOSET_FUZZ)
-    target_compile_options(${target} PRIVATE -fsanitize=fuzzer,address,undefined)
-    target_link_options(${target} PRIVATE -fsanitize=fuzzer,address,undefined)
+    target_link_options(${target} PRIVATE -fsanitize=fuzzer)
+    add_dependencies(fuzzers ${target})
+    file(APPEND ${PELTOSET_FUZZ_TARGETS_FILE} "${target} ${corpus}\n")
   else()
     target_sources(${target} PRIVATE ${CMAKE_SOURCE_DIR}/cmake/FuzzReplayMain.cpp)
     if(ARG_LABEL)
       peltoset_label_target(${target} ${ARG_LABEL})
       add_test(NAME ${target}_replay COMMAND ${target} --iterations=20000)
       set_tests_properties(${target}_replay PROPERTIES LABELS ${ARG_LABEL} TIMEOUT 300)
+      add_test(NAME ${target}_corpus COMMAND ${target} ${seeds})
+      set_tests_properties(${target}_corpus PROPERTIES LABELS ${ARG_LABEL} TIMEOUT 120)
     endif()
   endif()
 endfunction()

@@ -1,6 +1,8 @@
-// Fuzz target for the scene MIDI block reader. Half the inputs are taken as they are; the other half
-// are shaped into blocks with a valid identifier and (mostly) valid markers, so that the count,
-// length and marker checks behind the identifier are reached too.
+// Fuzz target for the scene MIDI block reader. The first byte chooses the mode: with it even, the
+// rest of the input is the block as it is (so a block may start with the identifier and be cut
+// anywhere, the box-count table included); with it odd, the rest is shaped into a block with a valid
+// identifier and (mostly) valid markers, so that the count, length and marker checks behind the
+// identifier are reached too, and, with flag 0x20, cut short at a chosen length.
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -38,6 +40,11 @@ std::vector<uint8_t> Shape(const uint8_t* data, size_t size)
         block.insert(block.end(), cachMIDIEOFMarker, cachMIDIEOFMarker + 7);
     while (pos < size && (flags & 0x08))
         block.push_back(next());
+    if (flags & 0x20) {
+        // Cut short anywhere behind the identifier: inside the box counts, a marker or the data.
+        const size_t cut = 7 + ((static_cast<size_t>(next()) << 8) | next()) % (block.size() - 6);
+        block.resize(cut);
+    }
     return block;
 }
 
@@ -48,8 +55,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     std::vector<uint8_t> block;
     if (size > 0 && (data[0] & 1))
         block = Shape(data, size);
-    else
-        block.assign(data, data + size);
+    else if (size > 0)
+        block.assign(data + 1, data + size);
 
     CMIDIStorage storage;
     const bool loaded = storage.Load(block.data(), static_cast<int>(block.size()));

@@ -13,30 +13,10 @@ struct Handler : CMsgHandlerBase {
     void OnReceivedData(char*, long, const ZevSocketIO::CIPString&) override {}
 };
 
-}  // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+// Walks a received message (or, when it was not accepted, the packet itself) with every parser of the
+// receive side.
+void Walk(const unsigned char* body, size_t bodySize)
 {
-    static Handler* handler = new Handler;  // the ring persists across inputs, like a live receiver
-    static std::vector<unsigned char> message(PPCWire::kMaxFragments * PPCWire::kMaxPayload);
-    // Keep the parsers' console lines out of the way.
-    static FILE* quiet = std::freopen("/dev/null", "w", stdout);
-    (void)quiet;
-
-    int capacity = static_cast<int>(message.size());
-    if (size > 0 && (data[0] & 1))
-        capacity = data[0] * 97;  // also exercise small destination buffers
-    int length = capacity;
-    int type = handler->ValidatePacketSequence(reinterpret_cast<const char*>(data), static_cast<long>(size),
-                                               message.data(), length);
-    const unsigned char* body = data;
-    size_t bodySize = size;
-    if (type >= 0) {
-        if (length < 0 || length > capacity)
-            __builtin_trap();
-        body = message.data();
-        bodySize = static_cast<size_t>(length);
-    }
     unsigned long sum = 0;
     ForEachPPCRecord(body, bodySize, [&](const PPCRecordView& r) {
         for (int32_t i = 0; i < r.valueLength; ++i)
@@ -58,5 +38,40 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                 sum += p[n - 1];
         }
     }
-    return static_cast<int>(sum & 0);
+    volatile unsigned long sink = sum;  // keeps the walks from being optimised away
+    (void)sink;
+}
+
+}  // namespace
+
+// The input is the receiver's destination size (first byte: odd means a small buffer of that many
+// times 97 bytes) and a series of packets, each a two-byte length (big-endian) and its bytes, all
+// given to one receiver, so that fragments of one message can be reassembled. The receiver and its
+// buffers belong to one input only.
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    if (size < 1)
+        return 0;
+    Handler handler;
+    std::vector<unsigned char> message(PPCWire::kMaxFragments * PPCWire::kMaxPayload);
+    const int capacity = (data[0] & 1) ? data[0] * 97 : static_cast<int>(message.size());
+    size_t at = 1;
+    while (at + 2 <= size) {
+        const size_t announced = (static_cast<size_t>(data[at]) << 8) | data[at + 1];
+        at += 2;
+        const size_t take = announced < size - at ? announced : size - at;
+        const uint8_t* packet = data + at;
+        at += take;
+        int length = capacity;
+        const int type =
+            handler.ValidatePacketSequence(reinterpret_cast<const char*>(packet), static_cast<long>(take), message.data(), length);
+        if (type >= 0) {
+            if (length < 0 || length > capacity)
+                __builtin_trap();
+            Walk(message.data(), static_cast<size_t>(length));
+        } else {
+            Walk(packet, take);
+        }
+    }
+    return 0;
 }

@@ -12,6 +12,3 @@ peltoset_test(AccessCodesTests LABEL Dialogs
 peltoset_fuzzer(AccessCodesFuzzer LABEL Dialogs
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/fuzz/AccessCodesFuzzer.cpp
   DEPS AccessCodes)
-file(GLOB _access_corpus LIST_DIRECTORIES false CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/fuzz/corpus/*)
-add_test(NAME AccessCodesFuzzer_corpus COMMAND AccessCodesFuzzer ${_access_corpus})
-set_tests_properties(AccessCodesFuzzer_corpus PROPERTIES LABELS Dialogs TIMEOUT 60)

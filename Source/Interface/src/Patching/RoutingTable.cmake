@@ -33,8 +33,5 @@ peltoset_fuzzer(RoutingTextFuzzer LABEL Patching
   DEPS RoutingTable)
 if(TEST RoutingTextFuzzer_replay)
   set_tests_properties(RoutingTextFuzzer_replay PROPERTIES ENVIRONMENT PELTOSET_SHM_PREFIX=peltotest_routingfuzz_)
-  add_test(NAME RoutingTextFuzzer_corpus COMMAND RoutingTextFuzzer ${_routing_dir}/fuzz/corpus/a2-devices
-           ${_routing_dir}/fuzz/corpus/b-console-paths)
-  set_tests_properties(RoutingTextFuzzer_corpus PROPERTIES LABELS Patching
-                       ENVIRONMENT PELTOSET_SHM_PREFIX=peltotest_routingfuzzc_)
+  set_tests_properties(RoutingTextFuzzer_corpus PROPERTIES ENVIRONMENT PELTOSET_SHM_PREFIX=peltotest_routingfuzzc_)
 endif()

@@ -22,8 +22,3 @@ peltoset_test(HostMonitorsTests LABEL Utility
 peltoset_fuzzer(ProcStatisticsFuzzer LABEL Utility
   SOURCES ${HM_DIR}/fuzz/ProcStatisticsFuzzer.cpp
   DEPS HostMonitors)
-if(NOT PELTOSET_FUZZ)
-  file(GLOB _proc_corpus CONFIGURE_DEPENDS ${HM_DIR}/fuzz/corpus/ProcStatisticsFuzzer/*)
-  add_test(NAME ProcStatisticsFuzzer_corpus COMMAND ProcStatisticsFuzzer ${_proc_corpus})
-  set_tests_properties(ProcStatisticsFuzzer_corpus PROPERTIES LABELS Utility TIMEOUT 60)
-endif()

@@ -40,11 +40,6 @@ const std::string& SettingsPath()
         }
         g_strDir = vecTemplate.data();
         std::atexit(&RemoveFolder);
-        // The reader's traces would flood the output of a long run.
-        if (std::freopen("/dev/null", "w", stderr) == nullptr)
-        {
-            std::abort();
-        }
         return g_strDir + "/peltoset.ini";
     }();
     return strPath;
@@ -56,10 +51,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize)
 {
     const std::string& strPath = SettingsPath();
     std::vector<uint8_t> vecFile(pData, pData + nSize);
-    // Half of the inputs get a valid header, so the reads behind it are reached too.
+    // Half of the inputs get a version-3 header, so the reads behind it are reached too: the first
+    // byte chooses the bay (0 to 3) and the path type (the editor's 29, or another one).
     if (nSize >= 1 && (pData[0] & 1) != 0 && nSize >= 12)
     {
-        const uint8_t abyHeader[12] = {3, 0, 0, 0, static_cast<uint8_t>(pData[0] >> 7), 0, 0, 0, 29, 0, 0, 0};
+        const uint8_t byPathType = (pData[0] & 2) != 0 ? 29 : static_cast<uint8_t>((pData[0] >> 2) & 0x0F);
+        const uint8_t abyHeader[12] = {3, 0, 0, 0, static_cast<uint8_t>(pData[0] >> 6), 0, 0, 0, byPathType, 0, 0, 0};
         std::memcpy(vecFile.data(), abyHeader, sizeof abyHeader);
     }
     {

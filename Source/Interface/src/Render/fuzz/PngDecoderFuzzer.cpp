@@ -1,7 +1,8 @@
 // Image files are outside input: the decoder must reject any malformed file
-// with its warning line and never read or write out of bounds. Half of the
-// inputs are laid over a valid small PNG so that the decoder gets past the
-// header and into the chunks and rows. Inputs are decoded from memory.
+// with its warning line and never read or write out of bounds. The first byte
+// chooses the mode: odd, the rest is laid over a valid small PNG so that the
+// decoder gets past the header and into the chunks and rows; even, the rest
+// is the file as it is. Inputs are decoded from memory.
 #include "DFBImage.h"
 
 #include <cstdint>
@@ -64,9 +65,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                 file.push_back(data[i]);
         }
     }
-    else
+    else if (size > 0)
     {
-        file.assign(data, data + size);
+        // The first byte only chooses the mode: the file itself may start with PNG's signature.
+        file.assign(data + 1, data + size);
     }
     if (file.empty())
         file.push_back(0);

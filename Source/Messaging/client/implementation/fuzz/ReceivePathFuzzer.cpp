@@ -66,9 +66,11 @@ namespace
 
 extern "C" int LLVMFuzzerTestOneInput(uint8_t const* pucData, size_t ulSize)
 {
-    static SHarness* s_poHarness = new SHarness();
     if (ulSize < 2)
         return 0;
+    // A manager and its proxies of this input only: nothing carries over to the next input.
+    SHarness oHarness;
+    SHarness* const s_poHarness = &oHarness;
     // Some inputs meet proxies that await an answer numbered 1.
     for (CRecordingProxy* poProxy : {&s_poHarness->oProxy1, &s_poHarness->oProxy4, &s_poHarness->oProxy16})
     {
