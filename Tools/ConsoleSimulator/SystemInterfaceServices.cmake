@@ -5,6 +5,6 @@ if(TARGET AutomationSystemInterfaceCommon AND TARGET MessagingClient AND TARGET 
     SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/src/SystemInterfaceServices.cpp
     PUBLIC_INCLUDE ${CMAKE_CURRENT_SOURCE_DIR}/src
     DEPS FileSystemInterfaceCommon AutomationSystemInterfaceCommon PresetLibrarySystemInterfaceCommon ConsoleInterfaceCommon
-      ControlManagerInterfaceCommon MessagingClient MulticastStream ControlLaws)
+      ControlManagerInterfaceCommon MessagingClient MulticastStream ControlLaws ConsoleSimulatorCore)
   set(CONSOLESIM_HAVE_SERVICES ON)
 endif()

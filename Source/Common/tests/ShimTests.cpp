@@ -8,12 +8,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
 
 #include "Assertions.h"
 #include "PathPrefix.h"
 #include "PlatformShims.h"
+#include "RateLimit.h"
 
 TEST(Shims, ConvertSemaNameTable)
 {
@@ -197,4 +199,37 @@ TEST(Assertions, HaltStopsTheProcessForADebugger)
     kill(child, SIGCONT);
     ASSERT_EQ(waitpid(child, &status, 0), child);
     EXPECT_TRUE(WIFEXITED(status));
+}
+
+TEST(RateLimit, WritesABurstPerPeriodAndCountsTheRest)
+{
+    using namespace std::chrono;
+    CRateLimit limit(3, seconds(1));
+    const CRateLimit::Clock::time_point start{};
+    unsigned long suppressed = 99;
+    // Three lines pass, the next seven in the same period are left out and counted.
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_TRUE(limit.Allow(suppressed, start + milliseconds(100 * i))) << i;
+        EXPECT_EQ(suppressed, 0u) << i;
+    }
+    for (int i = 0; i < 7; ++i)
+        EXPECT_FALSE(limit.Allow(suppressed, start + milliseconds(500 + 10 * i))) << i;
+    // The first line of the next period says how many were left out, once.
+    EXPECT_TRUE(limit.Allow(suppressed, start + milliseconds(1000)));
+    EXPECT_EQ(suppressed, 7u);
+    EXPECT_TRUE(limit.Allow(suppressed, start + milliseconds(1001)));
+    EXPECT_EQ(suppressed, 0u);
+    // A flood of a million lines over a minute writes at most three a second.
+    CRateLimit flood(3, seconds(1));
+    unsigned long written = 0, reported = 0;
+    for (long i = 0; i < 1000000; ++i) {
+        if (flood.Allow(suppressed, start + microseconds(60 * i))) {
+            ++written;
+            reported += suppressed;
+        }
+    }
+    EXPECT_LE(written, 3u * 61u);
+    EXPECT_GE(written, 3u * 60u);
+    // Every line left out is reported, but those of the last period (about 16,700 lines a second).
+    EXPECT_GE(reported, 1000000u - written - 16700u);
 }

@@ -1,5 +1,6 @@
 #include "ConsoleSimulator.h"
 
+#include "RateLimit.h"
 #include "SharedMemoryComms.h"
 #include "SharedParameterLayout.h"
 
@@ -10,10 +11,29 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
+#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
+
+void ReportBadInput(const char* format, ...)
+{
+    static CRateLimit limit(10, std::chrono::seconds(1));
+    unsigned long suppressed = 0;
+    if (!limit.Allow(suppressed))
+        return;
+    char text[1024];
+    va_list arguments;
+    va_start(arguments, format);
+    std::vsnprintf(text, sizeof text, format, arguments);
+    va_end(arguments);
+    if (suppressed > 0)
+        std::fprintf(stderr, "consolesim: %s (%lu similar lines about bad input left out)\n", text, suppressed);
+    else
+        std::fprintf(stderr, "consolesim: %s\n", text);
+}
 
 namespace {
 
@@ -180,7 +200,7 @@ void CConsoleSimulator::HandleDatagram(const unsigned char* data, long length)
     if (type == -1)
         return;
     if (type != 1) {
-        std::fprintf(stderr, "consolesim: ignoring a message of packet type %d\n", type);
+        ReportBadInput("ignoring a message of packet type %d", type);
         ++m_nRejected;
         return;
     }
@@ -195,7 +215,7 @@ void CConsoleSimulator::HandleDatagram(const unsigned char* data, long length)
         },
         &malformed);
     if (malformed) {
-        std::fprintf(stderr, "consolesim: dropped the rest of a malformed packet\n");
+        ReportBadInput("dropped the rest of a malformed packet");
         ++m_nRejected;
     }
 }
@@ -204,7 +224,7 @@ bool CConsoleSimulator::ApplyRecord(const PPCRecordView& r)
 {
     if (ExpectedValueLength(r.messageType) != r.valueLength ||
         !ParameterAddressing::IsValidAddress(r.messageType, r.pathType, r.path, r.parameter)) {
-        std::fprintf(stderr, "consolesim: ignoring record type %d pt %d path %d param %d length %d\n", r.messageType,
+        ReportBadInput("ignoring record type %d pt %d path %d param %d length %d", r.messageType,
                      r.pathType, r.path, r.parameter, r.valueLength);
         return false;
     }

@@ -12,6 +12,11 @@
 #include <string>
 #include <thread>
 
+// Writes one line about bad input from a peer to standard error ("consolesim: " and the text): at
+// most ten such lines a second for the whole program, the rest counted and reported with the next
+// line written, so that a peer sending garbage cannot flood the output.
+void ReportBadInput(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
 class CConsoleSimulator {
 public:
     struct Options {

@@ -1,5 +1,7 @@
 #include "SystemInterfaceServices.h"
 
+#include "ConsoleSimulator.h"
+
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -89,9 +91,10 @@ namespace
     private:
         static void Print(const char* pszFormat, va_list a)
         {
+            // The stream's warnings are mostly about what peers sent: bounded like other bad input.
             char acText[1024];
             std::vsnprintf(acText, sizeof(acText), pszFormat, a);
-            std::fprintf(stderr, "consolesim: stream: %s\n", acText);
+            ReportBadInput("stream: %s", acText);
         }
     };
 
@@ -2066,7 +2069,7 @@ private:
                                     (static_cast<uint32_t>(pucHeader[2]) << 8) | pucHeader[3];
             if (ulSize < Messaging::CMessage::HEADER_SIZE || ulSize > roBytes.size() - uiOffset)
             {
-                std::fprintf(stderr, "consolesim: services: dropped %zu bytes from %s with a bad message size (%u)\n",
+                ReportBadInput("services: dropped %zu bytes from %s with a bad message size (%u)",
                              roBytes.size() - uiOffset, roClient.c_str(), ulSize);
                 return;
             }
@@ -2111,7 +2114,7 @@ private:
                 spoAnswer = m_oControlManager.DispatchRequest(ucID, oStream);
                 break;
             default:
-                std::fprintf(stderr, "consolesim: services: request for interface %u from %s not served\n", ucInterface, roClient.c_str());
+                ReportBadInput("services: request for interface %u from %s not served", ucInterface, roClient.c_str());
                 return;
             }
             if (!spoAnswer)
@@ -2120,7 +2123,7 @@ private:
         }
         catch (PortableTypes::CPortableTypeException const&)
         {
-            std::fprintf(stderr, "consolesim: services: undecodable request %u/%u from %s refused\n", ucInterface, ucID, roClient.c_str());
+            ReportBadInput("services: undecodable request %u/%u from %s refused", ucInterface, ucID, roClient.c_str());
             spoAnswer = std::make_unique<Messaging::CNAK>(ucInterface, ucID, (static_cast<uint32_t>(ucInterface) << 24) | 0x00020002UL);
         }
         spoAnswer->SetMessageNumber(ucNumber);

@@ -102,6 +102,35 @@ TEST(ConsoleSimulator, AppliesWellFormedRecordsAndRejectsTheRest)
     sim.Stop();
 }
 
+TEST(ConsoleSimulator, LinesAboutBadDatagramsAreBounded)
+{
+    testsupport::ShmScope shm;
+    CConsoleSimulator sim;
+    CConsoleSimulator::Options options;
+    options.port = 0;
+    ASSERT_TRUE(sim.Start(options));
+    float f = 0.5f;
+    auto const bad = Packet(Record(enPPCRotaryMessage, enVirtualMicInputs, 144, 0, &f, 4));
+    testing::internal::CaptureStderr();
+    for (int i = 0; i < 300; ++i)
+        SendDatagram(sim.BoundPort(), bad);
+    const bool allRead = WaitFor([&] { return sim.Datagrams() == 300; });
+    // The next line after the period says how many were left out.
+    std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+    SendDatagram(sim.BoundPort(), bad);
+    const bool lastRead = WaitFor([&] { return sim.Datagrams() == 301; });
+    const std::string text = testing::internal::GetCapturedStderr();
+    ASSERT_TRUE(allRead && lastRead);
+    EXPECT_EQ(sim.Rejected(), 301u);
+    size_t lines = 0;
+    for (char c : text)
+        lines += c == '\n' ? 1 : 0;
+    EXPECT_GE(lines, 2u);
+    EXPECT_LE(lines, 21u) << "at most ten lines a second";
+    EXPECT_NE(text.find("similar lines about bad input left out)"), std::string::npos) << text.substr(0, 2000);
+    sim.Stop();
+}
+
 TEST(ConsoleSimulator, CommandLineSetsAndPrints)
 {
     testsupport::ShmScope shm(false);

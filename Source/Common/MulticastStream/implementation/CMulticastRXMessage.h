@@ -36,6 +36,8 @@ namespace MulticastStream
         time_t GetTimestamp() const { return m_oTimestamp; }
         uint32_t GetMessageID() const { return m_ulMessageID; }
         uint16_t GetFragmentMax() const { return m_usFragmentMax; }
+        // The packet records the message holds from the pool (one per fragment received).
+        unsigned long GetRecordCount() const { return static_cast<unsigned long>(m_oPacketList.size()); }
         CIPAddressOctets GetSourceVirtualIPAddress() const { return m_oSource; }
         unsigned long GetMessageSize() const;
         unsigned long CopyMessageToBuffer(unsigned char* pucBuffer, unsigned long ulSize) const;

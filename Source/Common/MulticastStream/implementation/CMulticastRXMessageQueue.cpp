@@ -17,6 +17,7 @@ namespace MulticastStream
         m_ullPacketsReceived = m_ullPacketsDroppedOutOfOrder = m_ullPacketsDroppedFailedToAllocate = m_ullPacketsDroppedFailedToPopulate = 0;
         m_ullMessagesQueued = m_ullMessagesNotFound = m_ullMessagesConsumed = m_ullMessagesDroppedTooBig = 0;
         m_ullMessagesErased = m_ullMessagesPurged = 0;
+        m_ullMessagesDroppedOverShare = m_ullPacketsDroppedOverShare = 0;
     }
 
     CMulticastRXMessageQueue::CMulticastRXMessageQueue() = default;
@@ -44,6 +45,15 @@ namespace MulticastStream
         {
             if (roMessage.GetSourceVirtualIPAddress() == oSource && roMessage.GetMessageID() == roHeader.GetMessageID())
             {
+                if (!roMessage.IsComplete() && !MakeRoomForSource(oSource, &roMessage))
+                {
+                    std::string strLeftOut;
+                    if (AllowPeerWarning(strLeftOut))
+                        CMulticastStreamLog::LogWarning("[CMulticastRXMessageQueue::AddPacket] rejecting fragment (%hu) of message id (%lu) from virtual IP (%s): the message alone holds the source's share of packet records.%s",
+                                                    roHeader.GetFragment(), static_cast<unsigned long>(roHeader.GetMessageID()), strSource.c_str(), strLeftOut.c_str());
+                    ++m_oMetrics.m_ullPacketsDroppedOverShare;
+                    return EADD_PACKET_RESULT_NO_RESOURCES;
+                }
                 EAddPacketResult const eResult = roMessage.AddPacket(roHeader, pucPayload, ulLength);
                 CMulticastStreamLog::LogDebug("[CMulticastRXMessageQueue::AddPacket] added packet form virtual IP (%s) to message id (%lu), fragment (%hu), complete (%s).",
                                               strSource.c_str(), static_cast<unsigned long>(roHeader.GetMessageID()), roHeader.GetFragment(),
@@ -54,17 +64,23 @@ namespace MulticastStream
         if (!oSource.IsValid())
         {
             // No later fragment, consume or erase could ever find such a message again.
-            CMulticastStreamLog::LogWarning("[CMulticastRXMessageQueue::AddPacket] rejecting packet from an invalid source virtual IP; message id (%lu), fragment (%hu).",
-                                            static_cast<unsigned long>(roHeader.GetMessageID()), roHeader.GetFragment());
+            std::string strLeftOut;
+            if (AllowPeerWarning(strLeftOut))
+                CMulticastStreamLog::LogWarning("[CMulticastRXMessageQueue::AddPacket] rejecting packet from an invalid source virtual IP; message id (%lu), fragment (%hu).%s",
+                                            static_cast<unsigned long>(roHeader.GetMessageID()), roHeader.GetFragment(), strLeftOut.c_str());
             return EADD_PACKET_RESULT_PACKET_REJECTED;
         }
         if (roHeader.GetFragment() != 1)
         {
-            CMulticastStreamLog::LogWarning("[CMulticastRXMessageQueue::AddPacket] rejecting packet for new message from virtual IP (%s), message id (%lu); fragment (%hu).",
-                                            strSource.c_str(), static_cast<unsigned long>(roHeader.GetMessageID()), roHeader.GetFragment());
+            std::string strLeftOut;
+            if (AllowPeerWarning(strLeftOut))
+                CMulticastStreamLog::LogWarning("[CMulticastRXMessageQueue::AddPacket] rejecting packet for new message from virtual IP (%s), message id (%lu); fragment (%hu).%s",
+                                            strSource.c_str(), static_cast<unsigned long>(roHeader.GetMessageID()), roHeader.GetFragment(),
+                                                strLeftOut.c_str());
             ++m_oMetrics.m_ullPacketsDroppedOutOfOrder;
             return EADD_PACKET_RESULT_PACKET_REJECTED;
         }
+        MakeRoomForSource(oSource, nullptr);
         CMulticastRXPacketRecord* poRecord = CMulticastPacketRecordPool::AllocateRXPacketRecord();
         if (poRecord == nullptr)
         {
@@ -89,6 +105,45 @@ namespace MulticastStream
         CMulticastStreamLog::LogDebug("[CMulticastRXMessageQueue::AddPacket] queued new message (%lu) with source virtual IP (%s), complete (%s).",
                                       static_cast<unsigned long>(roHeader.GetMessageID()), strSource.c_str(), bComplete ? "true" : "false");
         return bComplete ? EADD_PACKET_RESULT_MESSAGE_COMPLETE : EADD_PACKET_RESULT_PACKET_ADDED;
+    }
+
+    bool CMulticastRXMessageQueue::AllowPeerWarning(std::string& roLeftOut)
+    {
+        unsigned long ulLeftOut = 0;
+        if (!m_oPeerWarnings.Allow(ulLeftOut))
+            return false;
+        roLeftOut = ulLeftOut == 0 ? std::string() : " (" + std::to_string(ulLeftOut) + " similar warnings left out)";
+        return true;
+    }
+
+    bool CMulticastRXMessageQueue::MakeRoomForSource(CIPAddressOctets const& roSource, CMulticastRXMessage const* poKeep)
+    {
+        // Called with the queue locked. Messages are queued in arrival order: the first found is
+        // the oldest.
+        auto const Held = [&] {
+            unsigned long ulHeld = 0;
+            for (CMulticastRXMessage const& roMessage : m_oMessages)
+                if (!roMessage.IsComplete() && roMessage.GetSourceVirtualIPAddress() == roSource)
+                    ulHeld += roMessage.GetRecordCount();
+            return ulHeld;
+        };
+        unsigned long ulHeld = Held();
+        for (auto it = m_oMessages.begin(); ulHeld >= g_ulMaximumIncompleteRecordsPerSource && it != m_oMessages.end();)
+        {
+            if (it->IsComplete() || !(it->GetSourceVirtualIPAddress() == roSource) || &*it == poKeep)
+            {
+                ++it;
+                continue;
+            }
+            std::string strLeftOut;
+            if (AllowPeerWarning(strLeftOut))
+                CMulticastStreamLog::LogWarning("[CMulticastRXMessageQueue::AddPacket] dropping incomplete message id (%lu) from virtual IP (%s): the source holds its share of packet records.%s",
+                                            static_cast<unsigned long>(it->GetMessageID()), roSource.GenerateStringRepresentation().c_str(), strLeftOut.c_str());
+            ulHeld -= it->GetRecordCount();
+            it = m_oMessages.erase(it);
+            ++m_oMetrics.m_ullMessagesDroppedOverShare;
+        }
+        return ulHeld < g_ulMaximumIncompleteRecordsPerSource;
     }
 
     CRXMessageDetail CMulticastRXMessageQueue::FindNext(CIPAddressOctets const* poSource) const

@@ -4,10 +4,12 @@
 #include <cstdint>
 #include <deque>
 #include <list>
+#include <string>
 #include <unordered_set>
 
 #include "CMulticastRXMessage.h"
 #include "Mutex.h"
+#include "RateLimit.h"
 
 namespace MulticastStream
 {
@@ -35,6 +37,8 @@ namespace MulticastStream
         uint64_t m_ullMessagesDroppedTooBig;
         uint64_t m_ullMessagesErased;
         uint64_t m_ullMessagesPurged;
+        uint64_t m_ullMessagesDroppedOverShare;
+        uint64_t m_ullPacketsDroppedOverShare;
     };
 
     // Received fragments reassembled into messages per source; complete messages wait for the
@@ -48,6 +52,10 @@ namespace MulticastStream
         // acknowledged again instead of being delivered a second time.
         static constexpr long g_lCompletedMemorySeconds = 25;
         static constexpr unsigned long g_ulCompletedMemoryEntries = 4096;
+        // The most packet records that the incomplete messages of one source may hold: half the
+        // process's pool, so that a peer which starts messages and never finishes them cannot take
+        // the records every other peer needs (they would otherwise stay taken until they expire).
+        static constexpr unsigned long g_ulMaximumIncompleteRecordsPerSource = 25;
 
         CMulticastRXMessageQueue();
         ~CMulticastRXMessageQueue();
@@ -69,6 +77,9 @@ namespace MulticastStream
 
     private:
         CRXMessageDetail FindNext(CIPAddressOctets const* poSource) const;
+        // Makes room for one more record of the source within its share: drops its oldest
+        // incomplete messages other than the one given. False when that one alone fills the share.
+        bool MakeRoomForSource(CIPAddressOctets const& roSource, CMulticastRXMessage const* poKeep);
 
         struct SCompleted
         {
@@ -87,6 +98,9 @@ namespace MulticastStream
         mutable CMutex m_oQueueMutex;
         CRXMessageQueueMetrics m_oMetrics;
         mutable CMutex m_oMetricsMutex;
+        // Warnings about what peers sent: at most ten a second, with a count of those left out.
+        CRateLimit m_oPeerWarnings{10, std::chrono::seconds(1)};
+        bool AllowPeerWarning(std::string& roLeftOut);
     };
 }
 

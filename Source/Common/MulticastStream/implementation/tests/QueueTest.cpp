@@ -425,6 +425,45 @@ TEST(ReceiveQueue, AFullPoolRefusesNewMessages)
         CMulticastPacketRecordPool::ReleaseTXPacketRecord(poRecord);
 }
 
+TEST(ReceiveQueue, OneSourceHoldsAtMostItsShareOfThePool)
+{
+    CScopedLog oLog;
+    CMulticastRXMessageQueue oQueue;
+    unsigned long const ulShare = CMulticastRXMessageQueue::g_ulMaximumIncompleteRecordsPerSource;
+    ASSERT_LT(ulShare, CMulticastPacketRecordPool::g_ulMaximumRecords);
+    unsigned long const ulInUseBefore = CMulticastPacketRecordPool::GetStatistics().ulRXInUse;
+    unsigned char aucPayload[8] = {1, 2, 3, 4, 5, 6, 7, 8};
+    auto Offer = [&](char const* pszSource, uint32_t ulID, uint16_t usFragment, uint16_t usMax) {
+        return oQueue.AddPacket(Fragment(pszSource, ulID, 8u * usMax, usFragment, usMax, 8), aucPayload, 8);
+    };
+    // A peer starts forty messages and finishes none: its oldest go, it never holds more than its share.
+    for (uint32_t ulID = 1; ulID <= 40; ++ulID)
+        ASSERT_EQ(EADD_PACKET_RESULT_PACKET_ADDED, Offer("0.0.0.2", ulID, 1, 2)) << ulID;
+    EXPECT_EQ(ulShare, CMulticastPacketRecordPool::GetStatistics().ulRXInUse - ulInUseBefore);
+    EXPECT_EQ(40u - ulShare, oQueue.GetMetrics().m_ullMessagesDroppedOverShare);
+    EXPECT_EQ(ulShare, oQueue.GetMessageQueueSize());
+    // Its newest messages are the ones kept: the last can still be finished.
+    EXPECT_EQ(EADD_PACKET_RESULT_MESSAGE_COMPLETE, Offer("0.0.0.2", 40, 2, 2));
+
+    // Every other peer still gets records for its messages.
+    EXPECT_EQ(EADD_PACKET_RESULT_PACKET_ADDED, Offer("0.0.0.3", 1, 1, 3));
+    EXPECT_EQ(EADD_PACKET_RESULT_PACKET_ADDED, Offer("0.0.0.3", 1, 2, 3));
+    EXPECT_EQ(EADD_PACKET_RESULT_MESSAGE_COMPLETE, Offer("0.0.0.3", 1, 3, 3));
+    CRXMessageDetail const oDetail = oQueue.GetNextMessageDetail(CIPAddressOctets("0.0.0.3"));
+    ASSERT_TRUE(oDetail.m_bComplete);
+    std::vector<unsigned char> oBuffer(oDetail.m_ulMessageSize);
+    EXPECT_EQ(24u, oQueue.ConsumeMessage(oDetail, oBuffer.data(), oBuffer.size()));
+
+    // One message alone may not grow past the share either.
+    for (uint16_t usFragment = 1; usFragment <= ulShare; ++usFragment)
+        ASSERT_EQ(EADD_PACKET_RESULT_PACKET_ADDED, Offer("0.0.0.4", 9, usFragment, 40)) << usFragment;
+    EXPECT_EQ(EADD_PACKET_RESULT_NO_RESOURCES, Offer("0.0.0.4", 9, static_cast<uint16_t>(ulShare + 1), 40));
+    EXPECT_EQ(1u, oQueue.GetMetrics().m_ullPacketsDroppedOverShare);
+    // Sixteen warnings about the peer, at most ten of them written in a second.
+    EXPECT_GE(oLog.m_oLog.Count("W", "share of packet records"), 1u);
+    EXPECT_LE(oLog.m_oLog.Count("W", "share of packet records"), 10u);
+}
+
 TEST(ReceiveQueue, RemembersTakenMessagesOnlyForAWhile)
 {
     CFakeClock oClock(50000, 0);
