@@ -1,5 +1,5 @@
 peltoset_test(ConsoleInterfaceTests LABEL ConsoleInterface
-  SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/tests/ConsoleInterfaceTest.cpp
+  SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/tests/ConsoleInterfaceTest.cpp ${CMAKE_CURRENT_SOURCE_DIR}/tests/FieldOrderTest.cpp
   DEPS ConsoleInterfaceClient)
 target_include_directories(ConsoleInterfaceTests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/../ConsoleInterface/tests
   ${CMAKE_CURRENT_SOURCE_DIR}/tests)
