@@ -18,6 +18,9 @@ constexpr double kSlowBuildFactor = 40.0;
 #else
 constexpr double kSlowBuildFactor = 1.0;
 #endif
+// In such a build a turn's time (1 ms) runs out before its call budgets do, so a sender the turn did
+// not reach waits for the next one: what a turn serves is then bounded by time, not by calls.
+constexpr bool kTimeEndsTurns = kSlowBuildFactor > 1.0;
 
 double ThreadSeconds()
 {
@@ -84,7 +87,7 @@ TEST_F(Turns, OneClientsWildcardRequestsWaitWhileOthersAreAnswered)
         longest = std::max(longest, ThreadSeconds() - start);
         const OscServer::TurnFigures& turn = server->LastTurn();
         EXPECT_LE(turn.calls, OscServer::kTurnBudget.calls);
-        if (turns > 0) {
+        if (turns > 0 && !kTimeEndsTurns) {
             // Only the greedy client is left: it gets its own share and no more.
             EXPECT_LE(turn.calls, OscServer::kSenderBudget.calls) << turns;
         }
@@ -95,8 +98,11 @@ TEST_F(Turns, OneClientsWildcardRequestsWaitWhileOthersAreAnswered)
         ++turns;
     } while (server->HasWaitingWork() && turns < 100000);
 
-    EXPECT_EQ(infoTurn, 0);
-    EXPECT_EQ(statusTurn, 0);
+    // The polite clients are answered in the first turn (in the second when time ended the first).
+    EXPECT_GE(infoTurn, 0);
+    EXPECT_GE(statusTurn, 0);
+    EXPECT_LE(infoTurn, kTimeEndsTurns ? 1 : 0);
+    EXPECT_LE(statusTurn, kTimeEndsTurns ? 1 : 0);
     // Every packet asked for still leaves, spread over many turns, none of them long.
     EXPECT_EQ(PPCMethodBase::st_nPacketsSent - before, static_cast<uint64_t>(sets) * WOscReceiver::kMaxMatchesPerMessage);
     EXPECT_GT(turns, 4 * sets);
