@@ -20,10 +20,19 @@ namespace StorageUtilities
         operator TRecord&() { return *m_poRecord; }
         operator TRecord const&() const { return *m_poRecord; }
 
+        // A record whose kind cannot be read (its block is cut short, as in a damaged file or a
+        // peer's malformed record) is of no kind: the view is invalid rather than thrown at.
         static bool IsOfKind(TRecord const& roRecord)
         {
             unsigned long ulKind = 0;
-            return roRecord.Recall(1UL, ulKind) && ulKind == KIND;
+            try
+            {
+                return roRecord.Recall(1UL, ulKind) && ulKind == KIND;
+            }
+            catch (PortableTypes::CPortableTypeException const&)
+            {
+                return false;
+            }
         }
 
     protected:

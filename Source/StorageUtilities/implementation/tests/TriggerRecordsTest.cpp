@@ -47,6 +47,22 @@ TEST(TriggerEvents, ViewsAreValidOnlyForTheirOwnKind)
     EXPECT_TRUE(oFromView.IsValidReference());
 }
 
+TEST(TriggerEvents, AKindCutShortMakesEveryViewInvalid)
+{
+    // Imported bytes whose kind block holds fewer bytes than the kind's word.
+    std::string const oBlob = StoredBytes::B({0, 0, 0, 0x1a, 0, 0, 0, 2, 0x0a, 0, 0, 1, 0, 0, 0, 0, 3, 0, 4,
+                                              0, 3, 0, 0, 0x0a, 1, 0, 0, 0, 0, 4, 0, 0, 0, 5});
+    StorageUtilities::CTriggerEvent oEvent;
+    oEvent.ImportData(oBlob.data(), static_cast<unsigned long>(oBlob.size()));
+    unsigned long ulKind = 0;
+    EXPECT_THROW(oEvent.Recall(1UL, ulKind), PortableTypes::CPortableTypeException) << "the bytes do cut the kind short";
+    EXPECT_NO_THROW({
+        EXPECT_FALSE(StorageUtilities::CRxMIDIEventReference(oEvent).IsValidReference());
+        EXPECT_FALSE(StorageUtilities::CRxGPIOEventReference(oEvent).IsValidReference());
+        EXPECT_FALSE(StorageUtilities::CInternalEventReference(oEvent).IsValidReference());
+    });
+}
+
 TEST(TriggerEvents, ParametersTravelUnderKindAndFieldKeys)
 {
     CRxMIDIEvent oMidi;
