@@ -5,16 +5,21 @@
 #include "ComposedPage.h"
 #include "HeadlessPool.h"
 #include "SharedMemoryComms.h"
+#include "PictureTool.h"
+
+#include <vector>
 
 #include <cstdio>
 #include <filesystem>
 
 int main(int argc, char** argv)
 {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: composed_drawings <data folder> <output.png>\n");
-        return 2;
-    }
+    // Made before anything can return: the store made its shared memory before main.
+    testsupport::CPrivateSharedMemory sharedMemory;
+    std::vector<std::string> arguments;
+    const int status = testsupport::PictureToolArguments(argc, argv, "usage: composed_drawings <data folder> <output.png>", 2, 2, arguments);
+    if (status >= 0)
+        return status;
     const std::string output = std::filesystem::absolute(argv[2]).string();
     std::string why;
     if (!ctltest::StartHeadlessPool(argv[1], &why)) {
@@ -26,8 +31,5 @@ int main(int argc, char** argv)
     const bool saved = RenderTest::SaveFramePNG(output);
     std::printf("%s %s\n", saved ? "wrote" : "could not write", output.c_str());
     std::filesystem::remove_all(ctltest::HeadlessPoolFolder());
-    if (const char* prefix = std::getenv("PELTOSET_SHM_PREFIX")) {
-        SharedMemoryComms::RemoveAllObjects(prefix);
-    }
     return saved ? 0 : 1;
 }

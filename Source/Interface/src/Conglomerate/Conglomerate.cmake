@@ -51,7 +51,7 @@ set_tests_properties(ConglomerateEndToEndTests PROPERTIES SKIP_RETURN_CODE 77)
 # a question, and the replication dialog, painted headless.
 peltoset_program(file_manager_shots
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/tools/FileManagerShots.cpp
-  DEPS Conglomerate ControlFactories PoolRenderResources RenderTestHarness)
+  DEPS Conglomerate ControlFactories PoolRenderResources RenderTestHarness TestSupport)
 target_include_directories(file_manager_shots PRIVATE
   ${CMAKE_SOURCE_DIR}/Source/Interface/src/Controls/tests
   ${CMAKE_SOURCE_DIR}/Source/Messaging/client/implementation/tests)

@@ -68,7 +68,7 @@ add_dependencies(ControlsPaintTests ImageData)
 # One page with one of each core control, built from layout records and written as a PNG.
 peltoset_program(controls_showcase
   SOURCES ${_ctl_dir}/tools/ControlsShowcase.cpp
-  DEPS ControlFactories PoolRenderResources RenderTestHarness)
+  DEPS ControlFactories PoolRenderResources RenderTestHarness TestSupport)
 target_include_directories(controls_showcase PRIVATE ${_ctl_dir}/tests)
 add_dependencies(controls_showcase ImageData)
 add_test(NAME ControlsShowcase
@@ -96,7 +96,7 @@ target_include_directories(ControlsGraphTests PRIVATE ${_ctl_dir}/tests)
 # and special controls with effect-slot thumbnails.
 peltoset_program(controls_showcase_values
   SOURCES ${_ctl_dir}/tools/ControlsShowcaseValues.cpp
-  DEPS ControlFactories PoolRenderResources RenderTestHarness)
+  DEPS ControlFactories PoolRenderResources RenderTestHarness TestSupport)
 target_include_directories(controls_showcase_values PRIVATE ${_ctl_dir}/tests)
 add_dependencies(controls_showcase_values ImageData)
 add_test(NAME ControlsShowcaseValues
@@ -113,3 +113,9 @@ peltoset_test(ControlsDisplayPaintTests LABEL Controls
   NO_DISCOVERY)
 target_include_directories(ControlsDisplayPaintTests PRIVATE ${_ctl_dir}/tests)
 add_dependencies(ControlsDisplayPaintTests ImageData)
+
+# The picture program's command line (--help, unknown options refused) and a run that leaves nothing
+# in /dev/shm.
+add_test(NAME controls_showcase_command_line
+  COMMAND ${CMAKE_SOURCE_DIR}/Tools/TestSupport/scripts/picture-tool-test.sh $<TARGET_FILE:controls_showcase> ${PELTOSET_DATA_DIR} ${CMAKE_BINARY_DIR}/tests/controls_showcase_cli.png)
+set_tests_properties(controls_showcase_command_line PROPERTIES LABELS Controls TIMEOUT 120 SKIP_RETURN_CODE 77)

@@ -49,7 +49,7 @@ add_dependencies(ControlsListsPaintTests ImageData)
 # The gallery pages of lists, grids, menus and text entry, written as PNGs.
 peltoset_program(controls_showcase_lists
   SOURCES ${_lists_dir}/tools/ControlsShowcaseLists.cpp
-  DEPS ControlFactories AdvancedMenu PoolRenderResources RenderTestHarness)
+  DEPS ControlFactories AdvancedMenu PoolRenderResources RenderTestHarness TestSupport)
 target_include_directories(controls_showcase_lists PRIVATE ${_lists_dir}/tests ${_lists_dir}/tools)
 add_dependencies(controls_showcase_lists ImageData)
 add_test(NAME ControlsShowcaseLists

@@ -23,10 +23,16 @@ target_include_directories(SharedDialogsTests PRIVATE ${CMAKE_SOURCE_DIR}/Source
 # Opens each shared dialog over an empty screen, headless, and writes one picture of each.
 peltoset_program(dialog_shots
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/tools/DialogShots.cpp
-  DEPS SharedDialogs ConsoleServiceDialogs ShowFileDialogs PoolRenderResources RenderTestHarness)
+  DEPS SharedDialogs ConsoleServiceDialogs ShowFileDialogs PoolRenderResources RenderTestHarness TestSupport)
 target_include_directories(dialog_shots PRIVATE ${CMAKE_SOURCE_DIR}/Source/Interface/src/Controls/tests
   ${CMAKE_SOURCE_DIR}/Tools/TestSupport/include)
 add_dependencies(dialog_shots ImageData)
 add_test(NAME DialogShots COMMAND dialog_shots ${PELTOSET_DATA_DIR} ${CMAKE_BINARY_DIR}/tests/dialog-shots)
 set_tests_properties(DialogShots PROPERTIES LABELS Dialogs TIMEOUT 120 SKIP_RETURN_CODE 77
   ENVIRONMENT PELTOSET_SHM_PREFIX=peltotest_dlgshots_)
+
+# The picture program's command line (--help, unknown options refused) and a run that leaves nothing
+# in /dev/shm.
+add_test(NAME dialog_shots_command_line
+  COMMAND ${CMAKE_SOURCE_DIR}/Tools/TestSupport/scripts/picture-tool-test.sh $<TARGET_FILE:dialog_shots> ${PELTOSET_DATA_DIR} ${CMAKE_BINARY_DIR}/tests/dialog_shots_cli)
+set_tests_properties(dialog_shots_command_line PROPERTIES LABELS Dialogs TIMEOUT 120 SKIP_RETURN_CODE 77)

@@ -53,7 +53,13 @@ add_dependencies(InputRoutingPagePaintTests ImageData)
 # input_routing_shot <data folder> <output folder>: the page with its destination menus open.
 peltoset_program(input_routing_shot
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/tools/InputRoutingShot.cpp
-  DEPS InputRoutingPage PoolRenderResources RenderTestHarness)
+  DEPS InputRoutingPage PoolRenderResources RenderTestHarness TestSupport)
 target_include_directories(input_routing_shot PRIVATE
   ${CMAKE_SOURCE_DIR}/Source/Interface/src/Controls/tests ${CMAKE_CURRENT_LIST_DIR}/tests)
 add_dependencies(input_routing_shot ImageData)
+
+# The picture program's command line (--help, unknown options refused) and a run that leaves nothing
+# in /dev/shm.
+add_test(NAME input_routing_shot_command_line
+  COMMAND ${CMAKE_SOURCE_DIR}/Tools/TestSupport/scripts/picture-tool-test.sh $<TARGET_FILE:input_routing_shot> ${PELTOSET_DATA_DIR} ${CMAKE_BINARY_DIR}/tests/input_routing_shot_cli)
+set_tests_properties(input_routing_shot_command_line PROPERTIES LABELS Patching TIMEOUT 120 SKIP_RETURN_CODE 77)

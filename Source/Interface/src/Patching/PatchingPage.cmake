@@ -47,7 +47,7 @@ add_dependencies(PatchingPageEndToEndTests consolesim)
 # patching_shot <data folder> <output folder>: the stage and FOH tabs of the page, painted headless.
 peltoset_program(patching_shot
   SOURCES ${_pp_dir}/tools/PatchingShot.cpp
-  DEPS PatchingPage DialogLayouts PoolRenderResources RenderTestHarness)
+  DEPS PatchingPage DialogLayouts PoolRenderResources RenderTestHarness TestSupport)
 target_include_directories(patching_shot PRIVATE
   ${CMAKE_SOURCE_DIR}/Source/Interface/src/Controls/tests ${_pp_dir}/tests)
 add_dependencies(patching_shot ImageData)

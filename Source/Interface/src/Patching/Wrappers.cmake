@@ -54,7 +54,7 @@ set_tests_properties(DeviceWrapperDump PROPERTIES LABELS Patching
 # wrapper_shot <data folder> <output folder>: the wrappers of four tabs painted headless.
 peltoset_program(wrapper_shot
   SOURCES ${_wr_dir}/tools/WrapperShot.cpp
-  DEPS DeviceWrappers ControlFactories PoolRenderResources RenderTestHarness)
+  DEPS DeviceWrappers ControlFactories PoolRenderResources RenderTestHarness TestSupport)
 target_include_directories(wrapper_shot PRIVATE
   ${CMAKE_SOURCE_DIR}/Source/Interface/src/Controls/tests ${_wr_dir}/tests)
 add_dependencies(wrapper_shot ImageData)

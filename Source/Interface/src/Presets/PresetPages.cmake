@@ -41,7 +41,7 @@ set_tests_properties(PresetPagesEndToEndTests PROPERTIES SKIP_RETURN_CODE 77)
 # and a few pixel checks.
 peltoset_program(preset_shots
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/tools/PresetShots.cpp
-  DEPS PresetPages ControlFactories PoolRenderResources RenderTestHarness)
+  DEPS PresetPages ControlFactories PoolRenderResources RenderTestHarness TestSupport)
 target_include_directories(preset_shots PRIVATE ${CMAKE_SOURCE_DIR}/Source/Interface/src/Controls/tests
   ${CMAKE_SOURCE_DIR}/Source/Messaging/client/implementation/tests
   ${CMAKE_SOURCE_DIR}/Tools/TestSupport/include)

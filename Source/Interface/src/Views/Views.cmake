@@ -86,7 +86,7 @@ endif()
 if(TARGET RenderTestHarness AND TARGET PoolRenderResources)
   peltoset_program(views_shot
     SOURCES ${_views_dir}/tools/ViewsShot.cpp
-    DEPS Views DialogLayouts PoolRenderResources RenderTestHarness)
+    DEPS Views DialogLayouts PoolRenderResources RenderTestHarness TestSupport)
   target_include_directories(views_shot PRIVATE ${_views_test_includes}
     ${CMAKE_SOURCE_DIR}/Source/Interface/src/Controls/tests)
   add_dependencies(views_shot ImageData)

@@ -1,30 +1,35 @@
 #pragma once
 // The shared frame of the headless picture programs, `<program> <data folder> <output folder>`:
-// argument check, output folder, the pool in the headless GL context, the screen the pictures are
-// painted over and the writing of each picture.
+// command line (--help, nothing unknown), shared memory of their own removed at the end, output
+// folder, the pool in the headless GL context, the screen the pictures are painted over and the
+// writing of each picture.
 
 #include "HeadlessPool.h"
+#include "PictureTool.h"
 
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace ctltest
 {
-// Checks the arguments (a usage line and 2 when wrong), makes the output folder (its absolute path
-// in `output`) and starts the pool (a line saying why and `noContextCode` without GL). Answers -1
-// when the program goes on, else the code it ends with.
+// Reads the command line (--help prints the usage and answers 0; an unknown option or a wrong
+// count prints it and answers 2), makes the output folder (its absolute path in `output`) and
+// starts the pool (a line saying why and `noContextCode` without GL). Answers -1 when the program
+// goes on, else the code it ends with. The program's shared memory is removed when it ends.
 inline int StartShots(int argc, char** argv, const char* program, std::string& output, int noContextCode)
 {
-    if (argc != 3)
-    {
-        std::fprintf(stderr, "usage: %s <data folder> <output folder>\n", program);
-        return 2;
-    }
-    output = std::filesystem::absolute(argv[2]).string();
+    // The store made its shared memory before main; this goes first at the program's end.
+    static testsupport::CPrivateSharedMemory sharedMemory;
+    const std::string usage = std::string("usage: ") + program + " <data folder> <output folder>";
+    std::vector<std::string> arguments;
+    if (const int status = testsupport::PictureToolArguments(argc, argv, usage.c_str(), 2, 2, arguments); status >= 0)
+        return status;
+    output = std::filesystem::absolute(arguments[1]).string();
     std::filesystem::create_directories(output);
     std::string why;
-    if (!StartHeadlessPool(argv[1], &why))
+    if (!StartHeadlessPool(arguments[0].c_str(), &why))
     {
         std::fprintf(stderr, "%s: no GL context: %s\n", program, why.c_str());
         return noContextCode;

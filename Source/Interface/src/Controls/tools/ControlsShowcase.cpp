@@ -14,6 +14,9 @@
 #include "ScrollBar.h"
 #include "SharedMemoryComms.h"
 #include "View.h"
+#include "PictureTool.h"
+
+#include <vector>
 
 #include <cstdio>
 #include <filesystem>
@@ -68,11 +71,12 @@ public:
 
 int main(int argc, char** argv)
 {
-    if (argc != 3)
-    {
-        std::fprintf(stderr, "usage: controls_showcase <data folder> <output.png>\n");
-        return 2;
-    }
+    // Made before anything can return: the store made its shared memory before main.
+    testsupport::CPrivateSharedMemory sharedMemory;
+    std::vector<std::string> arguments;
+    const int status = testsupport::PictureToolArguments(argc, argv, "usage: controls_showcase <data folder> <output.png>", 2, 2, arguments);
+    if (status >= 0)
+        return status;
     const std::string output = std::filesystem::absolute(argv[2]).string();
     std::string why;
     if (!ctltest::StartHeadlessPool(argv[1], &why))
@@ -211,7 +215,5 @@ int main(int argc, char** argv)
     }
     std::printf("%s %s\n", saved ? "wrote" : "could not write", output.c_str());
     std::filesystem::remove_all(ctltest::HeadlessPoolFolder());
-    if (const char* prefix = std::getenv("PELTOSET_SHM_PREFIX"))
-        SharedMemoryComms::RemoveAllObjects(prefix);
     return saved ? 0 : 1;
 }

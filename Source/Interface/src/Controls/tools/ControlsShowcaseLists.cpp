@@ -16,6 +16,9 @@
 #include "SharedMemoryComms.h"
 #include "TextBox.h"
 #include "UTF8StringTable.h"
+#include "PictureTool.h"
+
+#include <vector>
 
 #include <cstdio>
 #include <cstring>
@@ -296,11 +299,12 @@ void BuildMenus(CGalleryPage& page, MenusPage& m)
 
 int main(int argc, char** argv)
 {
-    if (argc != 4)
-    {
-        std::fprintf(stderr, "usage: controls_showcase_lists <data folder> <lists.png> <menus.png>\n");
-        return 2;
-    }
+    // Made before anything can return: the store made its shared memory before main.
+    testsupport::CPrivateSharedMemory sharedMemory;
+    std::vector<std::string> arguments;
+    const int status = testsupport::PictureToolArguments(argc, argv, "usage: controls_showcase_lists <data folder> <lists.png> <menus.png>", 3, 3, arguments);
+    if (status >= 0)
+        return status;
     const std::string listsPng = std::filesystem::absolute(argv[2]).string();
     const std::string menusPng = std::filesystem::absolute(argv[3]).string();
     std::string why;
@@ -345,7 +349,5 @@ int main(int argc, char** argv)
         g_apFocusedObjectMap.clear();
     }
     std::filesystem::remove_all(ctltest::HeadlessPoolFolder());
-    if (const char* prefix = std::getenv("PELTOSET_SHM_PREFIX"))
-        SharedMemoryComms::RemoveAllObjects(prefix);
     return saved ? 0 : 1;
 }

@@ -18,6 +18,9 @@
 #include "TextAndPictureControls.h"
 #include "ValueControls.h"
 #include "View.h"
+#include "PictureTool.h"
+
+#include <vector>
 
 #include <cstdio>
 #include <cstring>
@@ -359,12 +362,12 @@ void MiniEffectsLayout(CGlobalResourceList& list)
 
 int main(int argc, char** argv)
 {
-    if (argc != 5)
-    {
-        std::fprintf(stderr,
-                     "usage: controls_showcase_values <data folder> <values.png> <graphs.png> <effects.png>\n");
-        return 2;
-    }
+    // Made before anything can return: the store made its shared memory before main.
+    testsupport::CPrivateSharedMemory sharedMemory;
+    std::vector<std::string> arguments;
+    const int status = testsupport::PictureToolArguments(argc, argv, "usage: controls_showcase_values <data folder> <values.png> <graphs.png> <effects.png>", 4, 4, arguments);
+    if (status >= 0)
+        return status;
     const std::string values = std::filesystem::absolute(argv[2]).string();
     const std::string graphs = std::filesystem::absolute(argv[3]).string();
     const std::string effects = std::filesystem::absolute(argv[4]).string();
@@ -573,7 +576,5 @@ int main(int argc, char** argv)
                     r.top, r.right, r.bottom);
     }
     std::filesystem::remove_all(ctltest::HeadlessPoolFolder());
-    if (const char* prefix = std::getenv("PELTOSET_SHM_PREFIX"))
-        SharedMemoryComms::RemoveAllObjects(prefix);
     return saved ? 0 : 1;
 }
