@@ -95,14 +95,31 @@ TEST(OscMessage, MalformedDatagramsAreRefused)
     good.Add("text");
     good.Add(int32_t(1));
     std::string bytes = Bytes(good);
-    // Every truncation of a valid message is refused or reads only what is there.
+    // Every truncation of a valid message is refused with a reason (it cuts the address, the type
+    // tags or an argument, or leaves the four-byte grid), but one: the address alone, which OSC
+    // reads as a message without type tags, and so without arguments.
+    const size_t addressOnly = 4;
     for (size_t n = 0; n < bytes.size(); ++n) {
         std::vector<std::unique_ptr<WOscMessage>> messages;
         std::string error;
-        bool ok = OscReadPacket(reinterpret_cast<const uint8_t*>(bytes.data()), n, messages, error);
-        if (ok) {
+        const bool ok = OscReadPacket(reinterpret_cast<const uint8_t*>(bytes.data()), n, messages, error);
+        if (n == addressOnly) {
+            ASSERT_TRUE(ok) << error;
             ASSERT_EQ(messages.size(), 1u);
+            EXPECT_EQ(messages[0]->GetOscAddress(), "/x");
+            EXPECT_EQ(messages[0]->GetNumInts() + messages[0]->GetNumFloats() + messages[0]->GetNumStrings() + messages[0]->GetNumBlobs(), 0);
+            continue;
         }
+        EXPECT_FALSE(ok) << n << " of " << bytes.size() << " bytes accepted";
+        EXPECT_TRUE(messages.empty()) << n;
+        EXPECT_FALSE(error.empty()) << n;
+    }
+    {
+        std::vector<std::unique_ptr<WOscMessage>> messages;
+        std::string error;
+        ASSERT_TRUE(OscReadPacket(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), messages, error)) << error;
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(Bytes(*messages[0]), bytes);
     }
     const std::vector<std::string> bad = {
         std::string("/x\0\0", 4) + std::string(",s\0\0", 4) + "abcd",            // unterminated string
@@ -186,7 +203,13 @@ TEST(OscPattern, HostilePatternsStayFast)
         EXPECT_FALSE(bracePattern.Matches(name));
     }
     double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    EXPECT_LT(seconds, 2.0);
+    // About 12 ms in an optimised build; a backtracking matcher would take longer than the universe.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__) || !defined(__OPTIMIZE__)
+    const double limit = 4.0;  // unoptimised sanitizer builds run such loops up to 40 times slower
+#else
+    const double limit = 0.5;  // forty times the cost: room for a loaded machine, none for a blow-up
+#endif
+    EXPECT_LT(seconds, limit);
     // Segments longer than any name are not matched at all.
     WOscContainer root;
     new WOscContainer(&root, "*");

@@ -12,6 +12,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <utility>
+#include <vector>
+
 using RenderTest::Rgba;
 
 namespace
@@ -26,6 +30,22 @@ protected:
         return RenderTest::CountPixels(r.left, r.top, r.right, r.bottom,
                                        [&](const Rgba& p) { return !RenderTest::Near(p, colour, 2); });
     }
+
+    // Pixels that differ between two frames, inside the rectangle and outside it.
+    static std::pair<int, int> Differences(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b, const CRect& r)
+    {
+        std::pair<int, int> inOut{0, 0};
+        for (int y = 0; y < RenderTest::kScreenHeight; ++y)
+            for (int x = 0; x < RenderTest::kScreenWidth; ++x)
+            {
+                const size_t at = (size_t(y) * RenderTest::kScreenWidth + size_t(x)) * 4;
+                if (std::memcmp(&a[at], &b[at], 4) == 0)
+                    continue;
+                const bool inside = x >= r.left && x < r.right && y >= r.top && y < r.bottom;
+                ++(inside ? inOut.first : inOut.second);
+            }
+        return inOut;
+    }
 };
 
 TEST_F(ControlPaint, PlainButtonFillsBevelsAndShowsTheHighlightFrame)
@@ -37,11 +57,14 @@ TEST_F(ControlPaint, PlainButtonFillsBevelsAndShowsTheHighlightFrame)
     page.CWnd::OnPaint(&dc);
     EXPECT_TRUE(RenderTest::Near(RenderTest::ReadPixel(140, 115), Rgba{212, 208, 200, 255}, 2));
     EXPECT_TRUE(RenderTest::Near(RenderTest::ReadPixel(140, 100), Rgba{255, 255, 255, 255}, 2));  // lit top edge
-    EXPECT_TRUE(RenderTest::Near(RenderTest::ReadPixel(98, 115), Rgba{0, 0, 0, 255}, 2));
+    // No highlight frame yet: where it would be drawn is still the page's black.
+    EXPECT_TRUE(RenderTest::Near(RenderTest::ReadPixel(97, 115), Rgba{0, 0, 0, 255}, 2)) << RenderTest::ReadPixel(97, 115);
 
     button.SetHighLight(true);
     page.CWnd::OnPaint(&dc);
-    EXPECT_TRUE(RenderTest::Near(RenderTest::ReadPixel(97, 115), Rgba{0, 255, 0, 255}, 2));
+    EXPECT_TRUE(RenderTest::Near(RenderTest::ReadPixel(97, 115), Rgba{0, 255, 0, 255}, 2)) << RenderTest::ReadPixel(97, 115);
+    // The frame goes round the button; its face stays as it was.
+    EXPECT_TRUE(RenderTest::Near(RenderTest::ReadPixel(140, 115), Rgba{212, 208, 200, 255}, 2)) << RenderTest::ReadPixel(140, 115);
 }
 
 TEST_F(ControlPaint, BitmapButtonDrawsTheImageOfItsState)
@@ -55,7 +78,16 @@ TEST_F(ControlPaint, BitmapButtonDrawsTheImageOfItsState)
     EXPECT_GT(CountNot(r, Rgba{0, 0, 0, 255}), r.Width() * r.Height() / 4);
     button.SetButtonState(CButton::enButtonDown);
     page.CWnd::OnPaint(&dc);
-    EXPECT_NE(RenderTest::ReadFrame(), up);  // the down image differs from the up image
+    const std::vector<uint8_t> down = RenderTest::ReadFrame();
+    // The down image differs from the up image, over much of the button and nowhere else.
+    const std::pair<int, int> changed = Differences(up, down, r);
+    EXPECT_GT(changed.first, r.Width() * r.Height() / 10);
+    EXPECT_EQ(changed.second, 0);
+    // Up again: exactly the up image.
+    button.SetButtonState(CButton::enButtonUp);
+    RenderTest::ClearFrame(0, 0, 0);
+    page.CWnd::OnPaint(&dc);
+    EXPECT_EQ(Differences(up, RenderTest::ReadFrame(), r), std::make_pair(0, 0));
 }
 
 TEST_F(ControlPaint, FaderCapAndScrollBarTrackAreWhereTheyBelong)
@@ -94,12 +126,26 @@ TEST_F(ControlPaint, RotaryShowsTheFrameOfItsAngle)
     const std::vector<uint8_t> atZero = RenderTest::ReadFrame();
     const CRect r = knob.GetWindowRect();
     EXPECT_GT(CountNot(r, Rgba{0, 0, 0, 255}), 0);
-    m_cbaConsoleData->SetPPC(enPPCRotaryMessage, enVirtualMicInputs, 17, 2, 1.0f, false, false);
-    page.CWnd::OnUpdateControlWithGlobalData();
+    auto PaintAt = [&](float value) {
+        m_cbaConsoleData->SetPPC(enPPCRotaryMessage, enVirtualMicInputs, 17, 2, value, false, false);
+        page.CWnd::OnUpdateControlWithGlobalData();
+        RenderTest::ClearFrame(0, 0, 0);
+        page.CWnd::OnPaint(&dc);
+        return RenderTest::ReadFrame();
+    };
+    const std::vector<uint8_t> atHalf = PaintAt(0.5f);
+    const std::vector<uint8_t> atOne = PaintAt(1.0f);
     EXPECT_EQ(knob.GetAngle(), 269);
-    RenderTest::ClearFrame(0, 0, 0);
-    page.CWnd::OnPaint(&dc);
-    EXPECT_NE(RenderTest::ReadFrame(), atZero);
+    // Each angle has a frame of its own, drawn inside the knob only, and the same angle gives the
+    // same frame again.
+    for (const auto* other : {&atHalf, &atOne})
+    {
+        const std::pair<int, int> changed = Differences(atZero, *other, r);
+        EXPECT_GT(changed.first, 0);
+        EXPECT_EQ(changed.second, 0);
+    }
+    EXPECT_GT(Differences(atHalf, atOne, r).first, 0);
+    EXPECT_EQ(Differences(atZero, PaintAt(0.0f), r), std::make_pair(0, 0));
 }
 TEST_F(ControlPaint, ButtonsAndKnobsQueueTheirPostRenderEffects)
 {
