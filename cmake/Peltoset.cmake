@@ -5,7 +5,7 @@
 #   peltoset_test(<target> LABEL <label> SOURCES ... [DEPS targets...] [ENVIRONMENT VAR=VALUE...]
 #                 [TIMEOUT seconds] [RUN_SERIAL] [NO_DISCOVERY])
 #   peltoset_benchmark(<target> SOURCES ... [DEPS targets...])
-#   peltoset_fuzzer(<target> LABEL <label> SOURCES ... [DEPS targets...])
+#   peltoset_fuzzer(<target> LABEL <label> SOURCES ... [DEPS targets...] [REPLAY_ITERATIONS n])
 #
 # Warnings are errors for the project's own code; system headers are included as SYSTEM.
 
@@ -126,7 +126,10 @@ if(PELTOSET_FUZZ AND NOT TARGET fuzzers)
 endif()
 
 function(peltoset_fuzzer target)
-  cmake_parse_arguments(ARG "" "LABEL" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "LABEL;REPLAY_ITERATIONS" "SOURCES;DEPS" ${ARGN})
+  if(NOT ARG_REPLAY_ITERATIONS)
+    set(ARG_REPLAY_ITERATIONS 20000)
+  endif()
   list(GET ARG_SOURCES 0 harness)
   get_filename_component(harness ${harness} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
   get_filename_component(harness_dir ${harness} DIRECTORY)
@@ -148,7 +151,7 @@ function(peltoset_fuzzer target)
     target_sources(${target} PRIVATE ${CMAKE_SOURCE_DIR}/cmake/FuzzReplayMain.cpp)
     if(ARG_LABEL)
       peltoset_label_target(${target} ${ARG_LABEL})
-      add_test(NAME ${target}_replay COMMAND ${target} --iterations=20000)
+      add_test(NAME ${target}_replay COMMAND ${target} --iterations=${ARG_REPLAY_ITERATIONS})
       set_tests_properties(${target}_replay PROPERTIES LABELS ${ARG_LABEL} TIMEOUT 300)
       add_test(NAME ${target}_corpus COMMAND ${target} ${seeds})
       set_tests_properties(${target}_corpus PROPERTIES LABELS ${ARG_LABEL} TIMEOUT 120)

@@ -20,11 +20,15 @@ mkdir -p "$work" "$findings"
 
 # One target: new inputs go into a scratch corpus (first folder), never into the source tree. The
 # code's own output is closed (-close_fd_mask=3); libFuzzer's lines and sanitizer reports still show.
+# Every target runs in a user namespace of its own with a private network (only its loopback, with
+# the multicast route) and a private /dev/shm: whatever a target sends, nothing leaves the machine.
 run_one() {
   local name=$1 corpus=$2 build=$3 seconds=$4 work=$5 findings=$6
   mkdir -p "$work/$name.corpus"
   local status=0
-  "$build/fuzz/$name" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -close_fd_mask=3 \
+  unshare --user --map-root-user --net --mount --propagation private sh -c \
+    'ip link set lo up && ip route add 224.0.0.0/4 dev lo && mount -t tmpfs -o size=1g tmpfs /dev/shm && exec "$0" "$@"' \
+    "$build/fuzz/$name" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -close_fd_mask=3 \
     -print_final_stats=1 -artifact_prefix="$findings/$name-" "$work/$name.corpus" "$corpus" \
     >"$work/$name.log" 2>&1 || status=$?
   echo "$status" >"$work/$name.status"
