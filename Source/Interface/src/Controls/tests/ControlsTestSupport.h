@@ -9,6 +9,7 @@
 #include "RenderGlobals.h"
 #include "SharedMemoryComms.h"
 #include "Wnd.h"
+#include "ShmPrefixCleanup.h"
 
 #include <gtest/gtest.h>
 
@@ -185,14 +186,5 @@ inline CGlobalResourceDescriptor LayoutRecord(int type, long parentID, int x, in
 }
 
 // Removes the shared-memory objects of the test's prefix when the program ends.
-class ShmCleanup : public ::testing::Environment
-{
-public:
-    void TearDown() override
-    {
-        const char* prefix = std::getenv("PELTOSET_SHM_PREFIX");
-        if (prefix && *prefix)
-            SharedMemoryComms::RemoveAllObjects(prefix);
-    }
-};
+using ShmCleanup = testsupport::CShmPrefixCleanup;
 }  // namespace ctltest

@@ -7,19 +7,11 @@
 #include "BMAContainer.h"
 #include "InternalRoutingTable.h"
 #include "SharedMemoryComms.h"
+#include "ShmPrefixCleanup.h"
 
 namespace {
 
-class ShmCleanup : public testing::Environment {
-public:
-    void TearDown() override
-    {
-        const char* prefix = std::getenv("PELTOSET_SHM_PREFIX");
-        if (prefix != nullptr && *prefix != '\0')
-            SharedMemoryComms::RemoveAllObjects(prefix);
-    }
-};
-const testing::Environment* const g_cleanup = testing::AddGlobalTestEnvironment(new ShmCleanup);
+const testing::Environment* const g_cleanup = testsupport::RegisterShmPrefixCleanup();
 
 // A table of the console's destinations over a store of the test's own (local mode: writes land in
 // the store's cells at once).

@@ -13,21 +13,13 @@
 #include "RawPPCMsg.h"
 #include "SharedMemoryComms.h"
 #include "StoreQueueProbe.h"
+#include "ShmPrefixCleanup.h"
 
 namespace {
 
 // The test process keeps its shared-memory objects under the prefix given in its environment and
 // removes them when it ends.
-class ShmCleanup : public testing::Environment {
-public:
-    void TearDown() override
-    {
-        const char* prefix = std::getenv("PELTOSET_SHM_PREFIX");
-        if (prefix != nullptr && *prefix != '\0')
-            SharedMemoryComms::RemoveAllObjects(prefix);
-    }
-};
-const testing::Environment* const g_cleanup = testing::AddGlobalTestEnvironment(new ShmCleanup);
+const testing::Environment* const g_cleanup = testsupport::RegisterShmPrefixCleanup();
 
 using testsupport::QueuedChange;
 
