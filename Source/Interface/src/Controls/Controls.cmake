@@ -116,6 +116,7 @@ add_dependencies(ControlsDisplayPaintTests ImageData)
 
 # The picture program's command line (--help, unknown options refused) and a run that leaves nothing
 # in /dev/shm.
+peltoset_label_target(controls_showcase Controls)
 add_test(NAME controls_showcase_command_line
   COMMAND ${CMAKE_SOURCE_DIR}/Tools/TestSupport/scripts/picture-tool-test.sh $<TARGET_FILE:controls_showcase> ${PELTOSET_DATA_DIR} ${CMAKE_BINARY_DIR}/tests/controls_showcase_cli.png)
 set_tests_properties(controls_showcase_command_line PROPERTIES LABELS Controls TIMEOUT 120 SKIP_RETURN_CODE 77)

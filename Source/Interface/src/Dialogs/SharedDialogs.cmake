@@ -27,6 +27,7 @@ peltoset_program(dialog_shots
 target_include_directories(dialog_shots PRIVATE ${CMAKE_SOURCE_DIR}/Source/Interface/src/Controls/tests
   ${CMAKE_SOURCE_DIR}/Tools/TestSupport/include)
 add_dependencies(dialog_shots ImageData)
+peltoset_label_target(dialog_shots Dialogs)  # a pass over the label's tests builds what they run
 add_test(NAME DialogShots COMMAND dialog_shots ${PELTOSET_DATA_DIR} ${CMAKE_BINARY_DIR}/tests/dialog-shots)
 set_tests_properties(DialogShots PROPERTIES LABELS Dialogs TIMEOUT 120 SKIP_RETURN_CODE 77
   ENVIRONMENT PELTOSET_SHM_PREFIX=peltotest_dlgshots_)

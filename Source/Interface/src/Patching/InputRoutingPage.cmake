@@ -60,6 +60,7 @@ add_dependencies(input_routing_shot ImageData)
 
 # The picture program's command line (--help, unknown options refused) and a run that leaves nothing
 # in /dev/shm.
+peltoset_label_target(input_routing_shot Patching)
 add_test(NAME input_routing_shot_command_line
   COMMAND ${CMAKE_SOURCE_DIR}/Tools/TestSupport/scripts/picture-tool-test.sh $<TARGET_FILE:input_routing_shot> ${PELTOSET_DATA_DIR} ${CMAKE_BINARY_DIR}/tests/input_routing_shot_cli)
 set_tests_properties(input_routing_shot_command_line PROPERTIES LABELS Patching TIMEOUT 120 SKIP_RETURN_CODE 77)
