@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ctime>
+
 #include <chrono>
 #include <cstring>
 #include <string>
@@ -197,17 +199,24 @@ TEST(OscPattern, HostilePatternsStayFast)
         braces += "{a,aa,}";
     const OscPattern starPattern(stars), bracePattern(braces + "b");
     const std::string name(60, 'a');
-    auto start = std::chrono::steady_clock::now();
+    // The thread's processor time, so that a loaded machine does not count.
+    auto cpuSeconds = [] {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
+    };
+    const double start = cpuSeconds();
     for (int i = 0; i < 200; ++i) {
         EXPECT_FALSE(starPattern.Matches(name));
         EXPECT_FALSE(bracePattern.Matches(name));
     }
-    double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    // About 12 ms in an optimised build; a backtracking matcher would take longer than the universe.
+    const double seconds = cpuSeconds() - start;
+    // About 12 ms in an optimised build (1.8 s unoptimised under the address sanitizer); a
+    // backtracking matcher would take longer than the universe.
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__) || !defined(__OPTIMIZE__)
-    const double limit = 4.0;  // unoptimised sanitizer builds run such loops up to 40 times slower
+    const double limit = 10.0;
 #else
-    const double limit = 0.5;  // forty times the cost: room for a loaded machine, none for a blow-up
+    const double limit = 0.1;
 #endif
     EXPECT_LT(seconds, limit);
     // Segments longer than any name are not matched at all.
