@@ -51,8 +51,5 @@ target_include_directories(SystemSetupFuzzer PRIVATE ${CMAKE_SOURCE_DIR}/Source/
   ${CMAKE_SOURCE_DIR}/Tools/TestSupport/include)
 if(TEST SystemSetupFuzzer_replay)
   set_tests_properties(SystemSetupFuzzer_replay PROPERTIES ENVIRONMENT PELTOSET_SHM_PREFIX=peltotest_setupfuzz_)
-  file(GLOB _setup_seeds ${_ss_dir}/fuzz/corpus/SystemSetupFuzzer/*)
-  add_test(NAME SystemSetupFuzzer_corpus COMMAND SystemSetupFuzzer ${_setup_seeds} --iterations=0)
-  set_tests_properties(SystemSetupFuzzer_corpus PROPERTIES LABELS Dialogs
-                       ENVIRONMENT PELTOSET_SHM_PREFIX=peltotest_setupfuzzc_)
+  set_tests_properties(SystemSetupFuzzer_corpus PROPERTIES ENVIRONMENT PELTOSET_SHM_PREFIX=peltotest_setupfuzzc_)
 endif()

@@ -66,8 +66,5 @@ peltoset_fuzzer(DeviceTableFuzzer LABEL Patching
 target_include_directories(DeviceTableFuzzer PRIVATE ${_wr_dir}/tests)
 if(TEST DeviceTableFuzzer_replay)
   set_tests_properties(DeviceTableFuzzer_replay PROPERTIES ENVIRONMENT PELTOSET_SHM_PREFIX=peltotest_devicefuzz_)
-  file(GLOB _device_seeds ${_wr_dir}/fuzz/corpus/DeviceTableFuzzer/*)
-  add_test(NAME DeviceTableFuzzer_corpus COMMAND DeviceTableFuzzer ${_device_seeds} --iterations=0)
-  set_tests_properties(DeviceTableFuzzer_corpus PROPERTIES LABELS Patching
-                       ENVIRONMENT PELTOSET_SHM_PREFIX=peltotest_devicefuzzc_)
+  set_tests_properties(DeviceTableFuzzer_corpus PROPERTIES ENVIRONMENT PELTOSET_SHM_PREFIX=peltotest_devicefuzzc_)
 endif()

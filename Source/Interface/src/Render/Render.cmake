@@ -50,6 +50,8 @@ peltoset_library(RenderTestHarness
   PUBLIC_INCLUDE ${RENDER_DIR}/tests/harness
   DEPS Render OpenGL::EGL OpenGL::GL GTest::gtest)
 target_compile_definitions(RenderTestHarness PRIVATE PELTOSET_BINARY_DIR="${CMAKE_BINARY_DIR}")
+# The headless picture programs and paint tests built on the harness share the test support headers.
+target_link_libraries(RenderTestHarness PUBLIC TestSupport)
 
 peltoset_test(RenderTests LABEL Render
   SOURCES
