@@ -20,6 +20,7 @@
 #include "LNZChannelDetailView.h"
 #include "LNZOverviewAreas.h"
 #include "TestSupport.h"
+#include "WaitFor.h"
 
 #include <chrono>
 #include <cstdio>
@@ -45,15 +46,10 @@ bool Set(testsupport::SimulatorProcess& sim, const std::string& what)
 template <class F>
 bool WaitFor(F condition)
 {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (std::chrono::steady_clock::now() < end)
-    {
+    return testsupport::WaitFor([&] {
         m_cbaConsoleData->UpdateZAR();
-        if (condition())
-            return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    return false;
+        return condition();
+    }, 5000);
 }
 
 constexpr int kTileW = CLNZChannelDetailView::kWidth, kTileH = CLNZChannelDetailView::kHeight;
