@@ -80,15 +80,16 @@ cmake --build "$asan" -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   run_ctest "sanitizer pass" --test-dir "$asan" -j "$jobs" --output-on-failure --no-tests=error
 
-# 3. The thread sanitizer over every test of the labels in .ci/tsan-labels; only those labels' test
-# targets are built. Every process writes its reports into one folder, so that a report from a
-# helper process (the simulator, a test service) fails the pass as surely as one from a test itself.
+# 3. The thread sanitizer over every test of the labels in .ci/tsan-labels. The whole tree is built:
+# those tests also run programs (the simulator, dump and picture programs) that no label's test
+# target names. Every process writes its reports into one folder, so that a report from a helper
+# process (the simulator, a test service) fails the pass as surely as one from a test itself.
 mapfile -t tsan_labels < <(grep -v -e '^#' -e '^[[:space:]]*$' "$root/.ci/tsan-labels" || true)
 if [ ${#tsan_labels[@]} -gt 0 ]; then
   stage_start "thread sanitizer"
   tsan=${PELTOSET_TSAN_BUILD_DIR:-$root/build-tsan}
   cmake -S "$root" -B "$tsan" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPELTOSET_TSAN=ON >/dev/null
-  cmake --build "$tsan" -j "$jobs" --target "${tsan_labels[@]/#/tests-}"
+  cmake --build "$tsan" -j "$jobs"
   reports=$(mktemp -d)
   tsan_status=0
   TSAN_OPTIONS="log_path=$reports/report second_deadlock_stack=1" \
