@@ -3,6 +3,7 @@
 #include <time.h>
 
 #include <cstdlib>
+#include <limits>
 
 #include "AutomationManager.h"
 #include "AutomationPresetManager.h"
@@ -1186,7 +1187,8 @@ CStdStr<char> CPerformancesView::CopyName(const std::vector<CFileInfo>& files, c
                     number = std::strtol(collected.c_str(), nullptr, 10);
             }
         }
-        if (number > highest)
+        // A copy number too long to count (read as the largest long) has no next number: not counted.
+        if (number > highest && number < std::numeric_limits<long>::max())
             highest = number;
     }
     CStdStr<char> suffix(kSuffix);

@@ -196,6 +196,7 @@ TEST(PerformancesViewTexts, CopyNames)
 {
     const std::vector<CFileInfo> gig = {Info("Gig.show", 1, 2)};
     const std::vector<CFileInfo> copies = {Info("Gig.show", 1, 2), Info("Gig_copy1.show", 1, 2), Info("Gig_copy4.show", 1, 2)};
+    const std::vector<CFileInfo> huge = {Info("Gig.show", 1, 2), Info("Gig_copy88888888888888888888888.show", 1, 2)};
     const std::vector<CFileInfo> mixed = {Info("Gig_copy2.show", 1, 2), Info("Gig.show", 1, 2), Info("Gig_copy1.show", 1, 2),
                                           Info("Gig_copy9", 1, 1)};
     struct {
@@ -209,7 +210,9 @@ TEST(PerformancesViewTexts, CopyNames)
                  {&copies, "Gig_copy4.show", ".show", "Gig_copy5.show"},
                  // Presets are not counted for a show; every type is counted for a preset.
                  {&mixed, "Gig_copy2.show", ".show", "Gig_copy3.show"},
-                 {&mixed, "Gig_copy9", "", "Gig_copy9_copy10"}};
+                 {&mixed, "Gig_copy9", "", "Gig_copy9_copy10"},
+                 // A number beyond any count (found by the fuzzer: its next number overflowed) is not counted.
+                 {&huge, "Gig.show", ".show", "Gig_copy1.show"}};
     for (const auto& c : cases)
         EXPECT_EQ(CPerformancesView::CopyName(*c.files, c.name, c.extension), c.copy) << c.name;
     const std::vector<CFileInfo> vocals = {Info("Vocals", 1, 1), Info("Vocals_copy1", 1, 1)};
