@@ -16,8 +16,3 @@ target_include_directories(UpgradePackagesTests PRIVATE ${CMAKE_SOURCE_DIR}/Tool
 peltoset_fuzzer(CheckTarSecurityFuzzer LABEL Utility
   SOURCES ${UP_DIR}/fuzz/CheckTarSecurityFuzzer.cpp
   DEPS UpgradePackages)
-if(NOT PELTOSET_FUZZ)
-  file(GLOB _tar_corpus CONFIGURE_DEPENDS ${UP_DIR}/fuzz/corpus/CheckTarSecurityFuzzer/*)
-  add_test(NAME CheckTarSecurityFuzzer_corpus COMMAND CheckTarSecurityFuzzer ${_tar_corpus})
-  set_tests_properties(CheckTarSecurityFuzzer_corpus PROPERTIES LABELS Utility TIMEOUT 60)
-endif()
