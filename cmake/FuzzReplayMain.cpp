@@ -1,5 +1,7 @@
 // Replay driver for fuzz targets in ordinary builds: runs LLVMFuzzerTestOneInput over the files named
 // on the command line, or, without files, over a deterministic series of pseudo-random inputs.
+// A target that sends to the console's group (PELTOSET_REPLAY_PRIVATE_NETWORK) replays inside a
+// private network namespace of its own, as its test programs run.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -10,9 +12,14 @@
 #include <string>
 #include <vector>
 
+#ifdef PELTOSET_REPLAY_PRIVATE_NETWORK
+#include "PrivateNetwork.h"
+#endif
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
 
-int main(int argc, char** argv)
+namespace {
+int Replay(int argc, char** argv)
 {
     long iterations = 10000;
     std::vector<std::string> files;
@@ -49,4 +56,14 @@ int main(int argc, char** argv)
     }
     std::printf("replayed %ld pseudo-random inputs\n", iterations);
     return 0;
+}
+}  // namespace
+
+int main(int argc, char** argv)
+{
+#ifdef PELTOSET_REPLAY_PRIVATE_NETWORK
+    return testsupport::PrivateNetworkTestMain(argc, argv, "PELTOSET_FUZZ_REPLAY_INSIDE", true, &Replay);
+#else
+    return Replay(argc, argv);
+#endif
 }

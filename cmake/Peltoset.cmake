@@ -5,7 +5,8 @@
 #   peltoset_test(<target> LABEL <label> SOURCES ... [DEPS targets...] [ENVIRONMENT VAR=VALUE...]
 #                 [TIMEOUT seconds] [RUN_SERIAL] [NO_DISCOVERY])
 #   peltoset_benchmark(<target> SOURCES ... [DEPS targets...])
-#   peltoset_fuzzer(<target> LABEL <label> SOURCES ... [DEPS targets...] [REPLAY_ITERATIONS n])
+#   peltoset_fuzzer(<target> LABEL <label> SOURCES ... [DEPS targets...] [REPLAY_ITERATIONS n]
+#                   [PRIVATE_NETWORK])
 #
 # Warnings are errors for the project's own code; system headers are included as SYSTEM.
 
@@ -119,6 +120,8 @@ endfunction()
 #   <folder of its harness source>/corpus/<target>/
 # (the harness sits in a fuzz/ folder, so: fuzz/corpus/<target>/). Configuring fails without one.
 # The fuzz build lists each target and its corpus in <build>/fuzz/targets.txt for CI's fuzz stage.
+# A target that sends to the console's group (PRIVATE_NETWORK) replays inside a private network
+# namespace of its own, or reports Skipped where none can be made.
 set(PELTOSET_FUZZ_TARGETS_FILE ${CMAKE_BINARY_DIR}/fuzz/targets.txt)
 file(WRITE ${PELTOSET_FUZZ_TARGETS_FILE} "")
 if(PELTOSET_FUZZ AND NOT TARGET fuzzers)
@@ -126,7 +129,7 @@ if(PELTOSET_FUZZ AND NOT TARGET fuzzers)
 endif()
 
 function(peltoset_fuzzer target)
-  cmake_parse_arguments(ARG "" "LABEL;REPLAY_ITERATIONS" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "PRIVATE_NETWORK" "LABEL;REPLAY_ITERATIONS" "SOURCES;DEPS" ${ARGN})
   if(NOT ARG_REPLAY_ITERATIONS)
     set(ARG_REPLAY_ITERATIONS 20000)
   endif()
@@ -149,12 +152,15 @@ function(peltoset_fuzzer target)
     file(APPEND ${PELTOSET_FUZZ_TARGETS_FILE} "${target} ${corpus}\n")
   else()
     target_sources(${target} PRIVATE ${CMAKE_SOURCE_DIR}/cmake/FuzzReplayMain.cpp)
+    if(ARG_PRIVATE_NETWORK)
+      target_compile_definitions(${target} PRIVATE PELTOSET_REPLAY_PRIVATE_NETWORK)
+    endif()
     if(ARG_LABEL)
       peltoset_label_target(${target} ${ARG_LABEL})
       add_test(NAME ${target}_replay COMMAND ${target} --iterations=${ARG_REPLAY_ITERATIONS})
-      set_tests_properties(${target}_replay PROPERTIES LABELS ${ARG_LABEL} TIMEOUT 300)
+      set_tests_properties(${target}_replay PROPERTIES LABELS ${ARG_LABEL} TIMEOUT 300 SKIP_RETURN_CODE 77)
       add_test(NAME ${target}_corpus COMMAND ${target} ${seeds})
-      set_tests_properties(${target}_corpus PROPERTIES LABELS ${ARG_LABEL} TIMEOUT 120)
+      set_tests_properties(${target}_corpus PROPERTIES LABELS ${ARG_LABEL} TIMEOUT 120 SKIP_RETURN_CODE 77)
     endif()
   endif()
 endfunction()
