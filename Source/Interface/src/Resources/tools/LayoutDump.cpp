@@ -10,6 +10,7 @@
 
 #include "AutomationEditorLayouts.h"
 #include "AuxReturnDetailLayout.h"
+#include "ConsoleEditorLayout.h"
 #include "DialogLayoutTable.h"
 #include "InputChannelDetailLayout.h"
 #include "InputRoutingPageLayout.h"
@@ -50,6 +51,7 @@ const STable kTables[] = {
     {"automationeditors", "OnInitDynamicResources of the automation editors (371, 360, 266, 526)",
      &BuildAutomationEditorLayouts},
     {"patching", "CPatchingPageView::OnInitDynamicResourcesLNZ", &BuildPatchingPageLayout},
+    {"consoleeditor", "CLNZConsoleEditorView::OnInitDynamicResources", &BuildConsoleEditorLayout},
 };
 
 int Usage()
