@@ -1,14 +1,19 @@
-# The file manager page and the file system replication dialog, over the filing client, and the
-# show automation page over the automation client.
+# The file manager page and the file system replication dialog, over the filing client, the show
+# automation page over the automation client; the
+# console editor page (view 132).
 peltoset_library(Conglomerate
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/src/FileSystemReplicationDlg.cpp
     ${CMAKE_CURRENT_LIST_DIR}/src/GeneralAutomationEventLayout.cpp
     ${CMAKE_CURRENT_LIST_DIR}/src/GeneralAutomationEventView.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/src/LNZConsoleEditorView.cpp
     ${CMAKE_CURRENT_LIST_DIR}/src/PerformancesView.cpp
   PUBLIC_INCLUDE ${CMAKE_CURRENT_LIST_DIR}/include
   DEPS FilingClient AutomationGUI ShowFileDialogs PresetLibraryClient SharedDialogs DialogBase Lists Controls GlobalData LayoutTable
-    DeferredLogger StringTable)
+    DeferredLogger StringTable ChannelStrips ConsoleEditorLayout)
+# The view factory makes the console editor page.
+target_link_libraries(ControlFactories PUBLIC Conglomerate)
+target_compile_definitions(ControlFactories PRIVATE PELTOSET_HAVE_CONSOLE_EDITOR)
 
 # The page and the dialog built as their owners build them, over a filing client whose caches the
 # test fills (its worker not started).
@@ -64,3 +69,13 @@ set_tests_properties(FileManagerShots PROPERTIES LABELS Conglomerate TIMEOUT 120
 peltoset_fuzzer(FileNamesFuzzer LABEL Conglomerate
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/fuzz/FileNamesFuzzer.cpp
   DEPS Conglomerate)
+
+# The console editor page made through the view factory over the process's store.
+peltoset_test(ConsoleEditorViewTests LABEL Conglomerate
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/tests/ConsoleEditorViewTests.cpp
+  DEPS Conglomerate ControlFactories StoreTestSupport
+  ENVIRONMENT PELTOSET_SHM_PREFIX=peltotest_consoleeditor_
+  NO_DISCOVERY)
+target_include_directories(ConsoleEditorViewTests PRIVATE
+  ${CMAKE_SOURCE_DIR}/Source/Interface/src/Core/tests
+  ${CMAKE_SOURCE_DIR}/Source/Interface/src/Controls/tests)

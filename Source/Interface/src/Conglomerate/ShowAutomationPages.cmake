@@ -2,4 +2,4 @@
 peltoset_library(ShowAutomationPages
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/src/ShowAutomationPages.cpp
   PUBLIC_INCLUDE ${CMAKE_CURRENT_LIST_DIR}/include
-  DEPS AutomationGUI ControlFactories Controls)
+  DEPS AutomationGUI ControlFactories Controls Conglomerate)

@@ -11,6 +11,9 @@
 #ifdef PELTOSET_HAVE_DETAIL_PANEL
 #include "LNZChannelDetailView.h"
 #endif
+#ifdef PELTOSET_HAVE_CONSOLE_EDITOR
+#include "LNZConsoleEditorView.h"
+#endif
 #include "Meters.h"
 #include "GlobalResourceDescriptor.h"
 #include "GridControl.h"
@@ -144,6 +147,9 @@ void ControlFactoryCreator::Register()
 #endif
 #ifdef PELTOSET_HAVE_DETAIL_PANEL
     RegisterChannelDetailPanel();
+#endif
+#ifdef PELTOSET_HAVE_CONSOLE_EDITOR
+    RegisterConsoleEditorView();
 #endif
     for (Registrar registrar : Registrars())
         registrar();

@@ -1,9 +1,10 @@
 #pragma once
-// The pages of the show editor, the console editor and the input overview, as far as the main
-// screen builds them, hands them their service clients and calls them. Their own
+// The pages of the show editor and the input overview, as far as the main screen builds them,
+// hands them their service clients and calls them (the console editor page is its own header's). Their own
 // controls, painting and behaviour belong to their pages' work and are not here yet: each page is an
 // empty page of the screen until then.
 #include "Array.h"
+#include "LNZConsoleEditorView.h"
 #include "StdStr.h"
 #include "Wnd.h"
 
@@ -24,17 +25,6 @@ public:
     CArray<CStdStr<char>, CStdStr<char>> m_astrScenes;
 };
 
-// The console editor page (view id 132): notification 5 hands it the automation client.
-class CLNZConsoleEditorView : public CWnd
-{
-public:
-    static constexpr int kViewID = 132;
-    CLNZConsoleEditorView();
-    bool OnNotify(unsigned type, long const* args, long* out) override;
-
-    CAutomationManager* m_pAutomationManager = nullptr;
-};
-
 // The input overview page.
 class CVX4InputOverview : public CWnd
 {
@@ -44,6 +34,3 @@ public:
 
     CAutomationManager* m_pAutomationManager = nullptr;
 };
-
-// Registers the console editor page with the view factory.
-void RegisterConsoleEditorView();
