@@ -245,8 +245,16 @@ void DrawButton(Canvas& c, const ImageJob& job, const StyleRule& rule, FontFace&
     const Colour lit = !rule.Value("fn").empty() || colourWord.empty()
                            ? (fn.empty() ? Look::kAmber : Look::FunctionColour(fn))
                            : Look::FunctionColour(colourWord);
-    Draw::ButtonFace(c, down, lit, rule.Has("round"));
     const double w = c.Width(), h = c.Height();
+    if (rule.Has("hollow")) {
+        // The body of a channel block: an outline around a see-through face, so that the controls
+        // drawn before it on the block stay visible; pressed, the outline and face take the colour.
+        const Colour edge = down || !colourWord.empty() ? lit : Rgb(120, 126, 140);
+        c.FillRect(0, 0, w, h, Rgb(edge.r, edge.g, edge.b, down ? 110 : 45));
+        c.StrokeRect(0, 0, w, h, 1, edge);
+        return;
+    }
+    Draw::ButtonFace(c, down, lit, rule.Has("round"));
     if (!down && (!fn.empty() || !colourWord.empty())) {
         // An unlit lamp strip along the top names the button's function before it is pressed.
         c.FillRect(w * 0.2, 2, w * 0.8, 4, Mix(lit, Look::kFaceBottom, 0.45));
@@ -663,7 +671,7 @@ Canvas DrawImage(const ImageJob& job, const StyleRule& rule, FontFace& regular, 
         DrawPalette(c);
     } else if (s == "chip") {
         c.FillRect(0, 0, w, h, Rgb(0, 0, 0));
-        c.FillRect(1, 1, w - 1, h - 1, ChipColour(job.file));
+        c.FillRect(1, 1, w - 1, h - 1, ChipColour(rule.Value("colour", job.file)));
     } else if (s == "background") {
         DrawBackground(c, job.file, rule, regular, bold);
     } else if (s == "strip-section") {

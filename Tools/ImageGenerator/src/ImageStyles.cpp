@@ -25,7 +25,7 @@ const struct RoleInfo {
     {"meter", "h v lit"},
     {"needle", ""},
     {"led", "red green blue yellow amber orange white purple on off"},
-    {"button", "up down nocaption round numbered"},
+    {"button", "up down nocaption round numbered hollow"},
     {"checkbox", "on off mini reorder radio"},
     {"bar", ""},
     {"pan", ""},

@@ -79,3 +79,19 @@ peltoset_test(ConsoleEditorViewTests LABEL Conglomerate
 target_include_directories(ConsoleEditorViewTests PRIVATE
   ${CMAKE_SOURCE_DIR}/Source/Interface/src/Core/tests
   ${CMAKE_SOURCE_DIR}/Source/Interface/src/Controls/tests)
+
+# console_editor_shots <data folder> <consolesim> <output folder>: the page against the console
+# simulator's state (and a fader the simulator moves followed on the page), painted headless.
+if(TARGET RenderTestHarness)
+  peltoset_program(console_editor_shots
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/tools/ConsoleEditorShots.cpp
+    DEPS Conglomerate ControlFactories PoolRenderResources RenderTestHarness)
+  target_include_directories(console_editor_shots PRIVATE
+    ${CMAKE_SOURCE_DIR}/Source/Interface/src/Controls/tests
+    ${CMAKE_SOURCE_DIR}/Source/Common/LogicalControls/tests)
+  add_dependencies(console_editor_shots ImageData consolesim)
+  add_test(NAME ConsoleEditorShots
+    COMMAND console_editor_shots ${PELTOSET_DATA_DIR} $<TARGET_FILE:consolesim> ${CMAKE_BINARY_DIR}/tests/console-editor-shots)
+  set_tests_properties(ConsoleEditorShots PROPERTIES LABELS Conglomerate TIMEOUT 180 SKIP_RETURN_CODE 77
+    ENVIRONMENT PELTOSET_SHM_PREFIX=peltotest_editorshots_)
+endif()
