@@ -8,6 +8,7 @@
 #include "InputChannelDetailLayout.h"
 #include "MastersDetailLayout.h"
 #include "MatrixDetailLayout.h"
+#include "OutputOverviewLayout.h"
 #include "SubMixDetailLayout.h"
 
 namespace {
@@ -28,7 +29,7 @@ const SLayoutTable g_aStartupLayoutTables[] = {
     {"InitialiseDynamicResourcesLNZMatrixDetail", &AppendMatrixDetailLayoutTable},
     {"InitialiseDynamicResourcesLNZMastersDetail", &AppendMastersDetailLayoutTable},
     {"InitialiseDynamicResourcesLNZInputChannelDetail", &AppendInputChannelDetailLayoutTable},
-    {"InitialiseDynamicResourcesLNZOutputOverview", nullptr},
+    {"InitialiseDynamicResourcesLNZOutputOverview", &AppendOutputOverviewLayoutTable},
     {"InitialiseDynamicResources", &InitialiseDynamicResources},
     {"InitialiseDynamicResourcesDialogs", &AppendDialogLayoutTable},
 };

@@ -18,6 +18,7 @@
 #include "LayoutRecordDump.h"
 #include "MastersDetailLayout.h"
 #include "MatrixDetailLayout.h"
+#include "OutputOverviewLayout.h"
 #include "PatchingPageLayout.h"
 #include "SubMixDetailLayout.h"
 
@@ -51,6 +52,8 @@ const STable kTables[] = {
     {"automationeditors", "OnInitDynamicResources of the automation editors (371, 360, 266, 526)",
      &BuildAutomationEditorLayouts},
     {"patching", "CPatchingPageView::OnInitDynamicResourcesLNZ", &BuildPatchingPageLayout},
+    {"outputoverview", "CGlobalResourcePool::InitialiseDynamicResourcesLNZOutputOverview",
+     &BuildOutputOverviewLayoutTable},
     {"consoleeditor", "CLNZConsoleEditorView::OnInitDynamicResources", &BuildConsoleEditorLayout},
 };
 
