@@ -13,6 +13,7 @@
 #include "ConsoleEditorLayout.h"
 #include "DialogLayoutTable.h"
 #include "InputChannelDetailLayout.h"
+#include "InputOverviewLayout.h"
 #include "InputRoutingPageLayout.h"
 #include "LNZSafeViewLayout.h"
 #include "LayoutRecordDump.h"
@@ -54,6 +55,7 @@ const STable kTables[] = {
     {"patching", "CPatchingPageView::OnInitDynamicResourcesLNZ", &BuildPatchingPageLayout},
     {"outputoverview", "CGlobalResourcePool::InitialiseDynamicResourcesLNZOutputOverview",
      &BuildOutputOverviewLayoutTable},
+    {"inputoverview", "CVX4InputOverview::OnInitDynamicResources", &BuildInputOverviewLayout},
     {"consoleeditor", "CLNZConsoleEditorView::OnInitDynamicResources", &BuildConsoleEditorLayout},
 };
 
