@@ -8,6 +8,7 @@ peltoset_library(Conglomerate
     ${CMAKE_CURRENT_LIST_DIR}/src/GeneralAutomationEventView.cpp
     ${CMAKE_CURRENT_LIST_DIR}/src/LNZConsoleEditorView.cpp
     ${CMAKE_CURRENT_LIST_DIR}/src/PerformancesView.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/src/VX4OutputBankStrip.cpp
   PUBLIC_INCLUDE ${CMAKE_CURRENT_LIST_DIR}/include
   DEPS FilingClient AutomationGUI ShowFileDialogs PresetLibraryClient SharedDialogs DialogBase Lists Controls GlobalData LayoutTable
     DeferredLogger StringTable ChannelStrips ConsoleEditorLayout)
@@ -70,10 +71,13 @@ peltoset_fuzzer(FileNamesFuzzer LABEL Conglomerate
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/fuzz/FileNamesFuzzer.cpp
   DEPS Conglomerate)
 
-# The console editor page made through the view factory over the process's store.
+# The console editor page made through the view factory, and the output bank strip, over the
+# process's store.
 peltoset_test(ConsoleEditorViewTests LABEL Conglomerate
-  SOURCES ${CMAKE_CURRENT_LIST_DIR}/tests/ConsoleEditorViewTests.cpp
-  DEPS Conglomerate ControlFactories StoreTestSupport
+  SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/tests/ConsoleEditorViewTests.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/tests/OutputBankStripTests.cpp
+  DEPS Conglomerate ControlFactories StoreTestSupport OutputOverviewLayout
   ENVIRONMENT PELTOSET_SHM_PREFIX=peltotest_consoleeditor_
   NO_DISCOVERY)
 target_include_directories(ConsoleEditorViewTests PRIVATE
