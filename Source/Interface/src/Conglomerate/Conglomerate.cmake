@@ -9,6 +9,7 @@ peltoset_library(Conglomerate
     ${CMAKE_CURRENT_LIST_DIR}/src/LNZConsoleEditorView.cpp
     ${CMAKE_CURRENT_LIST_DIR}/src/PerformancesView.cpp
     ${CMAKE_CURRENT_LIST_DIR}/src/VX4OutputBankStrip.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/src/VX4OutputOverviewSections.cpp
   PUBLIC_INCLUDE ${CMAKE_CURRENT_LIST_DIR}/include
   DEPS FilingClient AutomationGUI ShowFileDialogs PresetLibraryClient SharedDialogs DialogBase Lists Controls GlobalData LayoutTable
     DeferredLogger StringTable ChannelStrips ConsoleEditorLayout)
@@ -77,6 +78,7 @@ peltoset_test(ConsoleEditorViewTests LABEL Conglomerate
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/tests/ConsoleEditorViewTests.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tests/OutputBankStripTests.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/tests/OverviewSectionsTests.cpp
   DEPS Conglomerate ControlFactories StoreTestSupport OutputOverviewLayout
   ENVIRONMENT PELTOSET_SHM_PREFIX=peltotest_consoleeditor_
   NO_DISCOVERY)
