@@ -1,6 +1,6 @@
 # The file manager page and the file system replication dialog, over the filing client, the show
-# automation page over the automation client; the
-# console editor page (view 132).
+# automation page over the automation client; the console editor page (view 132), the input and
+# output overview pages with their strip sections and output bank strips.
 peltoset_library(Conglomerate
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/src/FileSystemReplicationDlg.cpp
@@ -8,11 +8,13 @@ peltoset_library(Conglomerate
     ${CMAKE_CURRENT_LIST_DIR}/src/GeneralAutomationEventView.cpp
     ${CMAKE_CURRENT_LIST_DIR}/src/LNZConsoleEditorView.cpp
     ${CMAKE_CURRENT_LIST_DIR}/src/PerformancesView.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/src/SceneGridRows.cpp
     ${CMAKE_CURRENT_LIST_DIR}/src/VX4OutputBankStrip.cpp
     ${CMAKE_CURRENT_LIST_DIR}/src/VX4OutputOverviewSections.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/src/VX4OverviewPages.cpp
   PUBLIC_INCLUDE ${CMAKE_CURRENT_LIST_DIR}/include
   DEPS FilingClient AutomationGUI ShowFileDialogs PresetLibraryClient SharedDialogs DialogBase Lists Controls GlobalData LayoutTable
-    DeferredLogger StringTable ChannelStrips ConsoleEditorLayout)
+    DeferredLogger StringTable ChannelStrips ConsoleEditorLayout InputOverviewLayout)
 # The view factory makes the console editor page.
 target_link_libraries(ControlFactories PUBLIC Conglomerate)
 target_compile_definitions(ControlFactories PRIVATE PELTOSET_HAVE_CONSOLE_EDITOR)
@@ -79,6 +81,7 @@ peltoset_test(ConsoleEditorViewTests LABEL Conglomerate
     ${CMAKE_CURRENT_LIST_DIR}/tests/ConsoleEditorViewTests.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tests/OutputBankStripTests.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tests/OverviewSectionsTests.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/tests/OverviewPagesTests.cpp
   DEPS Conglomerate ControlFactories StoreTestSupport OutputOverviewLayout
   ENVIRONMENT PELTOSET_SHM_PREFIX=peltotest_consoleeditor_
   NO_DISCOVERY)

@@ -672,8 +672,8 @@ TEST_F(MainConsoleScreen, PaintingTheTopBarTheLEDAndTheNotesBox)
         EXPECT_EQ(second, n.second);
     }
 
-    // A frame: the top bar's picture across the top, the page area below it dark (no page has
-    // landed yet), and the notes box drawn while notes are fresh.
+    // A frame: the top bar's picture across the top, the console editor page below it, and the
+    // notes box drawn while notes are fresh.
     screen->OnSelectedMenuOption(0);
     screen->m_strFiredNotes = "Scene 3\r\nbridge";
     screen->m_llNotesFired = g_llNow;
@@ -686,7 +686,7 @@ TEST_F(MainConsoleScreen, PaintingTheTopBarTheLEDAndTheNotesBox)
     const RenderTest::Rgba bar = RenderTest::ReadPixel(300, 10);
     const RenderTest::Rgba page = RenderTest::ReadPixel(300, 200);
     EXPECT_GT(int(bar.r) + bar.g + bar.b, 30) << bar;
-    EXPECT_LT(int(page.r) + page.g + page.b, 30) << page;
+    EXPECT_GT(int(page.r) + page.g + page.b, 30) << page;  // the home page's background
     // The notes box darkens its area and frames it in white.
     const auto white = [](const RenderTest::Rgba& c) { return c.r > 200 && c.g > 200 && c.b > 200; };
     EXPECT_GT(RenderTest::CountPixels(108, 370, 116, 390, white), 10);

@@ -1,11 +1,11 @@
 #pragma once
-// The pages of the show editor and the input overview, as far as the main screen builds them,
-// hands them their service clients and calls them (the console editor page is its own header's). Their own
-// controls, painting and behaviour belong to their pages' work and are not here yet: each page is an
-// empty page of the screen until then.
+// The show editor page, as far as the main screen builds it, hands it its service clients and
+// calls it (its own controls, painting and behaviour are not here yet). The console editor and
+// overview pages, which the main screen builds beside it, come with this header.
 #include "Array.h"
 #include "LNZConsoleEditorView.h"
 #include "StdStr.h"
+#include "VX4OverviewPages.h"
 #include "Wnd.h"
 
 class CAutomationManager;
@@ -23,14 +23,4 @@ public:
     CPPCArrayHelper& m_rTemplates;
     CAutomationManager* m_pAutomationManager = nullptr;
     CArray<CStdStr<char>, CStdStr<char>> m_astrScenes;
-};
-
-// The input overview page.
-class CVX4InputOverview : public CWnd
-{
-public:
-    CVX4InputOverview();
-    void SetAutomationManager(CAutomationManager* automation) { m_pAutomationManager = automation; }
-
-    CAutomationManager* m_pAutomationManager = nullptr;
 };

@@ -11,6 +11,7 @@
 #include "GlobalData.h"
 #include "GridControl.h"
 #include "MainWindowNotifications.h"
+#include "SceneGridRows.h"
 
 using namespace ConsoleEditorLayout;
 
@@ -26,7 +27,7 @@ constexpr int kPreampSelect = 1, kDynamicsSelect = 2, kEQSelect = 3, kFaderSecti
 constexpr int kFaderFlipActive = 87;
 // Scene state (path type 33 enVX4MasterBayDetailArea, path 0).
 constexpr int kSceneState = enVX4MasterBayDetailArea;
-constexpr int kLastOn = 0, kNextOn = 2, kLastScene = 10, kNextScene = 12, kJogScene = 13;
+constexpr int kJogScene = 13;
 // Aux return input mode and the pairing switch of sub-mixes and main outs.
 constexpr int kAuxReturnInputMode = 9, kConfigPairingState = 0;
 
@@ -44,10 +45,6 @@ enum ESectionPlace
     kFaderPlace
 };
 
-// Marker icons and row colours of the scene grid.
-constexpr int kRedRow = 6553, kYellowRow = 6554, kGreenRow = 6555;
-constexpr unsigned long kEvenRowColour = 0xFFEAD7C6, kOddRowColour = 0xFFF4EAE1;
-constexpr unsigned long kEmptySceneTextColour = 0xFF989898;
 
 const char kLetters[5] = {'i', 'r', 's', 'x', 'm'};  // by kind j
 
@@ -71,12 +68,7 @@ bool Addressable(int pathType, int path)
     return pathType >= 0 && pathType < canNumPathTypes && path >= 0 && path < canMaxPaths[pathType];
 }
 
-CStdStr<char> ScenePositionText(int packed)
-{
-    const unsigned value = static_cast<unsigned>(packed);
-    return CAutomationManager::GetStringPosition(static_cast<unsigned short>(value >> 16),
-                                                 static_cast<unsigned short>(value & 0xFFFF));
-}
+CStdStr<char> ScenePositionText(int packed) { return SceneGridRows::PositionText(packed); }
 
 void Log(const char* format, const char* text)
 {
@@ -466,13 +458,7 @@ void CLNZConsoleEditorView::RefillSceneGrid()
     auto* grid = dynamic_cast<CGridControl*>(GetDynamicResource(kSceneGrid));
     if (!grid || !grid->IsVisible())
         return;
-    const bool lastOn = StripStore::Switch(kSceneState, 0, kLastOn, 0) != 0;
-    const bool nextOn = StripStore::Switch(kSceneState, 0, kNextOn, 0) != 0;
-    const CStdStr<char> lastText = ScenePositionText(StripStore::Integer(kSceneState, 0, kLastScene, -1));
-    const CStdStr<char> nextText = ScenePositionText(StripStore::Integer(kSceneState, 0, kNextScene, -1));
-    const CStdStr<char> jogText = GetJogSceneNumberText();
-    const int nextScene = StripStore::Integer(kSceneState, 0, kNextScene, -1);
-
+    const SceneGridRows::SMarkers markers = SceneGridRows::SMarkers::Read();
     CArray<CAutomationDataBase, CAutomationDataBase> scenes;
     bool hideEmpty = false;
     if (m_pAutomationManager)
@@ -480,48 +466,8 @@ void CLNZConsoleEditorView::RefillSceneGrid()
         m_pAutomationManager->GetAutomationDataBaseCopy(scenes, false);
         hideEmpty = m_pAutomationManager->GetHideEmptyScenes();
     }
-
-    grid->SaveGridControlState();
-    grid->Clear();
-    grid->RestoreControlState(false);
-    int jogRow = -1;
-    for (int i = 0; i < scenes.GetSize(); ++i)
-    {
-        const CAutomationDataBase& scene = scenes[i];
-        const int row = grid->GetCount();
-        int icon = -1;
-        if (scene.m_strScenePosition == jogText)
-        {
-            icon = kYellowRow;
-            jogRow = row;
-        }
-        else if (scene.m_strScenePosition == lastText)
-            icon = lastOn ? kRedRow : -1;
-        else if (scene.m_strScenePosition == nextText && nextOn && nextScene != 0)
-            icon = kGreenRow;
-        if (hideEmpty && scene.m_strPointSceneName.empty())
-            continue;
-        const bool empty = scene.m_strPointSceneName.empty();
-        grid->AddItem(scene.m_strScenePosition, static_cast<int>(scene.m_ulPointSceneNumber),
-                      (i % 2) == 0 ? kEvenRowColour : kOddRowColour, scene.m_ulPointSceneNumber, 0, icon, -1, 1.0f, 1,
-                      false, false, 0xFF000000, -1);
-        grid->SetColumnString(scene.m_strScenePosition, 0, row);
-        if (!empty)
-        {
-            grid->SetColumnString(scene.m_strPointSceneName, 1, row);
-            grid->SetSkipEnabled(row, scene.m_bRehearsalExcluded);
-        }
-        else
-        {
-            grid->SetColumnString("<empty scene>", 1, row);
-            grid->SetColumnString("", 2, row);
-            grid->SetItemOverrideRowTextColour(row, kEmptySceneTextColour);
-            grid->SetItemLineTextColourOverride(row, true);
-        }
-    }
-    grid->InitViewableItems();
-    grid->CopySelFromArrayToList();
-    if (jogText != m_strLastJogScene)
+    const int jogRow = SceneGridRows::Fill(*grid, scenes, hideEmpty, markers, true);
+    if (markers.jog != m_strLastJogScene)
     {
         if (jogRow >= 0)
         {
@@ -530,7 +476,7 @@ void CLNZConsoleEditorView::RefillSceneGrid()
             else
                 grid->ScrollRowToView(jogRow);
         }
-        m_strLastJogScene = jogText;
+        m_strLastJogScene = markers.jog;
     }
 }
 

@@ -13,5 +13,3 @@ void CShowEditorView::InstantiateWithSceneList(const CArray<CStdStr<char>, CStdS
 {
     m_astrScenes = scenes;
 }
-
-CVX4InputOverview::CVX4InputOverview() { SetObjectName("CVX4InputOverview"); }
