@@ -133,8 +133,10 @@ int CVX4InputOverview::FramedColumn(int bay)
         return -1;
     const int path = StripStore::Integer(kBayState, bay, kDetailPath, -1);
     int column = -1;
+    // The strip must carry an input: a strip showing aux return or bus number `path` is not it.
     for (int c = 0; c < 4; ++c)
-        if (StripStore::Integer(enVX4InputBayStripArea, 12 + c, kStripPath, -1) == path)
+        if (StripStore::Integer(enVX4InputBayStripArea, 12 + c, kStripPath, -1) == path &&
+            StripStore::Integer(enVX4InputBayStripArea, 12 + c, kStripPathType, -1) == enVirtualMicInputs)
             column = c;
     return column;
 }

@@ -112,7 +112,11 @@ TEST_F(OverviewPagesTest, FramedColumnsFollowTheDetailSelection)
 {
     // Input overview: both bays, input bay strips 13-16, inputs only, the last match wins.
     SetInt(enVX4InputBayStripArea, 13, 0, 7);
+    SetInt(enVX4InputBayStripArea, 13, 1, 1);
     SetInt(enVX4InputBayStripArea, 15, 0, 7);
+    SetInt(enVX4InputBayStripArea, 15, 1, 1);
+    SetInt(enVX4InputBayStripArea, 14, 0, 7);  // aux return 8 on strip 15: not input 8
+    SetInt(enVX4InputBayStripArea, 14, 1, 2);
     SetInt(enVX4InputBayDetailArea, 0, 1, 1);
     SetInt(enVX4InputBayDetailArea, 0, 0, 7);
     SetInt(enVX4InputBayDetailArea, 1, 1, 2);
@@ -121,6 +125,8 @@ TEST_F(OverviewPagesTest, FramedColumnsFollowTheDetailSelection)
     EXPECT_EQ(CVX4InputOverview::FramedColumn(1), -1);  // an aux return
     SetInt(enVX4InputBayDetailArea, 1, 1, 1);
     EXPECT_EQ(CVX4InputOverview::FramedColumn(1), 3);
+    SetInt(enVX4InputBayStripArea, 15, 1, 2);  // strip 16 now carries aux return 8
+    EXPECT_EQ(CVX4InputOverview::FramedColumn(0), 1);
 
     // Output overview: bay 0 only, path and path type, inputs and aux returns.
     ClearStore();
