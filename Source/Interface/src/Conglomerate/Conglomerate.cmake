@@ -94,7 +94,7 @@ target_include_directories(ConsoleEditorViewTests PRIVATE
 if(TARGET RenderTestHarness)
   peltoset_program(console_editor_shots
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/tools/ConsoleEditorShots.cpp
-    DEPS Conglomerate ControlFactories PoolRenderResources RenderTestHarness)
+    DEPS Conglomerate ControlFactories PoolRenderResources RenderTestHarness OutputOverviewLayout)
   target_include_directories(console_editor_shots PRIVATE
     ${CMAKE_SOURCE_DIR}/Source/Interface/src/Controls/tests
     ${CMAKE_SOURCE_DIR}/Source/Common/LogicalControls/tests)

@@ -54,6 +54,8 @@ public:
     void InitialiseDynamicResourcesLNZMastersDetail();
     // The input-channel detail layout, appended to the global list (InputChannelDetailLayout.h).
     void InitialiseDynamicResourcesLNZInputChannelDetail();
+    // The output overview layout, appended to the global list (OutputOverviewLayout.h).
+    void InitialiseDynamicResourcesLNZOutputOverview();
     // The dialog layout table, appended to the global list (DialogLayoutTable.h).
     void InitialiseDynamicResourcesDialogs();
 

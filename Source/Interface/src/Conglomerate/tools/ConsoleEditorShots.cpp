@@ -5,6 +5,9 @@
 //   console_editor.png        channel view: colours, meters, faders, a few mutes and solos,
 //                             input 6 in the detail panel (yellow frame) with its compressor open
 //   console_editor_flip.png   the same during a matrix fader flip to matrix output 2
+//   output_overview.png       the output overview page: input bay strips 1-12, output bay strips
+//                             1-24 (a collapsed sub-mix pair among them)
+//   input_overview.png        the input overview page with input bay strips 13-16
 //
 // It also checks the page end to end: a fader level the simulator changes moves the fader of that
 // block on the page. Answers 77 without a GL context.
@@ -18,6 +21,7 @@
 #include "LNZConsoleEditorView.h"
 #include "NumberFormatHelper.h"
 #include "TestSupport.h"
+#include "VX4OverviewPages.h"
 
 #include <chrono>
 #include <cstdio>
@@ -192,6 +196,61 @@ int main(int argc, char** argv)
     Render(*page);
     if (!WritePage((out / "console_editor_flip.png").string()))
         return 1;
+
+    // The overview pages over input and output bay strips that carry paths.
+    if (!Set(sim, "enPPCSwitchMessage enVX4InputBayDetailArea 0 87 0"))
+        return 1;
+    for (int s = 0; s < 16; ++s)
+    {
+        const int pathType = s % 6 == 5 ? enVirtualAuxReturns : enVirtualMicInputs;
+        const std::string strip = "enPPCIntegerMessage enVX4InputBayStripArea " + std::to_string(s) + " ";
+        if (!Set(sim, strip + "0 " + std::to_string(s)) || !Set(sim, strip + "1 " + std::to_string(pathType)))
+            return 1;
+    }
+    for (int i = 0; i < 24; ++i)
+    {
+        const int pathType = i < 16 ? enVirtualSubMixes : i < 20 ? enVirtualMainOuts : i < 22 ? enVirtualAuxReturns : -1;
+        const std::string strip = "enPPCIntegerMessage enVX4OutputBayStripArea " + std::to_string(i) + " ";
+        if (!Set(sim, strip + "0 " + std::to_string(i)) || !Set(sim, strip + "1 " + std::to_string(pathType)))
+            return 1;
+    }
+    const char* overviewSettings[] = {
+        "enPPCSwitchMessage enVirtualSubMixes 2 211 1",  // sub-mixes 3 and 4 linked and collapsed
+        "enPPCSwitchMessage enVirtualSubMixes 2 0 1",
+        "enPPCStringMessage enVirtualMicInputs 0 1 Kick",
+        "enPPCStringMessage enVirtualMicInputs 1 1 Snare",
+        "enPPCStringMessage enVirtualMicInputs 13 1 Vox",
+        "enPPCStringMessage enVirtualSubMixes 0 1 Drums",
+        "enPPCStringMessage enVirtualSubMixes 2 1 Keys_L",
+        "enPPCStringMessage enVirtualSubMixes 3 1 Keys_R",
+        "enPPCIntegerMessage enVX4InputBayDetailArea 0 23 0",  // gain trim shown
+        "enPPCIntegerMessage enVX4InputBayDetailArea 0 0 13",  // input 14 in bay 0's detail area
+        "enPPCIntegerMessage enVX4InputBayDetailArea 0 24 0",  // send bank: sub-mixes 1-8, bus 3
+        "enPPCIntegerMessage enVX4InputBayDetailArea 0 25 2",
+        "enPPCIntegerMessage enVirtualMicInputs 5 2 0",
+    };
+    for (const char* setting : overviewSettings)
+        if (!Set(sim, setting))
+            return 1;
+    if (!WaitFor([] { return StripStore::Integer(enVX4OutputBayStripArea, 21, 1, -9) == enVirtualAuxReturns &&
+                              StripStore::Integer(enVX4InputBayDetailArea, 0, 0, -1) == 13; }))
+        return 1;
+    page->SetVisible(false);
+    auto showPage = [&](CWnd& overview, const char* file) {
+        overview.CreateWindow(nullptr, CRect(kLeft, kTop, kLeft + kWidth, kTop + kHeight), CStdStr<char>("Home"), 0);
+        overview.InitialiseFonts();
+        overview.OnInitDynamicResources();
+        overview.OnPostCreate();
+        overview.OnInit();
+        Render(overview);
+        return WritePage((out / file).string());
+    };
+    auto output = std::make_unique<CLNZOutputOverview>();
+    auto input = std::make_unique<CVX4InputOverview>();
+    if (!showPage(*output, "output_overview.png") || !showPage(*input, "input_overview.png"))
+        return 1;
+    output.reset();
+    input.reset();
     std::printf("console_editor_shots: wrote %s\n", out.c_str());
     store.SetWriteLocally(true);
     window.reset();

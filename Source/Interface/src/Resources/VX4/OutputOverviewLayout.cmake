@@ -12,7 +12,7 @@ if(TARGET LayoutTable)
 
   peltoset_test(OutputOverviewLayoutTests LABEL Resources
     SOURCES ${_ool_dir}/tests/OutputOverviewLayoutTests.cpp
-    DEPS OutputOverviewLayout ImageRegistry LayoutTestSupport)
+    DEPS OutputOverviewLayout ResourcePool ImageRegistry LayoutTestSupport)
   add_test(NAME OutputOverviewLayoutDumpGolden
     COMMAND ${CMAKE_COMMAND} -DDUMP=$<TARGET_FILE:layoutdump> -DDUMP_ARGS=outputoverview -DOUTPUT_OPTION=--output
             -DGOLDEN=${_ool_dir}/tests/data/OutputOverviewLayout.golden -DEXPECTED_LINES=40

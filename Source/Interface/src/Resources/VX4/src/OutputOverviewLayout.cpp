@@ -1,5 +1,7 @@
 #include "OutputOverviewLayout.h"
 
+#include "GlobalResourcePool.h"
+
 using namespace Layout;
 
 namespace
@@ -102,4 +104,9 @@ void AppendOutputOverviewLayoutTable(CGlobalResourceList& list)
 {
     CLayoutTableBuilder table(list);
     BuildOutputOverviewLayoutTable(table);
+}
+
+void CGlobalResourcePool::InitialiseDynamicResourcesLNZOutputOverview()
+{
+    AppendOutputOverviewLayoutTable(*GetGlobalResourceList());
 }

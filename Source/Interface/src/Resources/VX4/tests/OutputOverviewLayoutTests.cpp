@@ -1,7 +1,9 @@
 // The output overview layout: the records of the overview strip sections and of the output bank
 // strip, by parent in table order, with telling rows field by field.
 
+#include "GlobalResourcePool.h"
 #include "ImageRegistry.h"
+#include "LayoutRecordDump.h"
 #include "LayoutRecordFields.h"
 #include "OutputOverviewLayout.h"
 
@@ -113,6 +115,29 @@ TEST(OutputOverviewLayout, EveryImageItNamesIsRegistered)
     for (int id : Built().images)
         EXPECT_TRUE(registered.count(id)) << id;
     EXPECT_EQ(Built().images.size(), 4u + 16 + 20 + 10 + 1 + 6 + 4 + 3 + 16 + 1);
+}
+
+// The pool runs the table at start-up in its sixth slot, and its member appends the same records.
+TEST(OutputOverviewLayout, StartUpRunsItInTheSixthSlot)
+{
+    const CGlobalResourceList& table = Built().list;
+    ASSERT_STREQ(g_aStartupLayoutTables[5].name, "InitialiseDynamicResourcesLNZOutputOverview");
+    CGlobalResourceList before, startUp;
+    testing::internal::CaptureStdout();
+    RunLayoutTables(g_aStartupLayoutTables, 5, before);
+    RunLayoutTables(g_aStartupLayoutTables, 6, startUp);
+    testing::internal::GetCapturedStdout();
+    ASSERT_EQ(startUp.GetSize(), before.GetSize() + kOutputOverviewLayoutRecords);
+    for (int i = 0; i < table.GetSize(); ++i)
+        ASSERT_EQ(Layout::DumpLayoutRecord(startUp[before.GetSize() + i]), Layout::DumpLayoutRecord(table[i])) << i;
+
+    CGlobalResourcePool pool;
+    CGlobalResourceList& global = *GetGlobalResourceList();
+    const int first = global.GetSize();
+    pool.InitialiseDynamicResourcesLNZOutputOverview();
+    ASSERT_EQ(global.GetSize(), first + kOutputOverviewLayoutRecords);
+    EXPECT_EQ(Layout::DumpLayoutRecord(global[first + 39]), Layout::DumpLayoutRecord(table[39]));
+    global.SetSize(first);
 }
 
 }  // namespace
