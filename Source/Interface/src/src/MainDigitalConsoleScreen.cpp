@@ -150,6 +150,7 @@ CMainDigitalConsoleScreen::CMainDigitalConsoleScreen(CRect const& rect, CWnd*) :
     m_pdlgQrtEQConfigDialog = new CQrtEQConfigDialog(m_GlobalPPCHelper);
     m_pdlgTapTempo = new CTapTempoDialog;
     m_pVX4InputOverview = new CVX4InputOverview;
+    m_pVX4OutputOverview = new CLNZOutputOverview;
     m_pdlgPagingControlsDialog = new CVX4PagingTestDialog;
 
     CreatePages();

@@ -29,6 +29,7 @@
 #include "RenderLoop.h"
 #include "RenderLoopGlobals.h"
 #include "GeneralAutomationEventView.h"
+#include "MainWindowNotifications.h"
 #include "ShowAutomationPages.h"
 #include "SerialPort.h"
 #include "Shaders.h"
@@ -513,9 +514,12 @@ bool CMainDigitalConsoleScreen::OnNotify(unsigned type, long const* args, long* 
         }
         return false;
     }
-    case 11:
+    case enMainNotifyKeyPadDial:
         if (args)
-            DialOnKeyPad(static_cast<char>(args[1] & 0xFF), static_cast<int>(args[2]), static_cast<int>(args[3]));
+        {
+            const SKeyPadDialRequest dial = SKeyPadDialRequest::FromBlock(args);
+            DialOnKeyPad(dial.Letter(), dial.Number(), dial.Bay());
+        }
         return false;
     case g_lMainScreenNotifyShowError:
     {

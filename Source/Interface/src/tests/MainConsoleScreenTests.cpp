@@ -400,6 +400,24 @@ TEST_F(MainConsoleScreen, DialingPressesTheKeyPadKeysOnTheGUIBay)
         EXPECT_EQ(c.path, 0);
 }
 
+// The console editor page and the main screen share the keypad-dial record: a select release on
+// the page reaches the console as the main screen's keypad presses.
+TEST_F(MainConsoleScreen, TheConsoleEditorsSelectReleaseDialsItsChannel)
+{
+    auto* page = dynamic_cast<CLNZConsoleEditorView*>(screen->m_pConsoleEditorView);
+    ASSERT_NE(page, nullptr);
+    CWnd* const previous = AfxGetMainWindow();
+    AfxSetMainWindow(screen);
+    testsupport::DrainQueuedChanges(*m_cbaConsoleData);
+    page->OnNotifyParent(page->GetDynamicResource(4018400 + 200 * 2 + 11), 4, 0, 0, 0, 0);  // sub-mix 12
+    std::vector<int> pressed;
+    for (const testsupport::QueuedChange& c : testsupport::DrainQueuedChanges(*m_cbaConsoleData))
+        if (c.pathType == enVX4InputBayDetailArea && c.value == 1)
+            pressed.push_back(c.parameter);
+    EXPECT_EQ(pressed, (std::vector<int>{101, 84, 91, 92, 93, 101}));
+    AfxSetMainWindow(previous);
+}
+
 TEST_F(MainConsoleScreen, AFrameRunsItsDutiesInOrderOnTheirPeriods)
 {
     std::vector<std::string> trace;

@@ -8,6 +8,7 @@
 #include "DC.h"
 #include "DeferredLogger.h"
 #include "Fader.h"
+#include "GeneralAutomationEventView.h"
 #include "GlobalData.h"
 #include "GridControl.h"
 #include "MainWindowNotifications.h"
@@ -25,9 +26,6 @@ constexpr int kStripCurrentSendPathType = 24, kStripCurrentSendPath = 25;
 constexpr int kPreampSelect = 1, kDynamicsSelect = 2, kEQSelect = 3, kFaderSectionSelect = 4, kDynUp = 5,
               kDynDown = 6, kBusSendsSelect = 9, kDirectOutSelect = 10, kInsertSelect = 11, kMixSelectMtx9_16 = 81;
 constexpr int kFaderFlipActive = 87;
-// Scene state (path type 33 enVX4MasterBayDetailArea, path 0).
-constexpr int kSceneState = enVX4MasterBayDetailArea;
-constexpr int kJogScene = 13;
 // Aux return input mode and the pairing switch of sub-mixes and main outs.
 constexpr int kAuxReturnInputMode = 9, kConfigPairingState = 0;
 
@@ -375,7 +373,7 @@ void CLNZConsoleEditorView::OnClickedCell(int row, int)
 
 CStdStr<char> CLNZConsoleEditorView::GetJogSceneNumberText()
 {
-    return ScenePositionText(StripStore::Integer(kSceneState, 0, kJogScene, -1));
+    return CGeneralAutomationEventView::GetJogSceneNumberText();
 }
 
 void CLNZConsoleEditorView::JogToScene(CStdStr<char> const& target)

@@ -1,34 +1,26 @@
 #include "SceneGridRows.h"
 
-#include "AutomationManager.h"
-#include "ChannelStripTypes.h"
+#include "GeneralAutomationEventView.h"
 
 namespace SceneGridRows
 {
 namespace
 {
-constexpr int kSceneState = enVX4MasterBayDetailArea;
-constexpr int kLastOn = 0, kNextOn = 2, kLastScene = 10, kNextScene = 12, kJogScene = 13;
 constexpr unsigned long kEvenRowColour = 0xFFEAD7C6, kOddRowColour = 0xFFF4EAE1;
 constexpr unsigned long kEmptySceneTextColour = 0xFF989898;
 }  // namespace
 
-CStdStr<char> PositionText(int packed)
-{
-    const unsigned value = static_cast<unsigned>(packed);
-    return CAutomationManager::GetStringPosition(static_cast<unsigned short>(value >> 16),
-                                                 static_cast<unsigned short>(value & 0xFFFF));
-}
+CStdStr<char> PositionText(int packed) { return CGeneralAutomationEventView::SceneNumberToText(static_cast<uint32_t>(packed)); }
 
 SMarkers SMarkers::Read()
 {
     SMarkers m;
-    m.lastOn = StripStore::Switch(kSceneState, 0, kLastOn, 0) != 0;
-    m.nextOn = StripStore::Switch(kSceneState, 0, kNextOn, 0) != 0;
-    m.last = PositionText(StripStore::Integer(kSceneState, 0, kLastScene, -1));
-    m.nextScene = StripStore::Integer(kSceneState, 0, kNextScene, -1);
-    m.next = PositionText(m.nextScene);
-    m.jog = PositionText(StripStore::Integer(kSceneState, 0, kJogScene, -1));
+    m.lastOn = CGeneralAutomationEventView::GetLastSwitchOn() != 0;
+    m.nextOn = CGeneralAutomationEventView::GetNextSwitchOn() != 0;
+    m.last = CGeneralAutomationEventView::GetLastSceneNumberText();
+    m.next = CGeneralAutomationEventView::GetNextSceneNumberText();
+    m.jog = CGeneralAutomationEventView::GetJogSceneNumberText();
+    m.nextScene = CGeneralAutomationEventView::GetNextSceneNumber();
     return m;
 }
 
