@@ -189,7 +189,8 @@ namespace
             return uiCount;
         }
 
-        // The scenes and groups of the loaded show: "scenes [1.0 Opening, 3.50 Bridge] groups [1 Drums (8)]".
+        // The scenes, groups and global triggers of the loaded show:
+        // "scenes [1.0 Opening, 3.50 Bridge] groups [1 Drums (8)] triggers [1 Go]".
         std::string DescribeShow() const
         {
             std::string oText = "scenes [";
@@ -200,6 +201,13 @@ namespace
             for (auto const& roGroup : m_oGroups)
                 oText += (oText.back() == '[' ? "" : ", ") + std::to_string(roGroup.first) + " " + roGroup.second.GetName() + " (" +
                          std::to_string(MemberCount(roGroup.second)) + ")";
+            oText += "] triggers [";
+            for (auto const& roTrigger : m_oTriggers)
+            {
+                std::string oName;
+                roTrigger.second.GetName(oName);
+                oText += (oText.back() == '[' ? "" : ", ") + std::to_string(roTrigger.first) + " " + oName;
+            }
             return oText + "]";
         }
 

@@ -130,7 +130,7 @@ TEST_F(ServicesEndToEnd, EveryInterfaceAnswersRefusesAndNotifies)
     AutomationSystemInterface::CRenamePointSceneRequest oRename(0x00020000UL, "Verse 2");
     ASSERT_TRUE(Exchange(*m_spoAutomation, oRename, "CRenamePointSceneResponse"));
     // The console's own view of the show: scenes by number and name, groups with their member counts.
-    EXPECT_EQ("AUTOMATION scenes [1.0 Opening, 2.0 Verse 2, 3.0 Chorus, 3.50 Bridge, 4.0 , 5.0 Finale] groups [1 Drums (8)]",
+    EXPECT_EQ("AUTOMATION scenes [1.0 Opening, 2.0 Verse 2, 3.0 Chorus, 3.50 Bridge, 4.0 , 5.0 Finale] groups [1 Drums (8)] triggers [1 Go]",
               m_oSimulator.Ask("automation"));
     EXPECT_EQ(0x0402000DUL, ulErrorCode);
     AutomationSystemInterface::CSetSceneNotesRequest oNotes(0x00010000UL, "Cue the band");
