@@ -13,7 +13,7 @@ peltoset_library(Conglomerate
     ${CMAKE_CURRENT_LIST_DIR}/src/VX4OutputOverviewSections.cpp
     ${CMAKE_CURRENT_LIST_DIR}/src/VX4OverviewPages.cpp
   PUBLIC_INCLUDE ${CMAKE_CURRENT_LIST_DIR}/include
-  DEPS FilingClient AutomationGUI ShowFileDialogs PresetLibraryClient SharedDialogs DialogBase Lists Controls GlobalData LayoutTable
+  DEPS FilingClient AutomationGUI TriggerEventEditor AutomationSceneEditors ShowFileDialogs PresetLibraryClient SharedDialogs DialogBase Lists Controls GlobalData LayoutTable
     DeferredLogger StringTable ChannelStrips ConsoleEditorLayout InputOverviewLayout)
 # The view factory makes the console editor page.
 target_link_libraries(ControlFactories PUBLIC Conglomerate)

@@ -268,6 +268,9 @@ public:
     bool LookupSceneName(unsigned long ulScene, CStdStr<char>& roName);
     // Whether the trigger of this id is known and has fired.
     bool GetTriggerFired(unsigned long ulTriggerID);
+    // Copies of every known trigger (global and of the scenes) with this action type, in
+    // ascending trigger id order, taken under the state lock.
+    std::vector<CGlobalEvent> GetTriggersWithAction(uint32_t ulActionType);
 
     // Set by the show automation page when it begins a store itself, so that the console's
     // store-initiated notification opens no store dialog; the main screen reads and clears it.

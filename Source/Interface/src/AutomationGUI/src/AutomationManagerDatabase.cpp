@@ -252,6 +252,16 @@ bool CAutomationManager::GetTriggerFired(unsigned long ulTriggerID)
     return itFound != m_mEventsPerIDSceneNames.end() && itFound->second.m_bFired;
 }
 
+std::vector<CGlobalEvent> CAutomationManager::GetTriggersWithAction(uint32_t ulActionType)
+{
+    CMutexLocker oLock(m_oStateLock);
+    std::vector<CGlobalEvent> aoOut;
+    for (auto const& roEntry : m_mEventsPerIDSceneNames)
+        if (roEntry.second.m_ulTriggeredEventType == ulActionType)
+            aoOut.push_back(roEntry.second);
+    return aoOut;
+}
+
 // --- Control area groups --------------------------------------------------------------------
 
 void CAutomationManager::UpdateAutomationDataBase(StorageUtilities::CControlAreaGroup const& roGroup)

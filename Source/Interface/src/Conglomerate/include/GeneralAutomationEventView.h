@@ -23,6 +23,8 @@
 #include "Array.h"
 #include "AutoListEvents.h"
 #include "AutomationDataBase.h"
+#include "AutoCopyDialog.h"
+#include "AutomationFieldEditDialog.h"
 #include "AutomationResponseNotify.h"
 #include "EditStringDialog.h"
 #include "GlobalResourceDescriptor.h"
@@ -31,6 +33,7 @@
 #include "QueryDialogs.h"
 #include "ShowFileDialogs.h"
 #include "StdStr.h"
+#include "TriggerEventEditDialog.h"
 #include "View.h"
 
 class CAutomationManager;
@@ -209,6 +212,31 @@ public:
     void OnClickedStoreScopeSettings(int);
     void OnClickedRecallScopeSettings(int);
 
+    // Event and trigger editing.
+    void OnClickedEditEvent(int position);
+    void OnPositiveResponseFromGPIOTriggerDialog(int);
+    void OnAddMidiEventUp(int);
+    void OnAddInternalEventUp(int);
+    void OnAddGPIOEventUp(int);
+    void OnAddCrossfadeEventUp(int);
+    void AddDefaultGlobalTrigger(CStdStr<char> const& scene, int kind);
+    // The default trigger of an ADD kind (0-2 and 6 global, 3-5 and 7 of a scene); a crossfade
+    // takes its fade times and curves from lastShown.
+    static CGlobalEvent DefaultTrigger(int kind, CGlobalEvent const& lastShown);
+    void ValidateCrossfadeSelectOptions(CGlobalEvent& event, CStdStr<char> const& scene);
+    void OnSelClickedGotoGroupEdit(int);
+
+    // Copy, paste, delete and MIDI import.
+    void OnClickedCopy(int);
+    void OnClickedPaste(int);
+    void OnClickedDeleteButton(int);
+    void DoEventDelete();
+    void DoPaste();
+    void OnClickedCut(int);
+    void OnPositiveResponseFromCopyDialog(int);
+    // The first line of the delete question for these counts of scenes and events.
+    static char const* DeleteQuestion(int scenes, int events);
+
     bool GetSaveInProgress();
     CGridControl* Grid();
 
@@ -225,6 +253,9 @@ public:
     CQueryMessageBoxDialog m_ErrorDialog;
     CQueryMessageBoxDialog m_QueryDialog;
     CEditStringDialog m_NameDialog;
+    CGPIOTriggerEventEditDialog m_TriggerDialog;
+    CAutomationFieldEditDialog m_FieldDialog;
+    CAutoCopyDialog m_CopyDialog;
     CAutoStoreSceneDialog* m_pStoreSceneDialog = nullptr;
     CStdStr<char> m_strStoreOverName;
     CAutomationManager* m_pAutomationManager = nullptr;
@@ -256,6 +287,13 @@ private:
     bool ShowLoaded();
 
     void ReselectEditedTrigger(CGridControl& grid);
+    void HideEditDialogs();
+    // While an edit dialog is shown, a click moves the current item into the matching one.
+    void FollowEditing();
+    // The rows a paste or delete question was asked about ("scene" or "scene#trigger id"); the
+    // answer acts only when the same rows are still collected.
+    std::vector<std::string> CollectedRows(bool fromCopySource);
+    std::vector<std::string> m_aQuestionRows;
 
     // The scene list handed to the main screen for the show editor page.
     CArray<CStdStr<char>, CStdStr<char>> m_aShowEditorScenes;

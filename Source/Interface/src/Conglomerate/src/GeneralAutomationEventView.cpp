@@ -163,6 +163,13 @@ void CGeneralAutomationEventView::OnPostCreate()
     CreateDialogChild(m_ErrorDialog, CRect(10, 10, 400, 150), "O.k", 0, 98);
     CreateDialogChild(m_QueryDialog, CRect(10, 10, 400, 150), "O.k", 0, 98);
     CreateDialogChild(m_NameDialog, CRect(10, 10, 400, 150), "O.k", 0, 99);
+    // The edit dialogs build their controls in their own OnPostCreate.
+    CreateDialogChild(m_TriggerDialog, sized(1629), "", -1, -1);
+    CreateDialogChild(m_FieldDialog, sized(1620), "", -1, -1);
+    CreateDialogChild(m_CopyDialog, CRect(10, 10, 400, 150), "", -1, -1);
+    m_TriggerDialog.SetVisible(false);
+    m_FieldDialog.SetVisible(false);
+    m_CopyDialog.SetVisible(false);
     for (CMenu* menu : {&m_ContextMenu, &m_AddMenu, &m_MultiEditMenu})
     {
         menu->CreateWindow(this, CRect(20, 200, 210, 210), CStdStr<char>("menu"), 0);
@@ -334,6 +341,7 @@ bool CGeneralAutomationEventView::OnPaint(CDC* dc)
         }
         else
         {
+            HideEditDialogs();
             DrawBackGround(dc, 1444);
             ShowAutomationControls(false);
         }
@@ -436,6 +444,10 @@ bool CGeneralAutomationEventView::OnNotifyParent(CWnd* from, unsigned code, long
             OnPositiveResponseFromQueryDialog(static_cast<int>(a));
         else if (from == &m_NameDialog)
             OnPositiveResponseFromFilingNewDialog(0);
+        else if (from == &m_TriggerDialog)
+            OnPositiveResponseFromGPIOTriggerDialog(0);
+        else if (from == &m_CopyDialog)
+            OnPositiveResponseFromCopyDialog(0);
         return true;
     }
     if (code == kAnsweredCancel)
@@ -480,7 +492,16 @@ bool CGeneralAutomationEventView::OnNotifyParent(CWnd* from, unsigned code, long
         case kLast: OnClickedLastButton(0); break;
         case kNow: OnClickedNowButton(0); break;
         case kNext: OnClickedNextButton(0); break;
-        case kGroupEdit: MainMenuOption(88); break;
+        case kGroupEdit: OnSelClickedGotoGroupEdit(0); break;
+        case kEdit: OnClickedEditEvent(static_cast<int>(a)); break;
+        case kAddMidi: OnAddMidiEventUp(0); break;
+        case kAddInternal: OnAddInternalEventUp(0); break;
+        case kAddGpio: OnAddGPIOEventUp(0); break;
+        case kAddCrossfade: OnAddCrossfadeEventUp(0); break;
+        case kCopy: OnClickedCopy(0); break;
+        case kPaste: OnClickedPaste(0); break;
+        case kDelete: OnClickedDeleteButton(0); break;
+        case kImport: OnClickedCut(0); break;
         case kNew: OnClickedFilingNew(0); break;
         case kSave: OnClickedFilingSave(0); break;
         case kSaveAs: OnClickedOpenFilingSaveAs(0); break;
@@ -787,6 +808,7 @@ void CGeneralAutomationEventView::RefillGrid(CGridControl& grid, CArray<CAutomat
             grid.SetItemIcon(0, kIconJog);
             if (safeRow < grid.GetCount())
                 grid.SetItemIcon(safeRow, -1);
+            HideEditDialogs();
         }
     }
     ReselectEditedTrigger(grid);
@@ -918,6 +940,7 @@ void CGeneralAutomationEventView::OnClickedCell(int row, int column)
     if (CDeferredLogger* logger = GetLogger())
         logger->LogMessage(1, 1, "click %d nMenuOptionIndex1 = %d nMenuOptionIndex2 \n", row, column);
     m_CurrentItem = SItem{static_cast<int>(grid->GetItemData2UL(row)), grid->GetItemDataType(row), grid->GetItemDataNdx(row)};
+    FollowEditing();
     if (column == 7)
     {
         int marked = 0;
@@ -953,6 +976,7 @@ void CGeneralAutomationEventView::OnClickedCellR(int row, int)
     if (grid == nullptr || row < 0 || row >= grid->GetCount())
         return;
     m_CurrentItem = SItem{static_cast<int>(grid->GetItemData2UL(row)), grid->GetItemDataType(row), grid->GetItemDataNdx(row)};
+    FollowEditing();
     JogToScene(SceneNumberToText(grid->GetItemData2UL(row)));
     m_ContextMenu.SetVisible(true);
     m_ContextMenu.InitMenu(m_ptLastRightPress, m_ptLastRightPress);
@@ -1380,6 +1404,7 @@ void CGeneralAutomationEventView::OnClickedUnloadShowButton(int)
         Ask(enAskUnload, {kUnsaved, "Are you sure you want to unload the show ?"});
         return;
     }
+    HideEditDialogs();
     m_pAutomationManager->AddRequest(CAutomationManager::RT_UNLOAD_SHOW);
 }
 
@@ -1427,6 +1452,7 @@ void CGeneralAutomationEventView::OnClickedShowEditorButton(int)
 
 void CGeneralAutomationEventView::InitialiseADefaultState()
 {
+    HideEditDialogs();
     m_bCopyDone = false;
     m_bSetListMode = false;
     if (CGridControl* grid = Grid())
@@ -1453,6 +1479,8 @@ void CGeneralAutomationEventView::OnPositiveResponseFromQueryDialog(int function
 {
     switch (function)
     {
+    case enAskDelete: DoEventDelete(); break;
+    case enAskPaste: DoPaste(); break;
     case enAskUnload:
         InitialiseADefaultState();
         if (m_pAutomationManager != nullptr)
@@ -1557,6 +1585,14 @@ void CGeneralAutomationEventView::OnSelectedMenuOption(int option)
     };
     switch (option)
     {
+    case 1: OnAddMidiEventUp(0); break;
+    case 2: OnAddInternalEventUp(0); break;
+    case 3: OnAddGPIOEventUp(0); break;
+    case 26: OnAddCrossfadeEventUp(0); break;
+    case 4: OnClickedEditEvent(1); break;
+    case 6: OnClickedDeleteButton(0); break;
+    case 7: OnClickedCopy(0); break;
+    case 8: OnClickedPaste(0); break;
     case 12: OnClickedExpand(0); break;
     case 10: OnClickedUnExpand(0); break;
     case 24: InvertSelection(grid, true, -1); break;
@@ -1645,3 +1681,567 @@ void CGeneralAutomationEventView::OnClickedOpenStoreDialog(int)
 
 void CGeneralAutomationEventView::OnClickedStoreScopeSettings(int) { MainMenuOption(13); }
 void CGeneralAutomationEventView::OnClickedRecallScopeSettings(int) { MainMenuOption(12); }
+
+// --- Event and trigger editing ------------------------------------------------------------------
+
+void CGeneralAutomationEventView::FollowEditing()
+{
+    if (!m_TriggerDialog.IsVisible() && !m_FieldDialog.IsVisible())
+        return;
+    CDialog& other = m_CurrentItem.nKind == 4 ? static_cast<CDialog&>(m_FieldDialog) : static_cast<CDialog&>(m_TriggerDialog);
+    other.SetFocus(false);
+    other.SetVisible(false);
+    OnClickedEditEvent(1);
+}
+
+void CGeneralAutomationEventView::HideEditDialogs()
+{
+    for (CDialog* dialog : {static_cast<CDialog*>(&m_TriggerDialog), static_cast<CDialog*>(&m_FieldDialog)})
+    {
+        dialog->SetFocus(false);
+        dialog->SetVisible(false);
+    }
+}
+
+namespace
+{
+// Places a dialog that is not shown yet at the top left of the other dialog, or centres it.
+void PlaceEditor(CDialog& dialog, CDialog const& other, int position)
+{
+    if (position != 0)
+    {
+        CRect const at = other.GetWindowRect();
+        CRect const own = dialog.GetWindowRect();
+        dialog.SetWindowPos(CRect(at.left, at.top, at.left + own.Width(), at.top + own.Height()));
+    }
+    else
+        dialog.CentreDialog();
+}
+}  // namespace
+
+void CGeneralAutomationEventView::OnClickedEditEvent(int position)
+{
+    SItem const item = m_CurrentItem;
+    if (item.nKind == 4)
+    {
+        if (m_pAutomationManager == nullptr)
+            return;
+        CArray<CAutomationDataBase, CAutomationDataBase> copy;
+        m_pAutomationManager->GetAutomationDataBaseCopy(copy, true);
+        CGlobalEvent const* found = nullptr;
+        for (int k = 0; k < copy.GetSize() && found == nullptr; ++k)
+        {
+            if (copy[k].m_ulPointSceneNumber != static_cast<uint32_t>(item.nScene))
+                continue;
+            for (int e = 0; e < copy[k].m_aGlobalEvents.GetSize(); ++e)
+                if (copy[k].m_aGlobalEvents[e].m_nGlobalEventID == item.nIndex)
+                {
+                    found = &copy[k].m_aGlobalEvents[e];
+                    break;
+                }
+        }
+        if (found == nullptr)
+            return;
+        CGlobalEvent event = *found;
+        m_TriggerDialog.m_nTriggerKind = event.m_ulTriggerEventType == 1 || event.m_ulTriggerEventType == 2
+                                             ? static_cast<int>(event.m_ulTriggerEventType)
+                                             : 3;
+        m_TriggerDialog.SetEventToEdit(static_cast<uint32_t>(item.nScene), item.nKind, item.nIndex, m_pAutomationManager, event);
+        if (!m_TriggerDialog.IsVisible())
+        {
+            PlaceEditor(m_TriggerDialog, m_FieldDialog, position);
+            m_TriggerDialog.SetVisible(true);
+            m_TriggerDialog.SetFocus(true);
+        }
+        return;
+    }
+    m_FieldDialog.SetEventToEdit(static_cast<uint32_t>(item.nScene), item.nKind, item.nIndex, m_pAutomationManager);
+    if (!m_FieldDialog.IsVisible())
+    {
+        PlaceEditor(m_FieldDialog, m_TriggerDialog, position);
+        m_FieldDialog.SetVisible(true);
+        m_FieldDialog.SetFocus(true);
+        m_FieldDialog.FocusSceneName();
+    }
+}
+
+void CGeneralAutomationEventView::OnPositiveResponseFromGPIOTriggerDialog(int)
+{
+    CArray<CGlobalEvent, CGlobalEvent> events;
+    events.Add(m_TriggerDialog.GetWorkingEvent());
+    if (m_pAutomationManager == nullptr)
+        return;
+    CArray<CAutomationDataBase, CAutomationDataBase> copy;
+    m_pAutomationManager->GetAutomationDataBaseCopy(copy, true);
+    CStdStr<char> const none("N/A");
+    for (int k = 0; k < copy.GetSize(); ++k)
+    {
+        if (copy[k].m_ulPointSceneNumber != static_cast<uint32_t>(m_CurrentItem.nScene))
+            continue;
+        Log(1, "%s", "pos Resp Called\n");
+        if (IsSafeScene(copy[k].m_strScenePosition))
+            m_pAutomationManager->RequestGlobalEventSceneUpdate(none, none, events, true);
+        else
+            m_pAutomationManager->RequestGlobalEventPerSceneUpdate(copy[k].m_strScenePosition, none, events, true);
+        m_bFilterGlobals = true;
+        m_nEditedTriggerID = events[0].m_nGlobalEventID;
+        m_bEventEdited = true;
+    }
+}
+
+namespace
+{
+// The ADD buttons: the kind for a global trigger and for one of the jog scene.
+struct SAddKinds
+{
+    int global;
+    int scene;
+};
+}  // namespace
+
+CGlobalEvent CGeneralAutomationEventView::DefaultTrigger(int kind, CGlobalEvent const& lastShown)
+{
+    CGlobalEvent event;
+    event.SetDelay(0);
+    event.m_nGlobalEventID = 0;
+    event.m_bEnabled = true;
+    char const data[2] = {0x17, 0x17};
+    for (CMidiEventStorage* midi : {&event.m_midiTriggerEventParams, &event.m_midiTriggeredEventParams})
+    {
+        midi->m_ulLineIOBox = 0;
+        midi->m_ulLineIOPort = 0xFFFFFFFFu;  // -1: any port
+        midi->m_ulMidiChannel = 0;
+        midi->m_ulMidiStatusByte = 0xC0;
+        midi->SetMidiData(data, 2);
+    }
+    for (CGPIOEventStorage* gpio : {&event.m_GPIOTriggerEventParams, &event.m_GPIOTriggeredEventParams})
+    {
+        gpio->m_ulLineIOBox = 0;
+        gpio->m_ulLineIOPort = 0xFFFFFFFFu;
+        gpio->m_ulGpioContact = 0;
+        gpio->m_ulGpioEventType = 1;
+    }
+    event.m_ulInternalEventType = 1;
+    event.m_strSceneJump = "0.0";
+    event.m_strNotesEventNotes = "Some notes to pop up";
+    event.m_ulControlAreaGroup = 0;
+    event.m_ulControlType = 0;
+    event.m_ulDownFadeTime = event.m_ulUpFadeTime = 0;
+    event.m_dDownFadeCurveTimePercent = event.m_dDownFadeCurveTravelPercent = 0;
+    event.m_dUpFadeCurveTimePercent = event.m_dUpFadeCurveTravelPercent = 0;
+    struct SKind
+    {
+        char const* name;
+        uint32_t trigger;
+        uint32_t action;
+    };
+    static SKind const kinds[8] = {{"MIDI", 1, 7},  {"Event", 3, 7}, {"GPIO", 2, 7},      {"MIDI", 3, 1},
+                                   {"Event", 3, 7}, {"GPIO", 3, 2},  {"Crossfade", 3, 8}, {"Crossfade", 3, 8}};
+    SKind const& chosen = kinds[kind >= 0 && kind < 8 ? kind : 1];
+    event.m_strEventName = chosen.name;
+    event.m_ulTriggerEventType = chosen.trigger;
+    event.m_ulTriggeredEventType = chosen.action;
+    if (kind == 6 || kind == 7)
+    {
+        event.m_ulControlAreaGroup = 1;
+        event.m_ulControlType = 0;
+        event.m_ulDownFadeTime = lastShown.m_ulDownFadeTime;
+        event.m_ulUpFadeTime = lastShown.m_ulUpFadeTime;
+        event.m_dDownFadeCurveTimePercent = lastShown.m_dDownFadeCurveTimePercent;
+        event.m_dDownFadeCurveTravelPercent = lastShown.m_dDownFadeCurveTravelPercent;
+        event.m_dUpFadeCurveTimePercent = lastShown.m_dUpFadeCurveTimePercent;
+        event.m_dUpFadeCurveTravelPercent = lastShown.m_dUpFadeCurveTravelPercent;
+    }
+    return event;
+}
+
+void CGeneralAutomationEventView::AddDefaultGlobalTrigger(CStdStr<char> const& scene, int kind)
+{
+    if (GetSceneNameFromNumber(scene).empty())
+        return;
+    CGlobalEvent event = DefaultTrigger(kind, m_TriggerDialog.GetWorkingEvent());
+    if (kind == 6 || kind == 7)
+        ValidateCrossfadeSelectOptions(event, scene);
+    bool const global = kind == 0 || kind == 1 || kind == 2 || kind == 6;
+    if (global)
+        m_bFilterGlobals = true;
+    if (m_pAutomationManager == nullptr)
+        return;
+    CArray<CGlobalEvent, CGlobalEvent> events;
+    events.Add(event);
+    CStdStr<char> const none("N/A");
+    if (global)
+    {
+        m_pAutomationManager->RequestGlobalEventSceneChange(none, none, events, true);
+        m_bFilterGlobals = true;
+        if (kind == 1 || kind == 6)
+            m_bFilterSceneInternal = true;
+        else if (kind == 2)
+            m_bFilterSceneGpio = true;
+        return;
+    }
+    m_pAutomationManager->RequestGlobalEventPerSceneChange(scene, none, events, true);
+    if (kind == 3)
+        m_bFilterSceneMidi = true;
+    else if (kind == 5)
+        m_bFilterSceneGpio = true;
+    else
+        m_bFilterSceneInternal = true;
+}
+
+namespace
+{
+void AddFromButton(CGeneralAutomationEventView& page, int globalKind, int sceneKind, bool& filter)
+{
+    CStdStr<char> const jog = CGeneralAutomationEventView::GetJogSceneNumberText();
+    CGridControl* grid = page.Grid();
+    if (grid == nullptr)
+        return;
+    bool const global = page.GetFilterGlobals() && (CGeneralAutomationEventView::IsSafeScene(jog) || grid->GetCurrentSel() == 0);
+    page.AddDefaultGlobalTrigger(jog, global ? globalKind : sceneKind);
+    filter = true;
+    if (global)
+        page.SetFilterGlobals(true);
+}
+}  // namespace
+
+void CGeneralAutomationEventView::OnAddMidiEventUp(int) { AddFromButton(*this, 0, 3, m_bFilterSceneMidi); }
+void CGeneralAutomationEventView::OnAddInternalEventUp(int) { AddFromButton(*this, 1, 4, m_bFilterSceneInternal); }
+void CGeneralAutomationEventView::OnAddGPIOEventUp(int) { AddFromButton(*this, 2, 5, m_bFilterSceneGpio); }
+void CGeneralAutomationEventView::OnAddCrossfadeEventUp(int) { AddFromButton(*this, 6, 7, m_bFilterSceneInternal); }
+
+void CGeneralAutomationEventView::ValidateCrossfadeSelectOptions(CGlobalEvent& event, CStdStr<char> const& scene)
+{
+    if (m_pAutomationManager == nullptr)
+        return;
+    TControlGroupInclusions inclusions;
+    TControlGroupNames names;
+    m_pAutomationManager->GetControlGroups(inclusions, names);
+    std::vector<CGlobalEvent> const existing = m_pAutomationManager->GetTriggersWithAction(8);
+    CDeferredLogger* logger = GetLogger();
+    auto log = [logger](char const* format, auto... values) {
+        if (logger != nullptr)
+            logger->LogMessage(1, 1, format, values...);
+    };
+    bool const anyScope = scene == "0";
+    auto inScope = [&](CGlobalEvent const& e) { return e.m_strSceneNumber == scene || anyScope || e.m_strSceneNumber.empty(); };
+
+    bool conflict = false;
+    for (CGlobalEvent const& e : existing)
+    {
+        if (!inScope(e) || e.m_ulControlType != event.m_ulControlType ||
+            !m_pAutomationManager->CheckGroupOverlaps(e.m_ulControlAreaGroup, event.m_ulControlAreaGroup))
+            continue;
+        if (e.m_strSceneNumber == scene || e.m_ulControlAreaGroup != event.m_ulControlAreaGroup)
+            conflict = true;
+        else
+        {
+            log("Duplicate request for full overlap allowed, for add trigger");
+            log("strScene = %s, eventscene = %s", scene.c_str(), e.m_strSceneNumber.c_str());
+            if (anyScope && e.m_strSceneNumber.empty())
+            {
+                log("Duplicate request for full overlap not allowed at global level, for add trigger");
+                conflict = true;
+            }
+        }
+    }
+    if (!conflict)
+        return;
+    log("Attempting Reselection..");
+    for (uint32_t type = 0; type <= 8; ++type)
+    {
+        bool taken = false;
+        for (CGlobalEvent const& e : existing)
+        {
+            if (!inScope(e))
+                continue;
+            log("checking event type %d and parm %d", static_cast<int>(e.m_ulControlType), static_cast<int>(type));
+            if (e.m_ulControlType != type)
+                continue;
+            log("checking event ID %d", static_cast<int>(e.m_nGlobalEventID));
+            if (m_pAutomationManager->CheckGroupOverlaps(event.m_ulControlAreaGroup, e.m_ulControlAreaGroup))
+            {
+                log("conflict newgroup %d evgroup ID %d eventid %d", static_cast<int>(event.m_ulControlAreaGroup),
+                    static_cast<int>(e.m_ulControlAreaGroup), static_cast<int>(e.m_nGlobalEventID));
+                taken = true;
+            }
+        }
+        if (!taken)
+        {
+            event.m_ulControlType = type;
+            log("found non conflict - setting default global parm to %d", static_cast<int>(type));
+            return;
+        }
+    }
+    log("atempting different group");
+    std::vector<unsigned long> groups;
+    for (auto const& member : inclusions)
+        groups.push_back(member.first);
+    std::sort(groups.begin(), groups.end());
+    for (unsigned long group : groups)
+    {
+        bool clash = false;
+        for (CGlobalEvent const& e : existing)
+        {
+            if (e.m_strSceneNumber != scene && !e.m_strSceneNumber.empty())
+                continue;
+            log("checking event type %d and parm %d", static_cast<int>(e.m_ulControlType), static_cast<int>(event.m_ulControlType));
+            if (e.m_ulControlType != event.m_ulControlType)
+                continue;
+            log("checking event ID %d group %d , group2 %d", static_cast<int>(e.m_nGlobalEventID), static_cast<int>(group),
+                static_cast<int>(e.m_ulControlAreaGroup));
+            if (m_pAutomationManager->CheckGroupOverlaps(group, e.m_ulControlAreaGroup))
+            {
+                log("got a group conflict");
+                clash = true;
+            }
+        }
+        if (!clash)
+        {
+            event.m_ulControlAreaGroup = static_cast<uint32_t>(group);
+            log("setting default global group to %d", static_cast<int>(group));
+            return;
+        }
+    }
+}
+
+void CGeneralAutomationEventView::OnSelClickedGotoGroupEdit(int) { MainMenuOption(88); }
+
+// --- Copy, paste, delete and MIDI import --------------------------------------------------------
+
+std::vector<std::string> CGeneralAutomationEventView::CollectedRows(bool fromCopySource)
+{
+    CArray<CStdStr<char>, CStdStr<char>> scenes, notIn, eventScenes;
+    CArray<CGlobalEvent, CGlobalEvent> events;
+    GetEditList(scenes, notIn, eventScenes, events, true, fromCopySource, false, nullptr);
+    std::vector<std::string> rows;
+    for (CStdStr<char> const& scene : scenes)
+        rows.push_back(std::string(scene));
+    for (int e = 0; e < events.GetSize(); ++e)
+        rows.push_back(std::string(eventScenes[e]) + "#" + std::to_string(events[e].m_nGlobalEventID));
+    return rows;
+}
+
+void CGeneralAutomationEventView::OnClickedCopy(int)
+{
+    if (Grid() == nullptr)
+        return;
+    m_CopySource = m_CurrentItem;
+    m_bCopyDone = true;
+    Log(1, "copy str name is %s \n ************************", GetJogSceneNumberText().c_str());
+}
+
+void CGeneralAutomationEventView::OnClickedPaste(int)
+{
+    if (!m_bCopyDone)
+        return;
+    CArray<CStdStr<char>, CStdStr<char>> scenes, notIn, eventScenes;
+    CArray<CGlobalEvent, CGlobalEvent> events;
+    GetEditList(scenes, notIn, eventScenes, events, true, true, false, nullptr);
+    if (scenes.GetSize() == 0 && events.GetSize() == 0)
+        return;
+    m_aQuestionRows = CollectedRows(true);
+    if (scenes.GetSize() != 0 && events.GetSize() != 0)
+        Ask(enAskPaste, {"You cannot mix scenes and events in a multi copy operation ", "only scenes will be copied, do you wish to continue?",
+                         "Destination scenes will be overwritten"});
+    else if (scenes.GetSize() == 1)
+        Ask(enAskPaste, {"Do you  want to copy the selected scene?", "Destination scenes will be overwritten", ""});
+    else if (scenes.GetSize() > 1)
+        Ask(enAskPaste, {"Do you  want to copy the selected scenes?", "Destination scenes will be overwritten", ""});
+    else
+        Ask(enAskPaste, {"Do you  want to copy the selected event?", "", ""});
+}
+
+void CGeneralAutomationEventView::DoPaste()
+{
+    if (Grid() == nullptr || m_pAutomationManager == nullptr)
+        return;
+    // The rows may have moved since the question (the service changed the show): act only on
+    // those the question named.
+    if (CollectedRows(true) != m_aQuestionRows)
+    {
+        Log(1, "%s", "paste: the marked rows changed since the question; nothing pasted\n");
+        return;
+    }
+    CStdStr<char> const jog = GetJogSceneNumberText();
+    CArray<CAutomationDataBase, CAutomationDataBase> copy;
+    m_pAutomationManager->GetAutomationDataBaseCopy(copy, true);
+    bool const hideEmpty = m_pAutomationManager->GetHideEmptyScenes();
+    CArray<CStdStr<char>, CStdStr<char>> scenes, notIn, eventScenes;
+    CArray<CGlobalEvent, CGlobalEvent> events;
+    if (m_bSetListMode)
+    {
+        // The mark numbers come in row order for marked scene and event rows alike: pair each
+        // scene with its own.
+        std::vector<int> kinds;
+        if (CGridControl* grid = Grid())
+            for (int r = 0; r < grid->GetCount(); ++r)
+            {
+                int const kind = grid->GetItemDataType(r);
+                if ((kind == 0 || kind == 4) && grid->GetEditEnabled(r) != 0)
+                    kinds.push_back(kind);
+            }
+        CArray<int, int> marks;
+        GetEditList(scenes, notIn, eventScenes, events, false, false, true, &marks);
+        std::vector<std::pair<int, CStdStr<char>>> ordered;
+        for (int m = 0, s = 0; m < marks.GetSize() && m < static_cast<int>(kinds.size()); ++m)
+            if (kinds[m] == 0 && s < scenes.GetSize())
+                ordered.emplace_back(marks[m], scenes[s++]);
+        std::stable_sort(ordered.begin(), ordered.end(), [](auto const& a, auto const& b) { return a.first < b.first; });
+        scenes.clear();
+        for (auto const& entry : ordered)
+            scenes.Add(entry.second);
+        m_bSetListMode = false;
+    }
+    else
+        GetEditList(scenes, notIn, eventScenes, events, true, true, true, nullptr);
+    CStdStr<char> const none("N/A");
+    if (scenes.GetSize() > 0)
+    {
+        int source = 0;
+        bool started = false;
+        for (int k = 0; k < copy.GetSize() && source < scenes.GetSize(); ++k)
+        {
+            if (!started && copy[k].m_strScenePosition != jog)
+                continue;
+            started = true;
+            if (hideEmpty && copy[k].m_strPointSceneName.empty())
+                continue;
+            CStdStr<char> const& from = scenes[source++];
+            CStdStr<char> name;
+            if (!GetSceneName(from, name))
+                continue;
+            if (std::string(name).find("(Copy)") == std::string::npos)
+                name += "(Copy)";
+            if (!from.empty())
+                m_pAutomationManager->AddCopySceneMsg(from, copy[k].m_strScenePosition, name);
+        }
+        return;
+    }
+    for (int e = 0; e < events.GetSize(); ++e)
+    {
+        CArray<CGlobalEvent, CGlobalEvent> one;
+        one.Add(events[e]);
+        if (IsSafeScene(jog))
+        {
+            Log(1, "%s", "safe scene object added asted");
+            m_pAutomationManager->RequestGlobalEventSceneChange(none, none, one, true);
+        }
+        else
+        {
+            Log(1, "%s", "scene object pasted");
+            if (!GetSceneNameFromNumber(jog).empty())
+                m_pAutomationManager->RequestGlobalEventPerSceneChange(jog, none, one, true);
+        }
+    }
+}
+
+char const* CGeneralAutomationEventView::DeleteQuestion(int scenes, int events)
+{
+    if (scenes == 1 && events == 0)
+        return "Are you sure you want to delete this Scene?";
+    if (scenes == 0 && events == 1)
+        return "Are you sure you want to delete this Event?";
+    if (scenes >= 2 && events == 0)
+        return "Are you sure you want to delete these Scenes?";
+    if (scenes == 0 && events >= 2)
+        return "Are you sure you want to delete these Events?";
+    if (scenes == 1 && events == 1)
+        return "Are you sure you want to delete this Scene and Event?";
+    return "Are you sure you want to delete these Scenes and Events?";
+}
+
+void CGeneralAutomationEventView::OnClickedDeleteButton(int)
+{
+    CArray<CStdStr<char>, CStdStr<char>> scenes, notIn, eventScenes;
+    CArray<CGlobalEvent, CGlobalEvent> events;
+    GetEditList(scenes, notIn, eventScenes, events, true, false, false, nullptr);
+    if (scenes.GetSize() == 0 && events.GetSize() == 0)
+        return;
+    m_aQuestionRows = CollectedRows(false);
+    Ask(enAskDelete, {DeleteQuestion(scenes.GetSize(), events.GetSize()), ""});
+}
+
+void CGeneralAutomationEventView::DoEventDelete()
+{
+    if (CollectedRows(false) != m_aQuestionRows)
+    {
+        Log(1, "%s", "delete: the marked rows changed since the question; nothing deleted\n");
+        return;
+    }
+    CArray<CStdStr<char>, CStdStr<char>> scenes, notIn, eventScenes;
+    CArray<CGlobalEvent, CGlobalEvent> events;
+    GetEditList(scenes, notIn, eventScenes, events, true, false, true, nullptr);
+    if (scenes.GetSize() == 0 && events.GetSize() == 0)
+        return;
+    HideEditDialogs();
+    if (CGridControl* grid = Grid())
+        grid->SetSel(-1);
+    if (m_pAutomationManager == nullptr)
+        return;
+    if (scenes.GetSize() == 1)
+        m_pAutomationManager->AddDeleteRequest(scenes[0]);
+    else if (scenes.GetSize() > 1)
+        m_pAutomationManager->AddDeleteRequest(scenes);
+    CStdStr<char> const none("N/A");
+    for (int e = 0; e < events.GetSize(); ++e)
+    {
+        Log(1, "%s", "request delete \n");
+        CArray<CGlobalEvent, CGlobalEvent> one;
+        one.Add(events[e]);
+        if (IsSafeScene(eventScenes[e]))
+            m_pAutomationManager->RequestGlobalEventRemove(none, none, one, true);
+        else
+            m_pAutomationManager->RequestGlobalEventPerSceneRemove(eventScenes[e], none, one, true);
+    }
+}
+
+void CGeneralAutomationEventView::OnClickedCut(int)
+{
+    if (m_pAutomationManager == nullptr)
+        return;
+    CArray<CAutomationDataBase, CAutomationDataBase> copy;
+    m_pAutomationManager->GetAutomationDataBaseCopy(copy, false);
+    Log(1, "%s", "Importing Midi Event\n");
+    CStdStr<char> const none("N/A");
+    for (CAutomationDataBase const& record : copy)
+        for (CMidiEvent const& midi : record.m_aMidiEvents)
+        {
+            Log(1, "%s", "Importing Midi Event\n");
+            if (GetSceneNameFromNumber(record.m_strScenePosition).empty())
+                continue;
+            CGlobalEvent event = DefaultTrigger(1, CGlobalEvent());
+            event.SetDelay(midi.GetDelay());
+            event.m_nGlobalEventID = 0;
+            event.m_bEnabled = true;
+            event.m_strEventName = "Event";
+            CMidiEventStorage storage;
+            storage.m_ulLineIOBox = static_cast<uint32_t>(midi.GetBoxID());
+            storage.m_ulLineIOPort = 1;
+            storage.m_ulMidiChannel = midi.GetMidiChannel();
+            storage.m_ulMidiStatusByte = midi.GetCommand();
+            char const data[2] = {static_cast<char>(midi.GetData1()), static_cast<char>(midi.GetData2())};
+            storage.SetMidiData(data, 2);
+            event.m_midiTriggerEventParams = storage;
+            event.m_midiTriggeredEventParams = storage;
+            event.m_ulTriggerEventType = 3;
+            event.m_ulInternalEventType = 5;
+            event.m_ulTriggeredEventType = 1;
+            event.m_strSceneJump = "0.0";
+            event.m_strNotesEventNotes = "Some notes to pop up";
+            CArray<CGlobalEvent, CGlobalEvent> one;
+            one.Add(event);
+            m_pAutomationManager->RequestGlobalEventPerSceneChange(record.m_strScenePosition, none, one, true);
+            m_bFilterSceneMidi = true;
+        }
+}
+
+void CGeneralAutomationEventView::OnPositiveResponseFromCopyDialog(int)
+{
+    CGridControl* grid = Grid();
+    if (grid == nullptr || grid->GetCurrentSel() < 0 || grid->GetCurrentSel() >= grid->GetCount())
+        return;
+    CStdStr<char> const from = SceneNumberToText(static_cast<uint32_t>(grid->GetItemData(grid->GetCurrentSel())));
+    if (m_pAutomationManager != nullptr)
+        m_pAutomationManager->AddCopySceneMsg(from, m_CopyDialog.GetCopySceneNumber(), m_CopyDialog.GetCopySceneName());
+}

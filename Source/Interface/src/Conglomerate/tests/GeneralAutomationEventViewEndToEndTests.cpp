@@ -81,6 +81,39 @@ TEST_F(ShowAutomationEndToEnd, NextRecallsTheNextSceneAndNewCreatesAShow)
     EXPECT_EQ("GLOBAL", m_oEditor.Grid()->GetColumnString(5, 0));
 }
 
+TEST_F(ShowAutomationEndToEnd, AddedGlobalTriggerAndPastedSceneReachTheConsole)
+{
+    ASSERT_TRUE(m_oEditor.WaitForDemoShow());
+    CGridControl& grid = *m_oEditor.Grid();
+    // ADD MIDI with the global row selected: the console lists a new global trigger "MIDI".
+    grid.SetSel(0);
+    m_oEditor.Release(View::kAddMidi);
+    ASSERT_TRUE(m_oEditor.FramesUntil([&] { return m_oEditor.m_oSimulator.Ask("automation").find("triggers [1 Go, 2 MIDI]") != std::string::npos; }))
+        << m_oEditor.m_oSimulator.Ask("automation");
+    ASSERT_TRUE(m_oEditor.FramesUntil([&] {
+        for (int r = 0; r < m_oEditor.Grid()->GetCount(); ++r)
+            if (m_oEditor.Grid()->GetColumnString(5, r) == "    MIDI")
+                return true;
+        return false;
+    }));
+
+    // Copy scene 2, jog to 5, paste: scene 5 becomes "Verse(Copy)".
+    const int two = m_oEditor.SceneRow("2");
+    ASSERT_GE(two, 0);
+    m_oEditor.m_oPage.OnNotifyParent(&grid, 8, two, 5, 0, 0);
+    m_oEditor.Release(View::kCopy);
+    const int five = m_oEditor.SceneRow("5");
+    ASSERT_GE(five, 0);
+    m_oEditor.m_oPage.OnNotifyParent(&grid, 8, five, 5, 0, 0);
+    ASSERT_TRUE(m_oEditor.FramesUntil([&] { return m_oEditor.Marker("5") == kJog; }));
+    m_oEditor.Release(View::kPaste);
+    ASSERT_EQ(View::enAskPaste, m_oEditor.m_oPage.m_QueryDialog.GetDialogFunction());
+    EXPECT_EQ("Do you  want to copy the selected scene?", m_oEditor.m_oPage.m_QueryDialog.m_strMessage[0]);
+    m_oEditor.m_oPage.OnNotifyParent(&m_oEditor.m_oPage.m_QueryDialog, 11, View::enAskPaste, 0, 0, 0);
+    ASSERT_TRUE(m_oEditor.FramesUntil([&] { return m_oEditor.m_oSimulator.Ask("automation").find("5.0 Verse(Copy)") != std::string::npos; }))
+        << m_oEditor.m_oSimulator.Ask("automation");
+}
+
 int main(int argc, char** argv)
 {
     return testsupport::PrivateNetworkTestMain(argc, argv, g_pszInsideMarker, false, &testsupport::RunGoogleTests);

@@ -208,6 +208,29 @@ struct ShowPage : public AutomationTest::AutomationFixture
         return out;
     }
     void MarkSent() { m_nSentBefore = m_poSocket->Sent().size(); }
+    // The last request of this message sent since MarkSent, read into its message.
+    template <typename TMessage>
+    bool LastSent(TMessage& message)
+    {
+        std::vector<std::string> const sent = m_poSocket->Sent();
+        for (size_t i = sent.size(); i > m_nSentBefore; --i)
+            if (AutomationTest::ReadHeader(sent[i - 1]).ucInterface == 4 && AutomationTest::ReadHeader(sent[i - 1]).ucMessageID == message.GetMessageID())
+            {
+                AutomationTest::Read(sent[i - 1], message);
+                return true;
+            }
+        return false;
+    }
+    // The grid row of this scene (packed) and kind, with this data index for a trigger row.
+    int RowOf(unsigned long scene, int kind, int index = -1)
+    {
+        CGridControl& grid = Grid();
+        for (int r = 0; r < grid.GetCount(); ++r)
+            if (grid.GetItemData2UL(r) == scene && grid.GetItemDataType(r) == kind && (index < 0 || grid.GetItemDataNdx(r) == index))
+                return r;
+        return -1;
+    }
+    std::string QuestionLine(int line) { return std::string(m_oPage.m_QueryDialog.m_strMessage[line]); }
     static std::string Name(unsigned char id)
     {
         static std::map<unsigned char, std::string> const names = {
@@ -221,7 +244,12 @@ struct ShowPage : public AutomationTest::AutomationFixture
             {AS::CListControlAreaGroupsRequest().GetMessageID(), "groups"},
             {AS::CInitiateStorePointSceneRequest().GetMessageID(), "initiate"},
             {AS::CStorePointSceneRequest().GetMessageID(), "store"},    {AS::CInsertPointSceneRequest().GetMessageID(), "insert"},
-            {AS::CRemapPointSceneIndexRequest().GetMessageID(), "remap"}, {AS::CSetSceneNotesRequest().GetMessageID(), "notes"}};
+            {AS::CRemapPointSceneIndexRequest().GetMessageID(), "remap"}, {AS::CSetSceneNotesRequest().GetMessageID(), "notes"},
+            {AS::CAddGlobalTriggerRequest().GetMessageID(), "addglobal"}, {AS::CAddSceneTriggerRequest().GetMessageID(), "addscene"},
+            {AS::CUpdateGlobalTriggerRequest().GetMessageID(), "updglobal"}, {AS::CUpdateSceneTriggerRequest().GetMessageID(), "updscene"},
+            {AS::CRemoveGlobalTriggerRequest().GetMessageID(), "rmglobal"}, {AS::CRemoveSceneTriggerRequest().GetMessageID(), "rmscene"},
+            {AS::CCopyPointToPointRequest().GetMessageID(), "copy"},    {AS::CDeletePointSceneRequest().GetMessageID(), "delete"},
+            {AS::CDeleteMultiplePointSceneRequest().GetMessageID(), "deletemany"}};
         auto found = names.find(id);
         return found == names.end() ? "id" + std::to_string(id) : found->second;
     }
@@ -838,3 +866,349 @@ TEST_F(ShowPage, OverwriteSceneAsksOnlyForANamedScene)
 }
 
 }  // namespace
+
+// --- Event and trigger editing; copy, paste and delete -------------------------------------------
+
+TEST_F(ShowPage, DefaultTriggersCarryTheValuesOfTheirKind)
+{
+    CGlobalEvent shown;
+    shown.m_ulDownFadeTime = 2500;
+    shown.m_ulUpFadeTime = 1500;
+    shown.m_dDownFadeCurveTimePercent = 30;
+    shown.m_dUpFadeCurveTravelPercent = 80;
+    struct Case
+    {
+        int kind;
+        char const* name;
+        uint32_t trigger, action;
+    } const cases[] = {{0, "MIDI", 1, 7}, {1, "Event", 3, 7},     {2, "GPIO", 2, 7},      {3, "MIDI", 3, 1},  {4, "Event", 3, 7},
+                       {5, "GPIO", 3, 2}, {6, "Crossfade", 3, 8}, {7, "Crossfade", 3, 8}, {42, "Event", 3, 7}};
+    for (Case const& c : cases)
+    {
+        CGlobalEvent const event = View::DefaultTrigger(c.kind, shown);
+        EXPECT_EQ(c.name, std::string(event.m_strEventName)) << c.kind;
+        EXPECT_EQ(c.trigger, event.m_ulTriggerEventType) << c.kind;
+        EXPECT_EQ(c.action, event.m_ulTriggeredEventType) << c.kind;
+        EXPECT_EQ(0u, event.GetDelay());
+        EXPECT_TRUE(event.m_bEnabled);
+        EXPECT_EQ(0, event.m_nGlobalEventID);
+        for (CMidiEventStorage const* midi : {&event.m_midiTriggerEventParams, &event.m_midiTriggeredEventParams})
+        {
+            EXPECT_EQ(0xC0u, midi->m_ulMidiStatusByte);
+            EXPECT_EQ(0xFFFFFFFFu, midi->m_ulLineIOPort);  // -1
+            EXPECT_EQ(0u, midi->m_ulLineIOBox);
+            EXPECT_EQ(0u, midi->m_ulMidiChannel);
+            ASSERT_EQ(2u, midi->m_ulMidiDataLength);
+            EXPECT_EQ(0x17, midi->m_pMidiData[0]);
+            EXPECT_EQ(0x17, midi->m_pMidiData[1]);
+        }
+        EXPECT_EQ(0xFFFFFFFFu, event.m_GPIOTriggerEventParams.m_ulLineIOPort);
+        EXPECT_EQ(1u, event.m_GPIOTriggeredEventParams.m_ulGpioEventType);
+        EXPECT_EQ(1u, event.m_ulInternalEventType);
+        EXPECT_EQ("0.0", std::string(event.m_strSceneJump));
+        EXPECT_EQ("Some notes to pop up", std::string(event.m_strNotesEventNotes));
+        bool const crossfade = c.kind == 6 || c.kind == 7;
+        EXPECT_EQ(crossfade ? 1u : 0u, event.m_ulControlAreaGroup) << c.kind;
+        EXPECT_EQ(0u, event.m_ulControlType);
+        EXPECT_EQ(crossfade ? 2500u : 0u, event.m_ulDownFadeTime) << c.kind;
+        EXPECT_EQ(crossfade ? 1500u : 0u, event.m_ulUpFadeTime) << c.kind;
+        EXPECT_EQ(crossfade ? 80.0 : 0.0, event.m_dUpFadeCurveTravelPercent) << c.kind;
+    }
+}
+
+TEST_F(ShowPage, AddButtonsSendAGlobalOrAJogSceneTrigger)
+{
+    LoadShow();
+    Positions(Scene(1, 0), Scene(3, 0), Scene(3, 50), Scene(3, 0));
+    Frame();
+    // The global row selected with global events shown: a global trigger.
+    Grid().SetSel(0);
+    MarkSent();
+    Release(View::kAddGpio);
+    EXPECT_EQ(std::vector<std::string>{"addglobal"}, Requests(1));
+    AS::CAddGlobalTriggerRequest global;
+    ASSERT_TRUE(LastSent(global));
+    ASSERT_NE(nullptr, global.GetGlobalTrigger());
+    std::string name;
+    EXPECT_TRUE(global.GetGlobalTrigger()->GetName(name));
+    EXPECT_EQ("GPIO", name);
+    EXPECT_EQ(2u, StorageUtilities::CTriggerEvent(global.GetGlobalTrigger()->GetTriggerEvent()).GetEventType());
+    EXPECT_EQ(7u, StorageUtilities::CTriggeredAction(global.GetGlobalTrigger()->GetTriggeredAction()).GetActionType());
+    // Global events hidden: the jog scene's trigger, scene 3 packed.
+    m_oPage.SetFilterGlobals(false);
+    MarkSent();
+    Release(View::kAddGpio);
+    EXPECT_EQ(std::vector<std::string>{"addscene"}, Requests(1));
+    AS::CAddSceneTriggerRequest scene;
+    ASSERT_TRUE(LastSent(scene));
+    EXPECT_EQ(Scene(3, 0), scene.GetSceneNumber());
+    ASSERT_NE(nullptr, scene.GetSceneTrigger());
+    EXPECT_EQ(3u, StorageUtilities::CTriggerEvent(scene.GetSceneTrigger()->GetTriggerEvent()).GetEventType());
+    EXPECT_EQ(2u, StorageUtilities::CTriggeredAction(scene.GetSceneTrigger()->GetTriggeredAction()).GetActionType());
+    EXPECT_TRUE(m_oPage.GetFilterSceneGpio());
+    // The menu's ADD items and ADD MIDI / INTERNAL on the jog scene.
+    struct Case
+    {
+        int option;
+        std::string sent;
+    } const cases[] = {{1, "addscene"}, {2, "addscene"}, {3, "addscene"}, {26, "addscene"}};
+    for (Case const& c : cases)
+    {
+        MarkSent();
+        m_oPage.OnSelectedMenuOption(c.option);
+        EXPECT_EQ(std::vector<std::string>{c.sent}, Requests(1)) << c.option;
+    }
+    // A jog scene without a name gets nothing.
+    Positions(Scene(1, 0), Scene(3, 0), Scene(3, 50), Scene(2, 0));
+    MarkSent();
+    Release(View::kAddMidi);
+    EXPECT_EQ(std::vector<std::string>{}, Requests(0));
+}
+
+TEST_F(ShowPage, ASecondCrossfadeOfTheSceneAndGroupTakesAFreeParameter)
+{
+    AS::CControlAreaGroupsUpdateNotification groups;
+    for (unsigned long id : {1ul, 2ul})
+    {
+        auto* group = new StorageUtilities::CControlAreaGroup(id == 1 ? "Drums" : "Keys");
+        group->SetID(id);
+        group->SetInclusion(StorageUtilities::CControlAreaGroup::ECONTROL_AREA_INPUT_CHANNEL, static_cast<unsigned short>(id), true);
+        groups.GetControlAreaGroupList().push_back(PortableTypes::CPointer<StorageUtilities::CControlAreaGroup>(group));
+    }
+    Deliver(groups);
+    LoadShow();
+    // An existing Fader crossfade of group 1 in scene 3 and a global Fader crossfade of group 2.
+    auto trigger = [&](CGlobalEvent event) {
+        StorageUtilities::CTriggerEvent* stored = nullptr;
+        StorageUtilities::CTriggeredAction* action = nullptr;
+        m_spoClient->ConvertGlobalEventToTrigger(event, &stored, &action);
+        std::unique_ptr<StorageUtilities::CTriggerEvent> ownEvent(stored);
+        std::unique_ptr<StorageUtilities::CTriggeredAction> ownAction(action);
+        return std::make_pair(std::move(ownEvent), std::move(ownAction));
+    };
+    CGlobalEvent fader = View::DefaultTrigger(7, CGlobalEvent());
+    auto parts = trigger(fader);
+    auto* sceneFader = new StorageUtilities::CSceneTrigger("Crossfade", true, *parts.first, *parts.second);
+    sceneFader->SetID(1002);
+    AS::CSceneTriggersUpdateNotification sceneTriggers(Scene(3, 0));
+    sceneTriggers.GetSceneTriggerList().push_back(PortableTypes::CPointer<StorageUtilities::CSceneTrigger>(sceneFader));
+    Deliver(sceneTriggers);
+    ASSERT_TRUE(WaitFor([&] { return m_spoClient->GetTriggersWithAction(8).size() == 1; }));
+    TControlGroupInclusions inclusions;
+    TControlGroupNames names;
+    m_spoClient->GetControlGroups(inclusions, names);
+    ASSERT_EQ(2u, names.size());
+
+    CGlobalEvent added = View::DefaultTrigger(7, CGlobalEvent());
+    m_oPage.ValidateCrossfadeSelectOptions(added, CStdStr<char>("3"));
+    EXPECT_EQ(1u, added.m_ulControlType);  // Pan: no Pan crossfade overlaps group 1
+    EXPECT_EQ(1u, added.m_ulControlAreaGroup);
+    // Another scene: the scene's crossfade is out of scope, nothing changes.
+    CGlobalEvent other = View::DefaultTrigger(7, CGlobalEvent());
+    m_oPage.ValidateCrossfadeSelectOptions(other, CStdStr<char>("5"));
+    EXPECT_EQ(0u, other.m_ulControlType);
+    // A global Fader crossfade of group 1: no conflict for scene 5, a conflict for scope "0".
+    auto* globalFader = new StorageUtilities::CGlobalTrigger("Crossfade", true, *parts.first, *parts.second);
+    globalFader->SetID(5);
+    AS::CGlobalTriggersUpdateNotification globals;
+    globals.GetGlobalTriggerList().push_back(PortableTypes::CPointer<StorageUtilities::CGlobalTrigger>(globalFader));
+    Deliver(globals);
+    ASSERT_TRUE(WaitFor([&] { return m_spoClient->GetTriggersWithAction(8).size() == 2; }));
+    CGlobalEvent fifth = View::DefaultTrigger(7, CGlobalEvent());
+    m_oPage.ValidateCrossfadeSelectOptions(fifth, CStdStr<char>("5"));
+    EXPECT_EQ(0u, fifth.m_ulControlType);
+    CGlobalEvent everywhere = View::DefaultTrigger(6, CGlobalEvent());
+    m_oPage.ValidateCrossfadeSelectOptions(everywhere, CStdStr<char>("0"));
+    EXPECT_EQ(1u, everywhere.m_ulControlType);
+    // Without a show of groups the event stays as it was.
+    m_oPage.SetAutomationManager(nullptr);
+    CGlobalEvent alone = View::DefaultTrigger(7, CGlobalEvent());
+    m_oPage.ValidateCrossfadeSelectOptions(alone, CStdStr<char>("3"));
+    EXPECT_EQ(0u, alone.m_ulControlType);
+    m_oPage.SetAutomationManager(m_spoClient.get());
+}
+
+TEST_F(ShowPage, EditOpensTheRightDialogAndEveryChangeIsSent)
+{
+    LoadShow();
+    Positions(Scene(1, 0), Scene(3, 0), Scene(3, 50), Scene(3, 0));
+    Frame();
+    // A global trigger: the trigger dialog opens; its change goes as a global update.
+    m_oPage.m_CurrentItem = View::SItem{0, 4, 1};
+    Release(View::kEdit);
+    EXPECT_TRUE(m_oPage.m_TriggerDialog.IsVisible());
+    EXPECT_FALSE(m_oPage.m_FieldDialog.IsVisible());
+    EXPECT_EQ("Go", std::string(m_oPage.m_TriggerDialog.GetWorkingEvent().m_strEventName));
+    EXPECT_EQ(3, m_oPage.m_TriggerDialog.m_nTriggerKind);
+    MarkSent();
+    m_oPage.OnNotifyParent(&m_oPage.m_TriggerDialog, 11, 0, 0, 0, 0);
+    EXPECT_EQ(std::vector<std::string>{"updglobal"}, Requests(1));
+    EXPECT_TRUE(m_oPage.m_bEventEdited);
+    EXPECT_EQ(1, m_oPage.m_nEditedTriggerID);
+    // A click on a trigger of scene 3 moves it into the open dialog; the update names scene 3.
+    int const horns = RowOf(Scene(3, 0), 4, 1000);
+    ASSERT_GE(horns, 0);
+    m_oPage.OnClickedCell(horns, 5);
+    EXPECT_EQ("Horns", std::string(m_oPage.m_TriggerDialog.GetWorkingEvent().m_strEventName));
+    MarkSent();
+    m_oPage.OnNotifyParent(&m_oPage.m_TriggerDialog, 11, 0, 0, 0, 0);
+    EXPECT_EQ(std::vector<std::string>{"updscene"}, Requests(1));
+    AS::CUpdateSceneTriggerRequest update;
+    ASSERT_TRUE(LastSent(update));
+    EXPECT_EQ(Scene(3, 0), update.GetSceneNumber());
+    // A click on a scene row swaps to the MIDI event dialog at the trigger dialog's place.
+    CRect const at = m_oPage.m_TriggerDialog.GetWindowRect();
+    m_oPage.OnClickedCell(RowOf(Scene(1, 0), 0), 5);
+    EXPECT_FALSE(m_oPage.m_TriggerDialog.IsVisible());
+    EXPECT_TRUE(m_oPage.m_FieldDialog.IsVisible());
+    EXPECT_EQ(at.left, m_oPage.m_FieldDialog.GetWindowRect().left);
+    EXPECT_EQ(std::max<int32_t>(at.top, 38), m_oPage.m_FieldDialog.GetWindowRect().top);
+    // A trigger no longer known opens nothing; unloading hides the dialogs.
+    m_oPage.OnClickedUnloadShowButton(0);
+    EXPECT_FALSE(m_oPage.m_FieldDialog.IsVisible());
+    m_oPage.m_CurrentItem = View::SItem{0, 4, 77};
+    m_oPage.OnClickedEditEvent(0);
+    EXPECT_FALSE(m_oPage.m_TriggerDialog.IsVisible());
+}
+
+TEST_F(ShowPage, DeleteQuestionsAndRequests)
+{
+    struct Case
+    {
+        int scenes, events;
+        char const* line;
+    } const cases[] = {{1, 0, "Are you sure you want to delete this Scene?"},
+                       {0, 1, "Are you sure you want to delete this Event?"},
+                       {2, 0, "Are you sure you want to delete these Scenes?"},
+                       {0, 3, "Are you sure you want to delete these Events?"},
+                       {1, 1, "Are you sure you want to delete this Scene and Event?"},
+                       {1, 2, "Are you sure you want to delete these Scenes and Events?"},
+                       {2, 1, "Are you sure you want to delete these Scenes and Events?"}};
+    for (Case const& c : cases)
+        EXPECT_STREQ(c.line, View::DeleteQuestion(c.scenes, c.events)) << c.scenes << " " << c.events;
+
+    LoadShow();
+    Positions(Scene(1, 0), Scene(3, 0), Scene(3, 50), Scene(3, 0));
+    Frame();
+    // One scene and two events (a global one and one of scene 3).
+    for (int row : {RowOf(Scene(1, 0), 0), RowOf(0, 4, 2), RowOf(Scene(3, 0), 4, 1000)})
+        m_oPage.OnClickedCell(row, 7);
+    MarkSent();
+    Release(View::kDelete);
+    EXPECT_EQ("Are you sure you want to delete these Scenes and Events?", QuestionLine(0));
+    EXPECT_EQ(View::enAskDelete, m_oPage.m_QueryDialog.GetDialogFunction());
+    EXPECT_EQ(std::vector<std::string>{}, Requests(0));
+    m_oPage.OnNotifyParent(&m_oPage.m_QueryDialog, 11, View::enAskDelete, 0, 0, 0);
+    EXPECT_EQ((std::vector<std::string>{"delete", "rmglobal", "rmscene"}), Requests(3));
+    for (int r = 0; r < Grid().GetCount(); ++r)
+        EXPECT_EQ(0, Grid().GetEditEnabled(r));
+    // Two scenes go in one request.
+    for (int row : {RowOf(Scene(1, 0), 0), RowOf(Scene(3, 0), 0)})
+        m_oPage.OnClickedCell(row, 7);
+    Release(View::kDelete);
+    MarkSent();
+    m_oPage.OnPositiveResponseFromQueryDialog(View::enAskDelete);
+    EXPECT_EQ(std::vector<std::string>{"deletemany"}, Requests(1));
+}
+
+TEST_F(ShowPage, PasteAndDeleteAnswersActOnlyOnTheRowsTheyAskedAbout)
+{
+    LoadShow();
+    Positions(Scene(1, 0), Scene(3, 0), Scene(3, 50), Scene(3, 0));
+    Frame();
+    m_oPage.OnClickedCell(RowOf(Scene(1, 0), 0), 7);
+    Release(View::kDelete);
+    m_oPage.OnClickedCell(RowOf(Scene(3, 0), 0), 7);  // another row marked while the question is up
+    MarkSent();
+    m_oPage.OnPositiveResponseFromQueryDialog(View::enAskDelete);
+    EXPECT_EQ(std::vector<std::string>{}, Requests(0));
+    EXPECT_EQ(1, Grid().GetEditEnabled(RowOf(Scene(1, 0), 0)));  // marks kept
+    m_oPage.OnSelectedMenuOption(25);
+
+    // Paste: before any copy nothing; the copied scene 1 onto the jog scene 3 with "(Copy)".
+    m_oPage.OnClickedCell(RowOf(Scene(1, 0), 0), 7);
+    Release(View::kPaste);
+    EXPECT_NE(View::enAskPaste, m_oPage.m_QueryDialog.GetDialogFunction());
+    m_oPage.OnSelectedMenuOption(25);
+    m_oPage.m_CurrentItem = View::SItem{static_cast<int>(Scene(1, 0)), 0, 1};
+    Release(View::kCopy);
+    Release(View::kPaste);
+    EXPECT_EQ(View::enAskPaste, m_oPage.m_QueryDialog.GetDialogFunction());
+    EXPECT_EQ("Do you  want to copy the selected scene?", QuestionLine(0));
+    EXPECT_EQ("Destination scenes will be overwritten", QuestionLine(1));
+    // The show changes under the question: the copied scene is gone from the database.
+    AS::CPointSceneIndexUpdateNotification index;
+    index.GetSceneList().push_back(AS::CPointSceneIndexNode(Scene(3, 0), "Chorus", true, "Loud", PortableTypes::CData(), 0xFFFFFFFF));
+    Deliver(index);
+    ASSERT_TRUE(WaitFor([&] {
+        CArray<CAutomationDataBase, CAutomationDataBase> copy;
+        m_spoClient->GetAutomationDataBaseCopy(copy, false);
+        return copy.GetSize() == 1;
+    }));
+    Frame();
+    MarkSent();
+    m_oPage.OnNotifyParent(&m_oPage.m_QueryDialog, 11, View::enAskPaste, 0, 0, 0);
+    EXPECT_EQ(std::vector<std::string>{}, Requests(0));
+    // Asked again on the show as it is: the paste goes out.
+    LoadShow();
+    Frame();
+    Release(View::kPaste);
+    MarkSent();
+    m_oPage.OnNotifyParent(&m_oPage.m_QueryDialog, 11, View::enAskPaste, 0, 0, 0);
+    EXPECT_EQ(std::vector<std::string>{"copy"}, Requests(1));
+    AS::CCopyPointToPointRequest copy;
+    ASSERT_TRUE(LastSent(copy));
+    EXPECT_EQ(Scene(1, 0), copy.GetSourceSceneNumber());
+    EXPECT_EQ(Scene(3, 0), copy.GetTargetSceneNumber());
+    EXPECT_EQ("Opening(Copy)", copy.GetTargetSceneName());
+}
+
+TEST_F(ShowPage, PasteQuestionsAndEventPastes)
+{
+    LoadShow();
+    Positions(Scene(1, 0), Scene(3, 0), Scene(3, 50), Scene(3, 0));
+    Frame();
+    // The copy source stands in for the kind of which no row is marked.
+    View::SItem const sceneOne{static_cast<int>(Scene(1, 0)), 0, 1}, go{0, 4, 1};
+    struct Case
+    {
+        View::SItem source;
+        std::vector<int> rows;
+        char const* line0;
+        char const* line2;
+    } const cases[] = {
+        {sceneOne, {}, "Do you  want to copy the selected scene?", ""},
+        {sceneOne, {RowOf(Scene(1, 0), 0), RowOf(Scene(3, 0), 0)}, "Do you  want to copy the selected scenes?", ""},
+        {go, {}, "Do you  want to copy the selected event?", ""},
+        {sceneOne, {RowOf(0, 4, 1)}, "You cannot mix scenes and events in a multi copy operation ", "Destination scenes will be overwritten"},
+    };
+    for (Case const& c : cases)
+    {
+        m_oPage.OnSelectedMenuOption(25);
+        m_oPage.m_CurrentItem = c.source;
+        m_oPage.OnSelectedMenuOption(7);
+        for (int row : c.rows)
+            m_oPage.OnClickedCell(row, 7);
+        m_oPage.OnSelectedMenuOption(8);
+        EXPECT_EQ(c.line0, QuestionLine(0));
+        EXPECT_EQ(c.line2, QuestionLine(2));
+    }
+    // The mixed paste copies the scene only; an event pasted on scene 3 is added to it.
+    MarkSent();
+    m_oPage.OnPositiveResponseFromQueryDialog(View::enAskPaste);
+    EXPECT_EQ(std::vector<std::string>{"copy"}, Requests(1));
+    m_oPage.m_CurrentItem = go;
+    m_oPage.OnSelectedMenuOption(7);
+    m_oPage.OnClickedCell(RowOf(0, 4, 1), 7);
+    m_oPage.OnSelectedMenuOption(8);
+    MarkSent();
+    m_oPage.OnPositiveResponseFromQueryDialog(View::enAskPaste);
+    EXPECT_EQ(std::vector<std::string>{"addscene"}, Requests(1));
+    // On the safe scene it becomes a global trigger.
+    Positions(Scene(1, 0), Scene(3, 0), Scene(3, 50), 0);
+    m_oPage.OnClickedCell(RowOf(0, 4, 1), 7);
+    m_oPage.OnSelectedMenuOption(8);
+    MarkSent();
+    m_oPage.OnPositiveResponseFromQueryDialog(View::enAskPaste);
+    EXPECT_EQ(std::vector<std::string>{"addglobal"}, Requests(1));
+}
