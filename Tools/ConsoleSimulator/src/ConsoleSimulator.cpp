@@ -220,6 +220,12 @@ void CConsoleSimulator::HandleDatagram(const unsigned char* data, long length)
     }
 }
 
+bool CConsoleSimulator::IsToggledSwitch(int pathType, int path, int parameter)
+{
+    // The copy-mask option switches of the global path (EQ 109 to mute 246) toggle on a press.
+    return pathType == enGlobals && path == 0 && parameter >= 109 && parameter <= 246;
+}
+
 bool CConsoleSimulator::ApplyRecord(const PPCRecordView& r)
 {
     if (ExpectedValueLength(r.messageType) != r.valueLength ||
@@ -243,6 +249,14 @@ bool CConsoleSimulator::ApplyRecord(const PPCRecordView& r)
     case enPPCIntegerMessage:
     case enPPCOtherMessage: {
         int v = PPCWire::GetI32(r.value);
+        if (type == enPPCSwitchMessage && IsToggledSwitch(pt, r.path, r.parameter)) {
+            // A press: the written 1 flips the switch, the release's 0 changes nothing.
+            if (v == 0)
+                break;
+            int current = 0;
+            m_pStore->GetPPC(type, pt, r.path, r.parameter, current);
+            v = current != 0 ? 0 : 1;
+        }
         m_pStore->SetPPC(type, pt, r.path, r.parameter, v, false, false);
         if (type == enPPCIntegerMessage && pt == enGlobals && r.path == 0 &&
             r.parameter == canSharedMemClientPIDInteger) {

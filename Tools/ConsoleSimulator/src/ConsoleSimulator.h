@@ -64,6 +64,8 @@ private:
 
     void ReceiveLoop();
     void HandleDatagram(const unsigned char* data, long length);
+    // Switches the console toggles on a press (a written 1) instead of storing the value.
+    static bool IsToggledSwitch(int pathType, int path, int parameter);
     bool ApplyRecord(const PPCRecordView& record);
     bool PublishLocked();
 

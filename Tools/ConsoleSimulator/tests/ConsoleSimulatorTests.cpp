@@ -131,6 +131,40 @@ TEST(ConsoleSimulator, LinesAboutBadDatagramsAreBounded)
     sim.Stop();
 }
 
+TEST(ConsoleSimulator, CopyMaskSwitchPressesToggle)
+{
+    testsupport::ShmScope shm;
+    CConsoleSimulator sim;
+    CConsoleSimulator::Options options;
+    options.port = 0;
+    ASSERT_TRUE(sim.Start(options));
+    int32_t const one = 1, zero = 0;
+    auto press = [&](int param) {
+        auto payload = Record(enPPCSwitchMessage, enGlobals, 0, param, &one, 4);
+        auto release = Record(enPPCSwitchMessage, enGlobals, 0, param, &zero, 4);
+        payload.insert(payload.end(), release.begin(), release.end());
+        SendDatagram(sim.BoundPort(), Packet(payload));
+    };
+    std::string text, error;
+    struct Case
+    {
+        int param;
+        int presses;
+        const char* value;
+    } const cases[] = {{109, 1, "1"}, {246, 2, "0"}, {190, 3, "1"}, {9, 1, "0"}};  // 9: no copy mask, stores the 0
+    uint64_t records = 0;
+    for (const Case& c : cases) {
+        for (int i = 0; i < c.presses; ++i) {
+            press(c.param);
+            records += 2;
+            ASSERT_TRUE(WaitFor([&] { return sim.Records() == records; }));
+        }
+        ASSERT_TRUE(sim.Get(enPPCSwitchMessage, enGlobals, 0, c.param, text, error));
+        EXPECT_EQ(text, c.value) << c.param;
+    }
+    sim.Stop();
+}
+
 TEST(ConsoleSimulator, CommandLineSetsAndPrints)
 {
     testsupport::ShmScope shm(false);
