@@ -9,6 +9,8 @@ peltoset_library(Conglomerate
     ${CMAKE_CURRENT_LIST_DIR}/src/LNZConsoleEditorView.cpp
     ${CMAKE_CURRENT_LIST_DIR}/src/PerformancesView.cpp
     ${CMAKE_CURRENT_LIST_DIR}/src/SceneGridRows.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/src/ShowEditorLayout.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/src/ShowEditorView.cpp
     ${CMAKE_CURRENT_LIST_DIR}/src/VX4OutputBankStrip.cpp
     ${CMAKE_CURRENT_LIST_DIR}/src/VX4OutputOverviewSections.cpp
     ${CMAKE_CURRENT_LIST_DIR}/src/VX4OverviewPages.cpp

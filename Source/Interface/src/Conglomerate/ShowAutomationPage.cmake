@@ -50,3 +50,16 @@ set_tests_properties(ShowAutomationShots PROPERTIES LABELS Conglomerate TIMEOUT 
 peltoset_fuzzer(ShowAutomationTextsFuzzer LABEL Conglomerate
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/fuzz/ShowAutomationTextsFuzzer.cpp
   DEPS Conglomerate)
+
+# The show editor page over the automation client on a scripted transport.
+peltoset_test(ShowEditorViewTests LABEL Conglomerate NO_DISCOVERY TIMEOUT 120
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/tests/ShowEditorViewTests.cpp
+  DEPS Conglomerate ControlFactories
+  ENVIRONMENT PELTOSET_SHM_PREFIX=peltotest_showeditor_)
+target_compile_definitions(ShowEditorViewTests PRIVATE
+  SHOW_EDITOR_GOLDEN="${CMAKE_CURRENT_LIST_DIR}/tests/data/ShowEditorLayout.golden")
+target_include_directories(ShowEditorViewTests PRIVATE
+  ${CMAKE_SOURCE_DIR}/Source/Interface/src/AutomationGUI/tests
+  ${CMAKE_SOURCE_DIR}/Source/Interface/src/Controls/tests
+  ${CMAKE_SOURCE_DIR}/Source/Messaging/client/implementation/tests
+  ${CMAKE_SOURCE_DIR}/Tools/TestSupport/include)

@@ -265,13 +265,16 @@ bool CAutomationManager::AddRequest(REQUEST_TYPE eType, unsigned long ulSceneNum
         else
         {
             Log(1, g_nAutomation, "CAutomationManager::AddRequest: g_ulSceneTransformationMaskedParameterOverstore \n");
-            // Words in the editor's byte order: total length, S, S scene numbers, n, n selection
-            // words. The block is read only as far as it reaches.
+            // Little-endian words, as the console reads them: total length, S, S scene numbers, n,
+            // n selection words. The block is read only as far as it reaches.
             std::vector<uint32_t> aulWords;
             if (pData != nullptr && pData->GetData() != nullptr)
             {
+                unsigned char const* pucBytes = static_cast<unsigned char const*>(pData->GetData());
                 aulWords.resize(pData->GetNumberOfBytes() / 4);
-                std::memcpy(aulWords.data(), pData->GetData(), aulWords.size() * 4);
+                for (size_t i = 0; i < aulWords.size(); ++i)
+                    aulWords[i] = static_cast<uint32_t>(pucBytes[4 * i]) | static_cast<uint32_t>(pucBytes[4 * i + 1]) << 8 |
+                                  static_cast<uint32_t>(pucBytes[4 * i + 2]) << 16 | static_cast<uint32_t>(pucBytes[4 * i + 3]) << 24;
             }
             size_t const uiScenes = aulWords.size() > 1 ? std::min<size_t>(aulWords[1], aulWords.size() - 2) : 0;
             for (size_t i = 0; i < uiScenes; ++i)
@@ -284,7 +287,11 @@ bool CAutomationManager::AddRequest(REQUEST_TYPE eType, unsigned long ulSceneNum
             aulControl.push_back(static_cast<uint32_t>(uiSelections));
             for (size_t i = 0; i < uiSelections; ++i)
                 aulControl.push_back(aulWords[uiCountAt + 1 + i]);
-            poTransform->SetTransformationControlData(Block(aulControl.data(), static_cast<unsigned long>(aulControl.size() * 4)));
+            std::vector<unsigned char> aucControl;
+            for (uint32_t ulWord : aulControl)
+                for (int nShift = 0; nShift < 32; nShift += 8)
+                    aucControl.push_back(static_cast<unsigned char>((ulWord >> nShift) & 0xFFu));
+            poTransform->SetTransformationControlData(Block(aucControl.data(), static_cast<unsigned long>(aucControl.size())));
         }
         break;
     }
