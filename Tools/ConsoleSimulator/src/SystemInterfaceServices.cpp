@@ -276,6 +276,14 @@ namespace
         std::function<bool(std::string const&)> m_fShowFileExists;
         // Writes a console parameter (message type, path type, path, parameter, value as text).
         std::function<bool(int, int, int, int, std::string const&)> m_fSetParameter;
+        std::function<bool(int, int, int, int, std::string&)> m_fReadParameter;
+        std::string m_oLastTransform = "none";
+        static std::string Hex(unsigned long ulValue)
+        {
+            char acText[16];
+            std::snprintf(acText, sizeof acText, "%08lx", ulValue & 0xFFFFFFFFul);
+            return acText;
+        }
         std::function<bool(std::string const&, std::string const&)> m_fWriteShowFile;
 
         bool ShowKnown(std::string const& roName) const
@@ -571,6 +579,26 @@ namespace
         {
             if (!m_bLoaded)
                 return std::make_unique<AS::CApplySceneTransformationNAK>(g_ulNoShow);
+            // Kept for the "transform" command, with the copy masks the console reads for it.
+            std::string oText = "type " + std::to_string(roRequest.GetSceneTransformationType()) + " scenes [";
+            for (auto const& roScene : roRequest.GetSceneList())
+                oText += (oText.back() == '[' ? "" : " ") + Hex(roScene.GetValue());
+            oText += "] data [";
+            PortableTypes::CData const& roData = roRequest.GetTransformationControlData();
+            unsigned char const* pucBytes = roData.GetData();
+            for (unsigned long i = 0; pucBytes != nullptr && i + 4 <= roData.GetNumberOfBytes(); i += 4)
+                oText += (oText.back() == '[' ? "" : " ") +
+                         Hex(static_cast<unsigned long>(pucBytes[i]) | static_cast<unsigned long>(pucBytes[i + 1]) << 8 |
+                             static_cast<unsigned long>(pucBytes[i + 2]) << 16 | static_cast<unsigned long>(pucBytes[i + 3]) << 24);
+            oText += "] masks";
+            for (int iMask : {114, 215})
+            {
+                std::string oValue = "?";
+                if (m_fReadParameter)
+                    m_fReadParameter(2, 0, 0, iMask, oValue);
+                oText += " " + std::to_string(iMask) + "=" + oValue;
+            }
+            m_oLastTransform = oText;
             auto spoResponse = std::make_unique<AS::CApplySceneTransformationResponse>(roRequest.GetSceneTransformationType(),
                                                                                       AS::g_usTransformationRequestSuccess);
             for (auto const& roScene : roRequest.GetSceneList())
@@ -1897,6 +1925,7 @@ public:
           m_oControlManager(roOptions.applyParameter), m_oBuffer(MulticastStream::CMulticastStreamBase::g_ulMaxMessageSize),
           m_fApplyParameter(roOptions.applyParameter)
     {
+        m_oAutomation.m_fReadParameter = roOptions.readParameter;
     }
 
     ~CImplementation() override
@@ -1967,6 +1996,12 @@ public:
     {
         std::lock_guard<std::mutex> oLock(m_oStateMutex);
         return m_oAutomation.DescribeShow();
+    }
+
+    std::string DescribeTransform()
+    {
+        std::lock_guard<std::mutex> oLock(m_oStateMutex);
+        return m_oAutomation.m_oLastTransform;
     }
 
     bool SetRemovablePresent(bool bPresent)
@@ -2212,6 +2247,11 @@ bool CSystemInterfaceServices::AddStrayRemovableShow(std::string const& roName)
 std::string CSystemInterfaceServices::DescribeShow()
 {
     return m_spoImplementation ? m_spoImplementation->DescribeShow() : std::string("services not running");
+}
+
+std::string CSystemInterfaceServices::DescribeTransform()
+{
+    return m_spoImplementation ? m_spoImplementation->DescribeTransform() : std::string("services not running");
 }
 
 std::string CSystemInterfaceServices::Describe()

@@ -24,6 +24,9 @@ public:
         // Applies one parameter record of an apply-PPCs request: message type, path type, path,
         // parameter and the value as text. Unset: the records are checked, not applied.
         std::function<bool(int, int, int, int, const std::string&)> applyParameter;
+        // Reads one parameter as text (message type, path type, path, parameter). Unset: the
+        // copy-mask switches read as unknown ("?") in the transformation record.
+        std::function<bool(int, int, int, int, std::string&)> readParameter;
     };
 
     CSystemInterfaceServices();
@@ -39,6 +42,9 @@ public:
     std::string Describe();
     // The automation show's scenes and control area groups, for the console's "automation" command.
     std::string DescribeShow();
+    // The last scene transformation request: its type, scene keys, control data as little-endian
+    // words and the copy-mask switches 114 and 215 as they stood when it arrived; "none" before one.
+    std::string DescribeTransform();
     // Plugs the removable device in or pulls it out (announced to every subscriber); false when the
     // services have no removable device.
     bool SetRemovablePresent(bool bPresent);

@@ -141,6 +141,8 @@ bool RunCommand(CConsoleSimulator& sim, const std::vector<std::string>& a)
         std::fflush(stdout);
     } else if (a[0] == "automation") {
         std::printf("AUTOMATION %s\n", g_poServices != nullptr ? g_poServices->DescribeShow().c_str() : "off");
+    } else if (a[0] == "transform") {
+        std::printf("TRANSFORM %s\n", g_poServices != nullptr ? g_poServices->DescribeTransform().c_str() : "off");
     } else if (a[0] == "redirect" && a.size() == 3) {
         if (g_poServices != nullptr)
             g_poServices->Redirect(std::atoi(a[1].c_str()), std::atoi(a[2].c_str()));
@@ -251,6 +253,10 @@ int main(int argc, char** argv)
         servicesOptions.applyParameter = [&sim](int type, int pt, int path, int param, const std::string& value) {
             std::string error;
             return sim.Set(type, pt, path, param, value, error);
+        };
+        servicesOptions.readParameter = [&sim](int type, int pt, int path, int param, std::string& value) {
+            std::string error;
+            return sim.Get(type, pt, path, param, value, error);
         };
         if (!oServices.Start(servicesOptions)) {
             sim.Stop();

@@ -7,8 +7,12 @@
 #include <filesystem>
 
 #include "DC.h"
+#include "Button.h"
+#include "ListBox.h"
+#include "PPCArray.h"
 #include "PrivateNetworkGTest.h"
 #include "ShowAutomationEditor.h"
+#include "ShowEditorView.h"
 
 namespace
 {
@@ -112,6 +116,52 @@ TEST_F(ShowAutomationEndToEnd, AddedGlobalTriggerAndPastedSceneReachTheConsole)
     m_oEditor.m_oPage.OnNotifyParent(&m_oEditor.m_oPage.m_QueryDialog, 11, View::enAskPaste, 0, 0, 0);
     ASSERT_TRUE(m_oEditor.FramesUntil([&] { return m_oEditor.m_oSimulator.Ask("automation").find("5.0 Verse(Copy)") != std::string::npos; }))
         << m_oEditor.m_oSimulator.Ask("automation");
+}
+
+TEST_F(ShowAutomationEndToEnd, PasteThroughTimeReachesTheConsoleAfterItsSwitchWrites)
+{
+    ASSERT_TRUE(m_oEditor.WaitForDemoShow());
+    CShowEditorView editor(m_GlobalPPCHelper);
+    dlgtest::CreateDialog(m_oEditor.m_oScreen, editor, CRect(0, 38, 1024, 768), "", 0);
+    editor.SetAutomationManager(m_oEditor.m_spoClient.get());
+    auto frame = [&] {
+        m_oEditor.Frame();
+        editor.OnUpdateControlWithGlobalData();
+        m_cbaConsoleData->FlushPPCs();  // the frame loop's parameter send
+    };
+    auto consoleSwitch = [&](int parameter) { return m_oEditor.m_oSimulator.Ask("print 2 0 0 " + std::to_string(parameter)); };
+    CArray<CStdStr<char>, CStdStr<char>> chosen;
+    chosen.Add(CStdStr<char>("2"));
+    editor.InstantiateWithSceneList(chosen);
+    frame();
+    CListBox* geqs = editor.List(CShowEditorView::kGEQs);
+    CListBox* groups = editor.List(CShowEditorView::kGroups);
+    ASSERT_TRUE(geqs != nullptr && groups != nullptr);
+    geqs->SetMultiSelAt(0, true);
+    groups->SetMultiSelAt(20, true);  // mute group 2
+    // All options: every copy-mask press toggles its switch on the console.
+    editor.OnClickedSelectAllOptions(CPoint(0, 0));
+    m_cbaConsoleData->FlushPPCs();
+    ASSERT_TRUE(MessagingTest::WaitFor([&] {
+        frame();
+        int local = 0;
+        m_cbaConsoleData->GetPPC(enPPCSwitchMessage, enGlobals, 0, 190, local);
+        return consoleSwitch(109) == "VALUE 1" && consoleSwitch(190) == "VALUE 1" && local == 1;
+    }, 10000)) << consoleSwitch(109);
+    EXPECT_EQ("VALUE 1", consoleSwitch(246));
+    EXPECT_EQ("VALUE 0", consoleSwitch(114));  // the paste sets it
+    for (long id : {CShowEditorView::kRecallScope, CShowEditorView::kStoreScope})
+        dynamic_cast<CButton*>(editor.GetDynamicResource(id))->SetButtonState(CButton::enButtonUp);
+    // The paste: the console has the new copy masks when the transformation arrives.
+    editor.OnClickedPasteThroughTime(CPoint(0, 0));
+    std::string transform;
+    ASSERT_TRUE(MessagingTest::WaitFor([&] {
+        frame();
+        transform = m_oEditor.m_oSimulator.Ask("transform");
+        return transform != "TRANSFORM none";
+    }, 10000));
+    EXPECT_EQ("TRANSFORM type 1 scenes [00020000] data [00000010 00000002 00000008 0002000c] masks 114=1 215=1", transform);
+    editor.SetAutomationManager(nullptr);
 }
 
 int main(int argc, char** argv)
