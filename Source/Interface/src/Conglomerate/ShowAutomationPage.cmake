@@ -63,3 +63,19 @@ target_include_directories(ShowEditorViewTests PRIVATE
   ${CMAKE_SOURCE_DIR}/Source/Interface/src/Controls/tests
   ${CMAKE_SOURCE_DIR}/Source/Messaging/client/implementation/tests
   ${CMAKE_SOURCE_DIR}/Tools/TestSupport/include)
+
+# The show editor page against the simulator's demo show, headless: two pictures and the veil check.
+peltoset_program(show_editor_shots
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/tools/ShowEditorShots.cpp
+  DEPS Conglomerate ControlFactories PoolRenderResources RenderTestHarness MulticastStream LogicalControls PrivateNetworkTestSupport)
+target_include_directories(show_editor_shots PRIVATE
+  ${CMAKE_SOURCE_DIR}/Source/Interface/src/Conglomerate/tests
+  ${CMAKE_SOURCE_DIR}/Source/Interface/src/Controls/tests
+  ${CMAKE_SOURCE_DIR}/Source/Messaging/client/implementation/tests
+  ${CMAKE_SOURCE_DIR}/Source/Common/LogicalControls/tests
+  ${CMAKE_SOURCE_DIR}/Tools/TestSupport/include)
+target_compile_definitions(show_editor_shots PRIVATE CONSOLESIM_PATH="$<TARGET_FILE:consolesim>")
+add_dependencies(show_editor_shots ImageData consolesim)
+add_test(NAME ShowEditorShots COMMAND show_editor_shots ${PELTOSET_DATA_DIR} ${CMAKE_BINARY_DIR}/tests/show-editor-shots)
+set_tests_properties(ShowEditorShots PROPERTIES LABELS Conglomerate TIMEOUT 180 SKIP_RETURN_CODE 77
+  ENVIRONMENT PELTOSET_SHM_PREFIX=peltotest_showeditorshots_)

@@ -97,7 +97,7 @@ void CShowEditorView::OnInit()
     {
         list->SetMultiSel(true);
         if (table != nullptr)
-            list->SetFont(table->LookupFont(table->m_nLanguage, 1, false, false));
+            list->SetFont(table->LookupFont(table->m_nLanguage, 1));  // size index 1
     }
     List(kAssignables)->AddItem(CStdStr<char>("Assignables"), 0, cnItemColour);
 }
