@@ -256,8 +256,29 @@ bool CAutomationManager::AddRequest(REQUEST_TYPE eType, unsigned long ulSceneNum
             {
                 for (unsigned long ulScene : *paScenes)
                     poTransform->GetSceneList().push_back(PortableTypes::CPrimitiveType<PortableTypes::CWord32, unsigned long>(ulScene));
-                tPPCPacketArray const& roRecords = paPPCs->GetElements();
-                poTransform->SetTransformationControlData(Block(roRecords.data(), static_cast<unsigned long>(roRecords.size() * sizeof(tPPCPacket))));
+                // 36-byte records, every 32-bit field little-endian as the console reads them: message
+                // type, path type, path, parameter, then the value (a number in its first four bytes;
+                // the text of a string and the byte of a meter as they are).
+                std::vector<unsigned char> aucRecords;
+                auto PutWord = [&aucRecords](uint32_t ulWord) {
+                    for (int nShift = 0; nShift < 32; nShift += 8)
+                        aucRecords.push_back(static_cast<unsigned char>((ulWord >> nShift) & 0xFFu));
+                };
+                for (tPPCPacket const& roRecord : paPPCs->GetElements())
+                {
+                    PutWord(static_cast<uint32_t>(roRecord.m_enMessageType));
+                    PutWord(static_cast<uint32_t>(roRecord.m_enPathType));
+                    PutWord(static_cast<uint32_t>(roRecord.m_nPath));
+                    PutWord(static_cast<uint32_t>(roRecord.m_nParameter));
+                    size_t uiFirst = 0;
+                    if (roRecord.m_enMessageType != enPPCStringMessage && roRecord.m_enMessageType != enPPCMeterMessage)
+                    {
+                        PutWord(static_cast<uint32_t>(roRecord.GetInt()));
+                        uiFirst = 4;
+                    }
+                    aucRecords.insert(aucRecords.end(), roRecord.m_aucValue + uiFirst, roRecord.m_aucValue + sizeof roRecord.m_aucValue);
+                }
+                poTransform->SetTransformationControlData(Block(aucRecords.data(), static_cast<unsigned long>(aucRecords.size())));
                 Log(1, g_nAutomation, "g_ulSceneTransformationMaskedScopeMaskedOverstore %d scenes,%d ppcs", static_cast<int>(paScenes->size()),
                     paPPCs->GetSize());
             }

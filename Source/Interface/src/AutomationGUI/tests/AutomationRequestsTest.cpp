@@ -212,10 +212,18 @@ TEST_F(Requests, RemapRenumbersUpToOneHundredScenesAndKeepsLargerSets)
 
 TEST_F(Requests, SceneTransformationsOfBothKinds)
 {
-    // Kind 1: [total length, S, S scenes, n, n selections] in the editor's byte order.
+    // Kind 1: [total length, S, S scenes, n, n selections] as little-endian words.
     uint32_t const aulWords[] = {0, 2, static_cast<uint32_t>(Scene(1, 0)), static_cast<uint32_t>(Scene(3, 50)), 3, 10, 20, 30};
+    auto LittleEndian = [](uint32_t const* pulWords, size_t uiCount) {
+        std::vector<unsigned char> aucBytes;
+        for (size_t i = 0; i < uiCount; ++i)
+            for (int nShift = 0; nShift < 32; nShift += 8)
+                aucBytes.push_back(static_cast<unsigned char>((pulWords[i] >> nShift) & 0xFFu));
+        return aucBytes;
+    };
     unsigned char* pucBlock = new unsigned char[sizeof(aulWords)];
-    std::memcpy(pucBlock, aulWords, sizeof(aulWords));
+    std::vector<unsigned char> const aucWords = LittleEndian(aulWords, 8);
+    std::memcpy(pucBlock, aucWords.data(), aucWords.size());
     PortableTypes::CDataPointer oPointer(pucBlock, sizeof(aulWords), true);
     PortableTypes::CData oBlock(oPointer);
     AS::CApplySceneTransformationRequest oKindOne;
@@ -226,12 +234,14 @@ TEST_F(Requests, SceneTransformationsOfBothKinds)
     EXPECT_EQ(Scene(3, 50), oKindOne.GetSceneList().back().GetValue());
     uint32_t const aulControl[] = {20, 3, 10, 20, 30};
     ASSERT_EQ(sizeof(aulControl), oKindOne.GetTransformationControlData().GetNumberOfBytes());
-    EXPECT_EQ(0, std::memcmp(aulControl, oKindOne.GetTransformationControlData().GetData(), sizeof(aulControl)));
+    std::vector<unsigned char> const aucControl = LittleEndian(aulControl, 5);
+    EXPECT_EQ(0, std::memcmp(aucControl.data(), oKindOne.GetTransformationControlData().GetData(), aucControl.size()));
 
     // Counts beyond the block are cut to what it holds.
     uint32_t const aulLying[] = {0, 1000, static_cast<uint32_t>(Scene(2, 0))};
     unsigned char* pucLying = new unsigned char[sizeof(aulLying)];
-    std::memcpy(pucLying, aulLying, sizeof(aulLying));
+    std::vector<unsigned char> const aucLying = LittleEndian(aulLying, 3);
+    std::memcpy(pucLying, aucLying.data(), aucLying.size());
     PortableTypes::CDataPointer oLyingPointer(pucLying, sizeof(aulLying), true);
     PortableTypes::CData oLying(oLyingPointer);
     AS::CApplySceneTransformationRequest oCut;
@@ -245,14 +255,20 @@ TEST_F(Requests, SceneTransformationsOfBothKinds)
     aulScenes.Add(Scene(4, 0));
     CPPCArray oRecords;
     oRecords.AddPacket(tPPCPacket(enPPCFaderMessage, enVirtualMicInputs, 2, 0));
-    oRecords.AddPacket(tPPCPacket(enPPCSwitchMessage, enVirtualMicInputs, 2, 1));
+    tPPCPacket oSwitch(enPPCSwitchMessage, enVirtualMicInputs, 2, 1);
+    oSwitch.SetInt(0x01020304);
+    oRecords.AddPacket(oSwitch);
     AS::CApplySceneTransformationRequest oKindTwo;
     Read(Sends(60, [&] { return m_spoClient->AddRequest(M::RT_APPLY_SCENE_TRANSFORMATION_REQUEST, 0, 0, "", "", 0, 0, "", 2, -1, false, nullptr, 0, nullptr,
                                                         &aulScenes, &oRecords); }),
          oKindTwo);
     EXPECT_EQ(2UL, oKindTwo.GetSceneTransformationType());
     EXPECT_EQ(1u, oKindTwo.GetSceneList().size());
-    EXPECT_EQ(72UL, oKindTwo.GetTransformationControlData().GetNumberOfBytes());
+    ASSERT_EQ(72UL, oKindTwo.GetTransformationControlData().GetNumberOfBytes());
+    // The second record, every word little-endian: switch, inputs, path 2, parameter 1, value.
+    uint32_t const aulSecond[] = {static_cast<uint32_t>(enPPCSwitchMessage), static_cast<uint32_t>(enVirtualMicInputs), 2, 1, 0x01020304};
+    std::vector<unsigned char> const aucSecond = LittleEndian(aulSecond, 5);
+    EXPECT_EQ(0, std::memcmp(aucSecond.data(), oKindTwo.GetTransformationControlData().GetData() + 36, aucSecond.size()));
     CPPCArray oNone;
     AS::CApplySceneTransformationRequest oEmpty;
     Read(Sends(60, [&] { return m_spoClient->AddRequest(M::RT_APPLY_SCENE_TRANSFORMATION_REQUEST, 0, 0, "", "", 0, 0, "", 2, -1, false, nullptr, 0, nullptr,
