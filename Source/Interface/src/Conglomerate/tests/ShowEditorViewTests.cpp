@@ -341,3 +341,48 @@ TEST_F(ShowEditor, PasteSendsTheChosenScenesAndPaths)
     EXPECT_TRUE(sent[1].scenes.empty());
     EXPECT_TRUE(sent[1].data.empty());
 }
+
+TEST_F(ShowEditor, SelectButtonsWorkOnTheirOwnList)
+{
+    LoadScenes();
+    m_oPage.OnUpdateControlWithGlobalData();
+    struct Case
+    {
+        long firstButton, list;
+    } const cases[] = {{18001, Page::kInputs},  {18004, Page::kSubMixes}, {18007, Page::kGEQs},   {18010, Page::kAuxReturns},
+                       {18013, Page::kEffects}, {18016, Page::kMatrix},   {18019, Page::kGroups}, {18022, Page::kMasters},
+                       {109, Page::kScenes}};
+    auto markedCounts = [&] {
+        std::map<long, int> counts;
+        for (Case const& c : cases)
+            for (int i = 0; i < List(c.list).GetCount(); ++i)
+                counts[c.list] += List(c.list).GetMultiSelAt(i) ? 1 : 0;
+        return counts;
+    };
+    for (Case const& c : cases)
+    {
+        std::map<long, int> expected = markedCounts();
+        List(c.list).SetMultiSelAt(1, true);
+        Press(c.firstButton);  // all
+        expected[c.list] = List(c.list).GetCount();
+        EXPECT_EQ(expected, markedCounts()) << c.firstButton;
+        if (c.list == Page::kScenes)
+        {
+            Press(Page::kNoScenes);
+            expected[c.list] = 0;
+            EXPECT_EQ(expected, markedCounts());
+            continue;
+        }
+        List(c.list).SetMultiSelAt(0, false);
+        Press(c.firstButton + 1);  // invert
+        expected[c.list] = 1;
+        EXPECT_EQ(expected, markedCounts()) << c.firstButton + 1;
+        EXPECT_TRUE(List(c.list).GetMultiSelAt(0));
+        Press(c.firstButton + 2);  // none
+        expected[c.list] = 0;
+        EXPECT_EQ(expected, markedCounts()) << c.firstButton + 2;
+    }
+    // Other codes than a press do nothing.
+    m_oPage.OnNotifyParent(m_oPage.GetDynamicResource(18001), 4, 0, 0, 0, 0);
+    EXPECT_EQ(0, markedCounts()[Page::kInputs]);
+}
