@@ -8,7 +8,7 @@ peltoset_library(MainConsoleScreen
     ${CMAKE_CURRENT_LIST_DIR}/src/MainScreenDialogs.cpp
     ${CMAKE_CURRENT_LIST_DIR}/src/MainScreenCopyPaste.cpp
   PUBLIC_INCLUDE ${CMAKE_CURRENT_LIST_DIR}/include
-  DEPS StatusBar ShowAutomationPages AutomationSceneEditors Conglomerate PresetPages Views PatchingPage SystemSetupDialogs UpgradePackages CopyTemplates RenderLoop GlobalData SettingsFile MainScreenServices ControlFactories SharedDialogs ConsoleServiceDialogs
+  DEPS StatusBar AutomationSceneEditors Conglomerate PresetPages Views PatchingPage SystemSetupDialogs UpgradePackages CopyTemplates RenderLoop GlobalData SettingsFile MainScreenServices ControlFactories SharedDialogs ConsoleServiceDialogs
        AutomationGUI FilingClient PresetLibraryClient PresetModel AutomationBase InputRoutingPage RoutingTable
        HostMonitors ResourcePool Render Controls Lists DeferredLogger Logging MessagingClient MulticastStream)
 

@@ -47,7 +47,9 @@
 #include "ScrollBar.h"
 #include "SerialPort.h"
 #include "SystemSetupDlg.h"
-#include "ShowAutomationPages.h"
+#include "LNZConsoleEditorView.h"
+#include "ShowEditorView.h"
+#include "VX4OverviewPages.h"
 #include "USBStorageMonitor.h"
 #include "UpgradeMonitors.h"
 

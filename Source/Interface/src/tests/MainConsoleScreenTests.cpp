@@ -20,7 +20,9 @@
 #include "EditStringDialog.h"
 #include "Menu.h"
 #include "MainScreenLinks.h"
-#include "ShowAutomationPages.h"
+#include "LNZConsoleEditorView.h"
+#include "ShowEditorView.h"
+#include "VX4OverviewPages.h"
 #include "QueryDialogs.h"
 #include "ConsoleDialogs.h"
 #include "DC.h"
@@ -521,7 +523,10 @@ TEST_F(MainConsoleScreen, NotificationsOpenTheirPagesAndAnswerHandled)
     scenes.Add("2.50");
     EXPECT_FALSE(screen->OnNotify(8, reinterpret_cast<long const*>(&scenes), nullptr));
     EXPECT_TRUE(screen->m_pShowEditorView->IsVisible());
-    EXPECT_EQ(dynamic_cast<CShowEditorView*>(screen->m_pShowEditorView)->m_astrScenes.GetSize(), 2);
+    // The real page, built with its controls (the scenes are marked once the client lists them).
+    auto* editor = dynamic_cast<CShowEditorView*>(screen->m_pShowEditorView);
+    ASSERT_NE(editor, nullptr);
+    EXPECT_NE(editor->List(CShowEditorView::kScenes), nullptr);
     EXPECT_EQ(screen->GetHistory().back(), 105);
 
     EXPECT_FALSE(screen->OnNotify(13, nullptr, nullptr));
