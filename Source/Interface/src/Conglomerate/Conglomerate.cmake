@@ -19,6 +19,9 @@ peltoset_library(Conglomerate
     DeferredLogger StringTable ChannelStrips ConsoleEditorLayout InputOverviewLayout)
 # The view factory makes the console editor page.
 target_link_libraries(ControlFactories PUBLIC Conglomerate)
+# The view factory and the pages' libraries need each other: the static libraries of that circle
+# are named often enough on a link line for every page's editors and their lists.
+set_target_properties(Conglomerate PROPERTIES LINK_INTERFACE_MULTIPLICITY 3)
 target_compile_definitions(ControlFactories PRIVATE PELTOSET_HAVE_CONSOLE_EDITOR)
 
 # The page and the dialog built as their owners build them, over a filing client whose caches the
