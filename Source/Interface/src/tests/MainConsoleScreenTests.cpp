@@ -700,8 +700,11 @@ TEST_F(MainConsoleScreen, PaintingTheTopBarTheLEDAndTheNotesBox)
     screen->OnSelectedMenuOption(0);
     screen->m_strFiredNotes = "Scene 3\r\nbridge";
     screen->m_llNotesFired = g_llNow;
-    // The LED pulses with the frame time: at its peak here.
+    // The LED pulses with the frame time: at its peak here. Its colour follows the console link and
+    // the diagnostics, which a slow build may not have settled yet: both are set to "all well".
     CGlobalDataSingleton::Instance().m_byPulse = 150;
+    screen->m_bCommsFailed = false;
+    screen->m_nOverallDiagnosticState = 0;
     RenderTest::SetupConsoleProjection();
     RenderTest::ClearFrame(0, 0, 0);
     CDC dc(nullptr);

@@ -455,7 +455,8 @@ bool VX4OutputOverviewInputStripPanSection::OnPaint(CDC* dc)
                 touch->SetVisible(shown);
         }
     }
-    return CWnd::OnPaint(dc);
+    // Without a drawing context the pass only decides what is shown: the children draw nothing.
+    return dc ? CWnd::OnPaint(dc) : true;
 }
 
 void VX4OutputOverviewInputStripPanSection::UpdateStereoChannelMembership(int busPathType, int parameter, int busIndex)
