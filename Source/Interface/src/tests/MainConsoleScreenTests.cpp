@@ -12,6 +12,7 @@
 #include "ScrollBar.h"
 #include "MainScreenHandOver.h"
 #include "MainDigitalConsoleScreen.h"
+#include "RenderGlobals.h"
 #include <chrono>
 #include "AutomationManager.h"
 #include "SystemSetupDlg.h"
@@ -705,6 +706,9 @@ TEST_F(MainConsoleScreen, PaintingTheTopBarTheLEDAndTheNotesBox)
     CGlobalDataSingleton::Instance().m_byPulse = 150;
     screen->m_bCommsFailed = false;
     screen->m_nOverallDiagnosticState = 0;
+    // The glow shader breathes with the render clock; without it the LED takes its plain colour.
+    const bool glow = g_DebugFlags.bEnableGlow;
+    g_DebugFlags.bEnableGlow = false;
     RenderTest::SetupConsoleProjection();
     RenderTest::ClearFrame(0, 0, 0);
     CDC dc(nullptr);
@@ -720,6 +724,7 @@ TEST_F(MainConsoleScreen, PaintingTheTopBarTheLEDAndTheNotesBox)
     // The status LED glows green over its button.
     const auto green = [](const RenderTest::Rgba& c) { return c.g > 120 && c.g > c.r + 40; };
     EXPECT_GT(RenderTest::CountPixels(690, 5, 718, 24, green), 5);
+    g_DebugFlags.bEnableGlow = glow;
     RenderTest::SaveFramePNG(RenderTest::OutputDirectory() + "/main-screen-notes.png");
     screen->m_strFiredNotes = "";
 }
@@ -887,8 +892,20 @@ TEST_F(MainConsoleScreen, TheAutomationClientMirrorsTheDemoShowAndTheStatusBarSa
     auto* bar = dynamic_cast<CNRTStatusBarControl*>(screen->GetDynamicResource(15712));
     ASSERT_NE(bar, nullptr);
     EXPECT_TRUE(bar->IsVisible());
-    EXPECT_EQ(bar->m_strStatus, "Requested scene list");
-    EXPECT_EQ(bar->m_strProgressLabel, "Done");
+    // Showing the page asks for the triggers and groups, so the record moves on while the answers
+    // come: a frame shows the record as it stands, which settles once the answers are in.
+    bool shown = false;
+    for (int frame = 0; frame < 500 && !shown; ++frame)
+    {
+        const CStatusInfo before = client.GetStatusInfo();
+        screen->OnUpdateControlWithGlobalData();
+        const CStatusInfo after = client.GetStatusInfo();
+        shown = !after.m_strStatusRequestText.empty() && before.m_strStatusRequestText == after.m_strStatusRequestText &&
+                bar->m_strStatus == after.m_strStatusRequestText && bar->m_strProgressLabel == after.m_strProgressText;
+        if (!shown)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    EXPECT_TRUE(shown) << "the status bar shows \"" << bar->m_strStatus << "\"";
     screen->OnSelectedMenuOption(0);
     screen->OnUpdateControlWithGlobalData();
 }
