@@ -333,6 +333,10 @@ void CMainDigitalConsoleScreen::InitialiseNRT(bool enable)
         events->SetAutomationManager(m_pAutomationManager);
         events->SetFilingSystemManager(m_pFilingManager);
         events->SetStoreSceneDialog(m_pdlgStoreScene);
+        // The trigger editor's MIDI and GPIO tests go through the control manager; the copy
+        // dialog lists the client's scenes.
+        events->m_TriggerDialog.m_poControlManager = m_pControlManager;
+        events->m_CopyDialog.SetAutomationManager(m_pAutomationManager);
     }
 
     if (m_pAutomationManager)
@@ -395,6 +399,8 @@ CMainDigitalConsoleScreen::~CMainDigitalConsoleScreen()
     {
         events->SetAutomationManager(nullptr);
         events->SetFilingSystemManager(nullptr);
+        events->m_TriggerDialog.m_poControlManager = nullptr;
+        events->m_CopyDialog.SetAutomationManager(nullptr);
     }
 
     Delete(m_pDiagnosticsView, "Deleting Diagnostics view");

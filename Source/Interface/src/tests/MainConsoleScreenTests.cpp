@@ -12,6 +12,7 @@
 #include "ScrollBar.h"
 #include "MainScreenHandOver.h"
 #include "MainDigitalConsoleScreen.h"
+#include "GeneralAutomationEventView.h"
 #include "RenderGlobals.h"
 #include <chrono>
 #include "AutomationManager.h"
@@ -273,6 +274,15 @@ TEST_F(MainConsoleScreen, ChildrenLieInPlacingOrderWithTheTopBarControlsBetweenT
     EXPECT_NE(screen->m_pPatchingView, nullptr);
     for (CWnd* w : order)
         EXPECT_NE(w, nullptr);
+}
+
+TEST_F(MainConsoleScreen, TheShowAutomationPagesEditorsHaveTheirClients)
+{
+    auto* events = dynamic_cast<CGeneralAutomationEventView*>(screen->m_pGeneralEventView);
+    ASSERT_NE(events, nullptr);
+    ASSERT_NE(screen->m_pControlManager, nullptr);
+    EXPECT_EQ(events->m_TriggerDialog.m_poControlManager, screen->m_pControlManager);
+    EXPECT_EQ(events->m_CopyDialog.m_pAutomationManager, screen->m_pAutomationManager);
 }
 
 TEST_F(MainConsoleScreen, ThePatchingPagesConfigButtonOpensTheSystemSetupDialog)
