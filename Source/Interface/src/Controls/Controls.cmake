@@ -23,9 +23,9 @@ peltoset_library(Controls
     ${_ctl_dir}/src/Graphs/GraphClassInterface.cpp
     ${_ctl_dir}/src/Graphs/GraphDrawing.cpp
     ${_ctl_dir}/src/Graphs/GraphControls.cpp
-    ${_ctl_dir}/src/SpecialControls/SpecialControls.cpp
+    ${_ctl_dir}/src/RoutingAndAnimationControls/RoutingAndAnimationControls.cpp
   PUBLIC_INCLUDE ${_ctl_dir}/src/WindowBase ${_ctl_dir}/src/CoreControls ${_ctl_dir}/src/ValueDisplays
-    ${_ctl_dir}/src/Meters ${_ctl_dir}/src/ValueControls ${_ctl_dir}/src/Graphs ${_ctl_dir}/src/SpecialControls
+    ${_ctl_dir}/src/Meters ${_ctl_dir}/src/ValueControls ${_ctl_dir}/src/Graphs ${_ctl_dir}/src/RoutingAndAnimationControls
   DEPS Render ResourcePool LogicalControls ControlLaws FormatMap StringTable DeferredLogger GlobalData
        InterfaceTemplates Geometry ParameterNames DynamicsRecords ResponseModels ResponseGraphs ColourTranslator)
 

@@ -21,7 +21,7 @@
 #include "Menu.h"
 #include "MultiLineTextBox.h"
 #include "RotaryPot.h"
-#include "SpecialControls.h"
+#include "RoutingAndAnimationControls.h"
 #include "SuperBitmapButton.h"
 #include "TextAndPictureControls.h"
 #include "TextBox.h"
@@ -89,7 +89,7 @@ void RegisterDisplayControls()
 }
 
 // Graph controls, the routing display, the animation and the amplitude scroller.
-void RegisterGraphAndSpecialControls()
+void RegisterGraphAndRoutingAndAnimationControls()
 {
     ControlFactoryCreator::RegisterControl<AnimationControlCreator>();
     ControlFactoryCreator::RegisterControl<RoutingDisplayControlCreator>();
@@ -140,7 +140,7 @@ void ControlFactoryCreator::Register()
 {
     RegisterCoreControls();
     RegisterDisplayControls();
-    RegisterGraphAndSpecialControls();
+    RegisterGraphAndRoutingAndAnimationControls();
     RegisterListControls();
 #ifdef PELTOSET_HAVE_CHANNEL_STRIPS
     RegisterInputStripPage();

@@ -1,7 +1,7 @@
 #pragma once
 // The repeating frame timer of the view: it fires every interval on the main thread's loop. A
 // fire that comes late is not made up for: the missed fires coalesce into the late one and the
-// next fire stays on the original grid of intervals.
+// next fire stays on the grid of intervals counted from the first one.
 
 class CFrameTimer
 {

@@ -6,7 +6,7 @@
 #include "DC.h"
 #include "GraphControls.h"
 #include "ParameterAddressing.h"
-#include "SpecialControls.h"
+#include "RoutingAndAnimationControls.h"
 
 #include <gtest/gtest.h>
 

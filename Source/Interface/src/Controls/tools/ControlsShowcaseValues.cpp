@@ -14,7 +14,7 @@
 #include "ImageListDisplays.h"
 #include "Meters.h"
 #include "SharedMemoryComms.h"
-#include "SpecialControls.h"
+#include "RoutingAndAnimationControls.h"
 #include "TextAndPictureControls.h"
 #include "ValueControls.h"
 #include "View.h"

@@ -8,7 +8,7 @@
 
 #include "BMAContainer.h"
 #include "DeviceWrappers.h"
-#include "SpecialControls.h"
+#include "RoutingAndAnimationControls.h"
 #include "TextAndPictureControls.h"
 #include "TextEntryShared.h"
 #include "WrapperTestSupport.h"

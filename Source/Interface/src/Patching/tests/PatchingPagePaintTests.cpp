@@ -10,7 +10,7 @@
 #include "HeadlessPool.h"
 #include "ListBox.h"
 #include "PatchingPageSupport.h"
-#include "SpecialControls.h"
+#include "RoutingAndAnimationControls.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 
 #include "BMAContainer.h"
 #include "SharedMemoryComms.h"
-#include "SpecialControls.h"
+#include "RoutingAndAnimationControls.h"
 #include "TestSupport.h"
 #include "TextAndPictureControls.h"
 #include "WrapperTestSupport.h"

@@ -12,7 +12,7 @@
 #include "GlobalData.h"
 #include "InternalRoutingTable.h"
 #include "PPCPacket.h"
-#include "SpecialControls.h"
+#include "RoutingAndAnimationControls.h"
 #include "TextAndPictureControls.h"
 #include "TextEntryShared.h"
 #include "WrapperTestSupport.h"

@@ -157,7 +157,7 @@ public:
     bool QueryGlobalKeys(const CStdStr<char>& message, const CStdStr<char>& pathType, const CStdStr<char>& parameter,
                          stXXXParamHashKey& key) const;
 
-    // The document in a buffer from malloc (free it with free) and its length without the
+    // The library's XML text in a buffer from malloc (free it with free) and its length without the
     // terminating zero. The form is always written to memory; the name, toMemory and write have no
     // effect. Clears the modified flag.
     void StoreLibrariesToXMLLib(CStdStr<char> name, bool toMemory, char** out, int& size, bool write);

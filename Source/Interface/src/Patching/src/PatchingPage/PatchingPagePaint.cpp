@@ -6,7 +6,7 @@
 #include "GlobalResourcePool.h"
 #include "PatchingPageView.h"
 #include "RoutingTextHelper.h"
-#include "SpecialControls.h"
+#include "RoutingAndAnimationControls.h"
 #include "TextHelpFn.h"
 #include "UTF8StringTable.h"
 

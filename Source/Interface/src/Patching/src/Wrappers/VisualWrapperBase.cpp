@@ -7,7 +7,7 @@
 #include "DeferredLogger.h"
 #include "GlobalResourceDescriptor.h"
 #include "ResourceIDGenerator.h"
-#include "SpecialControls.h"
+#include "RoutingAndAnimationControls.h"
 #include "TextAndPictureControls.h"
 #include "Wnd.h"
 

@@ -1,4 +1,4 @@
-#include "SpecialControls.h"
+#include "RoutingAndAnimationControls.h"
 
 #include "DC.h"
 #include "GlobalResourceDescriptor.h"
