@@ -43,7 +43,11 @@ namespace
     bool Exchange(TProxy& roProxy, Messaging::CRequest const& roRequest, std::string const& roAnswer)
     {
         size_t const uiBefore = roProxy.Received().size();
-        if (roProxy.Send(roRequest, 5) != Messaging::ECLIENT_ERR_NO_ERROR)
+        // The proxy takes one request at a time: the answer to the previous one can be recorded
+        // just before the proxy is free again, so a send it finds busy is tried again for a while.
+        Messaging::EClientMessagingError eSent = Messaging::ECLIENT_ERR_BUSY_TRY_LATER;
+        WaitFor([&] { return (eSent = roProxy.Send(roRequest, 5)) != Messaging::ECLIENT_ERR_BUSY_TRY_LATER; }, 5000);
+        if (eSent != Messaging::ECLIENT_ERR_NO_ERROR)
             return false;
         return WaitFor([&] {
             std::vector<std::string> const oReceived = roProxy.Received();
