@@ -1,6 +1,7 @@
 #include "GeneralAutomationEventView.h"
 
 #include <algorithm>
+#include <cstdarg>
 #include <cstdio>
 #include <ctime>
 #include <string>
@@ -19,6 +20,23 @@
 #include "TextBox.h"
 #include "UTF8StringTable.h"
 #include "ValueControls.h"
+
+namespace
+{
+// The crossfade option checks' lines, formatted here so that the format stays a literal at each call.
+__attribute__((format(printf, 1, 2))) void LogCrossfadeOptions(char const* format, ...)
+{
+    CDeferredLogger* logger = GetLogger();
+    if (logger == nullptr)
+        return;
+    char line[512];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(line, sizeof line, format, args);
+    va_end(args);
+    logger->LogMessage(1, 1, "%s", line);
+}
+}  // namespace
 
 // Shows the hidden IMPORT button of the show automation page; nothing sets it.
 bool g_bShowHiddenImportButton = false;
@@ -1918,11 +1936,6 @@ void CGeneralAutomationEventView::ValidateCrossfadeSelectOptions(CGlobalEvent& e
     TControlGroupNames names;
     m_pAutomationManager->GetControlGroups(inclusions, names);
     std::vector<CGlobalEvent> const existing = m_pAutomationManager->GetTriggersWithAction(8);
-    CDeferredLogger* logger = GetLogger();
-    auto log = [logger](char const* format, auto... values) {
-        if (logger != nullptr)
-            logger->LogMessage(1, 1, format, values...);
-    };
     bool const anyScope = scene == "0";
     auto inScope = [&](CGlobalEvent const& e) { return e.m_strSceneNumber == scene || anyScope || e.m_strSceneNumber.empty(); };
 
@@ -1936,18 +1949,18 @@ void CGeneralAutomationEventView::ValidateCrossfadeSelectOptions(CGlobalEvent& e
             conflict = true;
         else
         {
-            log("Duplicate request for full overlap allowed, for add trigger");
-            log("strScene = %s, eventscene = %s", scene.c_str(), e.m_strSceneNumber.c_str());
+            LogCrossfadeOptions("Duplicate request for full overlap allowed, for add trigger");
+            LogCrossfadeOptions("strScene = %s, eventscene = %s", scene.c_str(), e.m_strSceneNumber.c_str());
             if (anyScope && e.m_strSceneNumber.empty())
             {
-                log("Duplicate request for full overlap not allowed at global level, for add trigger");
+                LogCrossfadeOptions("Duplicate request for full overlap not allowed at global level, for add trigger");
                 conflict = true;
             }
         }
     }
     if (!conflict)
         return;
-    log("Attempting Reselection..");
+    LogCrossfadeOptions("Attempting Reselection..");
     for (uint32_t type = 0; type <= 8; ++type)
     {
         bool taken = false;
@@ -1955,13 +1968,13 @@ void CGeneralAutomationEventView::ValidateCrossfadeSelectOptions(CGlobalEvent& e
         {
             if (!inScope(e))
                 continue;
-            log("checking event type %d and parm %d", static_cast<int>(e.m_ulControlType), static_cast<int>(type));
+            LogCrossfadeOptions("checking event type %d and parm %d", static_cast<int>(e.m_ulControlType), static_cast<int>(type));
             if (e.m_ulControlType != type)
                 continue;
-            log("checking event ID %d", static_cast<int>(e.m_nGlobalEventID));
+            LogCrossfadeOptions("checking event ID %d", static_cast<int>(e.m_nGlobalEventID));
             if (m_pAutomationManager->CheckGroupOverlaps(event.m_ulControlAreaGroup, e.m_ulControlAreaGroup))
             {
-                log("conflict newgroup %d evgroup ID %d eventid %d", static_cast<int>(event.m_ulControlAreaGroup),
+                LogCrossfadeOptions("conflict newgroup %d evgroup ID %d eventid %d", static_cast<int>(event.m_ulControlAreaGroup),
                     static_cast<int>(e.m_ulControlAreaGroup), static_cast<int>(e.m_nGlobalEventID));
                 taken = true;
             }
@@ -1969,11 +1982,11 @@ void CGeneralAutomationEventView::ValidateCrossfadeSelectOptions(CGlobalEvent& e
         if (!taken)
         {
             event.m_ulControlType = type;
-            log("found non conflict - setting default global parm to %d", static_cast<int>(type));
+            LogCrossfadeOptions("found non conflict - setting default global parm to %d", static_cast<int>(type));
             return;
         }
     }
-    log("atempting different group");
+    LogCrossfadeOptions("atempting different group");
     std::vector<unsigned long> groups;
     for (auto const& member : inclusions)
         groups.push_back(member.first);
@@ -1985,21 +1998,21 @@ void CGeneralAutomationEventView::ValidateCrossfadeSelectOptions(CGlobalEvent& e
         {
             if (e.m_strSceneNumber != scene && !e.m_strSceneNumber.empty())
                 continue;
-            log("checking event type %d and parm %d", static_cast<int>(e.m_ulControlType), static_cast<int>(event.m_ulControlType));
+            LogCrossfadeOptions("checking event type %d and parm %d", static_cast<int>(e.m_ulControlType), static_cast<int>(event.m_ulControlType));
             if (e.m_ulControlType != event.m_ulControlType)
                 continue;
-            log("checking event ID %d group %d , group2 %d", static_cast<int>(e.m_nGlobalEventID), static_cast<int>(group),
+            LogCrossfadeOptions("checking event ID %d group %d , group2 %d", static_cast<int>(e.m_nGlobalEventID), static_cast<int>(group),
                 static_cast<int>(e.m_ulControlAreaGroup));
             if (m_pAutomationManager->CheckGroupOverlaps(group, e.m_ulControlAreaGroup))
             {
-                log("got a group conflict");
+                LogCrossfadeOptions("got a group conflict");
                 clash = true;
             }
         }
         if (!clash)
         {
             event.m_ulControlAreaGroup = static_cast<uint32_t>(group);
-            log("setting default global group to %d", static_cast<int>(group));
+            LogCrossfadeOptions("setting default global group to %d", static_cast<int>(group));
             return;
         }
     }

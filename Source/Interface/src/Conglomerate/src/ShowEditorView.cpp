@@ -1,5 +1,7 @@
 #include "ShowEditorView.h"
 
+#include <cstdarg>
+#include <cstdio>
 #include <algorithm>
 #include <memory>
 
@@ -23,11 +25,18 @@ constexpr int kMasterCount = 3;
 constexpr int kVCAs = 18;
 constexpr int kMuteGroups = 8;
 
-template <typename... T>
-void Info(const char* format, T... values)
+// The page's lines, formatted here so that the format stays a literal at each call.
+__attribute__((format(printf, 1, 2))) void Info(const char* format, ...)
 {
-    if (CDeferredLogger* logger = GetLogger())
-        logger->LogMessage(1, 0, format, values...);
+    CDeferredLogger* logger = GetLogger();
+    if (logger == nullptr)
+        return;
+    char line[512];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(line, sizeof line, format, args);
+    va_end(args);
+    logger->LogMessage(1, 0, "%s", line);
 }
 
 int ReadGlobalSwitch(int parameter)

@@ -11,7 +11,6 @@ namespace
 {
 // enVX4OutputBayStripArea: the path and path type that each output bay strip carries.
 constexpr int kStripPath = 0, kStripPathType = 1;
-constexpr int kFaderTouchParameter = 2;  // enFaderLevelTouch
 
 bool IsOutputPathType(int pathType)
 {
