@@ -65,3 +65,9 @@ peltoset_test(LogicalControlsGlobalStoreTests LABEL LogicalControls
   DEPS LogicalControls
   ENVIRONMENT PELTOSET_SHM_PREFIX=peltotest_globalstore_
   NO_DISCOVERY)
+
+# Received updates applied to the store through its own receive side, and read back.
+peltoset_fuzzer(LogicalControlsPPCApplyFuzzer LABEL LogicalControls REPLAY_ITERATIONS 3000
+  SOURCES ${LC_DIR}/fuzz/PPCApplyFuzzer.cpp
+  DEPS LogicalControls)
+target_include_directories(LogicalControlsPPCApplyFuzzer PRIVATE ${LC_DIR}/tests)
