@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <vector>
 
 void ReportBadInput(const char* format, ...)
@@ -323,9 +324,13 @@ bool CConsoleSimulator::Publish()
 
 int CConsoleSimulator::PublishGenerations(int first, int count)
 {
+    // Generations are cell values: they end at the largest int rather than run past it.
+    if (count > 0 && first > std::numeric_limits<int>::max() - (count - 1))
+        count = std::numeric_limits<int>::max() - first + 1;
     std::lock_guard<std::mutex> lock(m_StateLock);
     int published = 0;
-    for (int g = first; g < first + count; ++g) {
+    for (int i = 0; i < count; ++i) {
+        const int g = first + i;
         void* cells;
         long bytes;
         m_pStore->GetMessageMemory(enPPCRotaryMessage, cells, bytes);

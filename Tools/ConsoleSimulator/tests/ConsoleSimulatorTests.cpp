@@ -1,5 +1,6 @@
 // The simulator's own behaviour: it receives PPC packets, applies well-formed records, rejects
 // malformed ones without losing the rest, and answers its command line.
+#include <limits>
 #include "ConsoleSimulator.h"
 #include "TestSupport.h"
 
@@ -162,6 +163,24 @@ TEST(ConsoleSimulator, CopyMaskSwitchPressesToggle)
         ASSERT_TRUE(sim.Get(enPPCSwitchMessage, enGlobals, 0, c.param, text, error));
         EXPECT_EQ(text, c.value) << c.param;
     }
+    sim.Stop();
+}
+
+TEST(ConsoleSimulator, GenerationsEndAtTheLargestInt)
+{
+    testsupport::ShmScope shm;
+    CConsoleSimulator sim;
+    CConsoleSimulator::Options options;
+    options.port = 0;
+    ASSERT_TRUE(sim.Start(options));
+    const int max = std::numeric_limits<int>::max();
+    EXPECT_EQ(sim.PublishGenerations(max - 1, 5), 2);
+    std::string text, error;
+    ASSERT_TRUE(sim.Get(enPPCIntegerMessage, enGlobals, 0, 3, text, error));
+    EXPECT_EQ(text, std::to_string(max));
+    EXPECT_EQ(sim.PublishGenerations(7, 3), 3);
+    ASSERT_TRUE(sim.Get(enPPCIntegerMessage, enGlobals, 0, 3, text, error));
+    EXPECT_EQ(text, "9");
     sim.Stop();
 }
 
