@@ -55,6 +55,9 @@ public:
     uint64_t Publishes() const { return m_nPublishes.load(); }
 
 private:
+    // The fuzz target of the simulator's input hands datagrams to HandleDatagram without the socket.
+    friend struct ConsoleSimulatorFuzzAccess;
+
     class Receiver : public CMsgHandlerBase {
     public:
         using CMsgHandlerBase::OnReceivedData;

@@ -22,6 +22,7 @@
 // state, and "removable in" / "removable out" plugs that device in or pulls it out; "removable
 // stray NAME" lists a show name on it that no file carries; "automation" prints the show's scenes
 // and control area groups.
+#include "Commands.h"
 #include "ConsoleSimulator.h"
 #ifdef CONSOLESIM_SERVICES
 #include "SystemInterfaceServices.h"
@@ -37,7 +38,6 @@ static CSystemInterfaceServices* g_poServices = nullptr;
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -47,86 +47,17 @@ volatile sig_atomic_t g_stop = 0;
 
 void OnSignal(int) { g_stop = 1; }
 
-bool ParseIndex(const std::string& text, const char* const* names, int count, int& out)
-{
-    for (int i = 0; i < count; ++i) {
-        if (text == names[i]) {
-            out = i;
-            return true;
-        }
-    }
-    char* end = nullptr;
-    long v = std::strtol(text.c_str(), &end, 10);
-    if (end == text.c_str() || *end)
-        return false;
-    out = static_cast<int>(v);
-    return true;
-}
-
-bool ParseAddress(const std::vector<std::string>& a, size_t at, int& type, int& pt, int& path, int& param,
-                  std::string& error)
-{
-    if (a.size() < at + 4) {
-        error = "expected: TYPE PATHTYPE PATH PARAM";
-        return false;
-    }
-    if (!ParseIndex(a[at], pchMessageTypeNames, canNumMessageTypes, type) ||
-        !ParseIndex(a[at + 1], pachPathTypeNames, canNumPathTypes, pt)) {
-        error = "unknown message type or path type";
-        return false;
-    }
-    char* end = nullptr;
-    path = static_cast<int>(std::strtol(a[at + 2].c_str(), &end, 10));
-    if (end == a[at + 2].c_str() || *end) {
-        error = "bad path";
-        return false;
-    }
-    param = static_cast<int>(std::strtol(a[at + 3].c_str(), &end, 10));
-    if (end == a[at + 3].c_str() || *end) {
-        error = "bad parameter";
-        return false;
-    }
-    return true;
-}
-
 // Runs one command; returns false for quit.
 bool RunCommand(CConsoleSimulator& sim, const std::vector<std::string>& a)
 {
     if (a.empty())
         return true;
-    std::string error;
-    int type, pt, path, param;
     if (a[0] == "quit" || a[0] == "exit")
         return false;
-    if (a[0] == "set") {
-        if (a.size() < 6) {
-            std::printf("ERROR set needs TYPE PATHTYPE PATH PARAM VALUE\n");
-        } else if (ParseAddress(a, 1, type, pt, path, param, error) && sim.Set(type, pt, path, param, a[5], error)) {
-            std::printf("OK\n");
-        } else {
-            std::printf("ERROR %s\n", error.c_str());
-        }
-    } else if (a[0] == "print") {
-        std::string value;
-        if (ParseAddress(a, 1, type, pt, path, param, error) && sim.Get(type, pt, path, param, value, error))
-            std::printf("VALUE %s\n", value.c_str());
-        else
-            std::printf("ERROR %s\n", error.c_str());
-    } else if (a[0] == "device" && a.size() == 2) {
-        std::string line;
-        char* end = nullptr;
-        const long entry = std::strtol(a[1].c_str(), &end, 10);
-        if (*end != '\0' || end == a[1].c_str())
-            std::printf("ERROR not an entry: %s\n", a[1].c_str());
-        else if (sim.DescribeDevice(static_cast<int>(entry), line, error))
-            std::printf("%s\n", line.c_str());
-        else
-            std::printf("ERROR %s\n", error.c_str());
-    } else if (a[0] == "publish-generations" && a.size() == 3) {
-        int published = sim.PublishGenerations(std::atoi(a[1].c_str()), std::atoi(a[2].c_str()));
-        std::printf("PUBLISHED %d\n", published);
+    if (RunSimulatorCommand(sim, a))
+        return true;
 #ifdef CONSOLESIM_SERVICES
-    } else if (a[0] == "removable" && a.size() == 2 && (a[1] == "in" || a[1] == "out")) {
+    if (a[0] == "removable" && a.size() == 2 && (a[1] == "in" || a[1] == "out")) {
         if (g_poServices != nullptr && g_poServices->SetRemovablePresent(a[1] == "in"))
             std::printf("OK\n");
         else
@@ -147,14 +78,12 @@ bool RunCommand(CConsoleSimulator& sim, const std::vector<std::string>& a)
         if (g_poServices != nullptr)
             g_poServices->Redirect(std::atoi(a[1].c_str()), std::atoi(a[2].c_str()));
         std::printf(g_poServices != nullptr ? "OK\n" : "ERROR services are off\n");
-#endif
-    } else if (a[0] == "stats") {
-        std::printf("STATS datagrams %llu records %llu rejected %llu publishes %llu\n",
-                    static_cast<unsigned long long>(sim.Datagrams()), static_cast<unsigned long long>(sim.Records()),
-                    static_cast<unsigned long long>(sim.Rejected()), static_cast<unsigned long long>(sim.Publishes()));
     } else {
         std::printf("ERROR unknown command %s\n", a[0].c_str());
     }
+#else
+    std::printf("ERROR unknown command %s\n", a[0].c_str());
+#endif
     std::fflush(stdout);
     return true;
 }
@@ -287,12 +216,9 @@ int main(int argc, char** argv)
         pending.append(chunk, static_cast<size_t>(n));
         size_t eol;
         while (running && (eol = pending.find('\n')) != std::string::npos) {
-            std::istringstream in(pending.substr(0, eol));
+            const std::string line = pending.substr(0, eol);
             pending.erase(0, eol + 1);
-            std::vector<std::string> words;
-            for (std::string w; in >> w;)
-                words.push_back(w);
-            running = RunCommand(sim, words);
+            running = RunCommand(sim, SplitCommand(line));
         }
         if (pending.size() > 65536)
             pending.clear();  // an endless line is not a command
