@@ -13,6 +13,13 @@
 
 class CThreadRegistry;
 
+struct CThreadStatLine
+{
+    unsigned long long utime = 0, stime = 0, minflt = 0, cminflt = 0, majflt = 0, cmajflt = 0;
+    long long cutime = 0, cstime = 0;
+    int processor = 0;
+};
+
 struct CThreadStatistics
 {
     char name[31];
@@ -72,6 +79,9 @@ public:
     uint32_t GetOSThreadId() const { return m_ulThreadId; }
 
     int GetStatistics(CThreadStatistics& statistics) const;
+    // The fields of a thread's /proc/<pid>/task/<tid>/stat text that the statistics use; false when
+    // the text is not such a line.
+    static bool ParseStatLine(const char* line, CThreadStatLine& fields);
     static bool GetAllThreadStatistics(CThreadStatistics* out, unsigned long capacity, unsigned long& count);
 
     static void DumpStackTrace(std::ostream& stream);

@@ -342,6 +342,53 @@ bool CThread::GetGuardSize(unsigned long& size)
     return true;
 }
 
+bool CThread::ParseStatLine(const char* line, CThreadStatLine& fields)
+{
+    // The command field is "(name)" and the name may hold blanks or parentheses: parse it up to the
+    // last ')' and the numeric fields after it, each into a 64-bit local with bounded widths.
+    int pid = 0;
+    const char* open = strchr(line, '(');
+    const char* close = strrchr(line, ')');
+    if (!open || !close || close < open || sscanf(line, "%d", &pid) != 1)
+    {
+        return false;
+    }
+    char state = 0;
+    long long ppid, pgrp, session, tty, tpgid;
+    unsigned long long flags, minflt, cminflt, majflt, cmajflt, utime, stime;
+    long long cutime, cstime, priority, nice, threads, itrealvalue;
+    unsigned long long starttime, vsize;
+    long long rss;
+    unsigned long long rsslim, startcode, endcode, startstack, kstkesp, kstkeip, signal, blocked, sigignore,
+        sigcatch, wchan, nswap, cnswap;
+    int exitSignal = 0, processor = 0;
+    unsigned long long rtPriority = 0, policy = 0;
+    int converted = sscanf(close + 1,
+                           " %c %lld %lld %lld %lld %lld %llu %llu %llu %llu %llu %llu %llu %lld %lld %lld %lld %lld "
+                           "%lld %llu %llu %lld %llu %llu %llu %llu %llu %llu %llu %llu %llu %llu %llu %llu %llu %d "
+                           "%d %llu %llu",
+                           &state, &ppid, &pgrp, &session, &tty, &tpgid, &flags, &minflt, &cminflt, &majflt, &cmajflt,
+                           &utime, &stime, &cutime, &cstime, &priority, &nice, &threads, &itrealvalue, &starttime,
+                           &vsize, &rss, &rsslim, &startcode, &endcode, &startstack, &kstkesp, &kstkeip, &signal,
+                           &blocked, &sigignore, &sigcatch, &wchan, &nswap, &cnswap, &exitSignal, &processor,
+                           &rtPriority, &policy);
+    if (converted + 2 < 41)
+    {
+        return false;
+    }
+
+    fields.utime = utime;
+    fields.stime = stime;
+    fields.cutime = cutime;
+    fields.cstime = cstime;
+    fields.minflt = minflt;
+    fields.cminflt = cminflt;
+    fields.majflt = majflt;
+    fields.cmajflt = cmajflt;
+    fields.processor = processor;
+    return true;
+}
+
 int CThread::GetStatistics(CThreadStatistics& statistics) const
 {
     memcpy(statistics.name, m_szName, sizeof statistics.name - 1);
@@ -366,40 +413,16 @@ int CThread::GetStatistics(CThreadStatistics& statistics) const
     size_t length = fread(line, 1, sizeof line - 1, m_pStatFile);
     line[length] = '\0';
 
-    // The command field is "(name)" and the name may hold blanks or parentheses: parse it up to the
-    // last ')' and the numeric fields after it, each into a 64-bit local with bounded widths.
-    int pid = 0;
-    char* open = strchr(line, '(');
-    char* close = strrchr(line, ')');
-    if (!open || !close || close < open || sscanf(line, "%d", &pid) != 1)
+    CThreadStatLine fields;
+    if (!ParseStatLine(line, fields))
     {
         statistics.error = 1;
         return 1;
     }
-    char state = 0;
-    long long ppid, pgrp, session, tty, tpgid;
-    unsigned long long flags, minflt, cminflt, majflt, cmajflt, utime, stime;
-    long long cutime, cstime, priority, nice, threads, itrealvalue;
-    unsigned long long starttime, vsize;
-    long long rss;
-    unsigned long long rsslim, startcode, endcode, startstack, kstkesp, kstkeip, signal, blocked, sigignore,
-        sigcatch, wchan, nswap, cnswap;
-    int exitSignal = 0, processor = 0;
-    unsigned long long rtPriority = 0, policy = 0;
-    int converted = sscanf(close + 1,
-                           " %c %lld %lld %lld %lld %lld %llu %llu %llu %llu %llu %llu %llu %lld %lld %lld %lld %lld "
-                           "%lld %llu %llu %lld %llu %llu %llu %llu %llu %llu %llu %llu %llu %llu %llu %llu %llu %d "
-                           "%d %llu %llu",
-                           &state, &ppid, &pgrp, &session, &tty, &tpgid, &flags, &minflt, &cminflt, &majflt, &cmajflt,
-                           &utime, &stime, &cutime, &cstime, &priority, &nice, &threads, &itrealvalue, &starttime,
-                           &vsize, &rss, &rsslim, &startcode, &endcode, &startstack, &kstkesp, &kstkeip, &signal,
-                           &blocked, &sigignore, &sigcatch, &wchan, &nswap, &cnswap, &exitSignal, &processor,
-                           &rtPriority, &policy);
-    if (converted + 2 < 41)
-    {
-        statistics.error = 1;
-        return 1;
-    }
+    const unsigned long long utime = fields.utime, stime = fields.stime, minflt = fields.minflt, cminflt = fields.cminflt,
+                             majflt = fields.majflt, cmajflt = fields.cmajflt;
+    const long long cutime = fields.cutime, cstime = fields.cstime;
+    const int processor = fields.processor;
 
     uint64_t now = ReadUptimeTicks();
     uint32_t user = static_cast<uint32_t>(utime);

@@ -418,3 +418,35 @@ TEST(ThreadStatistics, NamesWithBlanksAndParenthesesParse)
     worker.ThreadKill();
     worker.ThreadWait();
 }
+
+TEST(Thread, StatLineFieldsFollowTheLastParenthesis)
+{
+    const std::string tail =
+        " R 1 4242 4242 0 -1 4194368 10 11 12 13 5 6 7 8 -2 0 9 0 55 1000 20 18446744073709551615 1 1 0 0 0 0 0 0 0 0 0 0 -1 3 50 1 0 0 0";
+    struct Row { const char* name; bool parsed; };
+    const Row rows[] = {
+        {"4242 (peltoset)", true},
+        {"4242 (Multicast) Stream) R (x)", true},  // fields resume after the last ')'
+        {"4242 (a b  c)", true},
+        {"4242 peltoset", false},                  // no command field
+        {"peltoset (x)", false},                   // no process id
+    };
+    for (const Row& row : rows) {
+        CThreadStatLine fields;
+        const std::string line = std::string(row.name) + tail;
+        ASSERT_EQ(CThread::ParseStatLine(line.c_str(), fields), row.parsed) << row.name;
+        if (!row.parsed)
+            continue;
+        EXPECT_EQ(fields.minflt, 10u) << row.name;
+        EXPECT_EQ(fields.cminflt, 11u) << row.name;
+        EXPECT_EQ(fields.majflt, 12u) << row.name;
+        EXPECT_EQ(fields.cmajflt, 13u) << row.name;
+        EXPECT_EQ(fields.utime, 5u) << row.name;
+        EXPECT_EQ(fields.stime, 6u) << row.name;
+        EXPECT_EQ(fields.cutime, 7) << row.name;
+        EXPECT_EQ(fields.cstime, 8) << row.name;
+        EXPECT_EQ(fields.processor, 3) << row.name;
+    }
+    CThreadStatLine fields;
+    EXPECT_FALSE(CThread::ParseStatLine("4242 (peltoset) R 1 2 3", fields)) << "a line cut short";
+}

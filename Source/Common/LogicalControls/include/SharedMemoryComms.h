@@ -39,6 +39,9 @@ public:
     static std::string GetObjectNamePrefix();
     // Names of every object for a prefix (the control segment, 75 buffers, 75 locks), for clean-up.
     static void RemoveAllObjects(const std::string& prefix);
+    // The start time of a process (field 22, clock ticks since boot) in the text of its
+    // /proc/<pid>/stat file; 0 when the text has none.
+    static unsigned long long StartTimeFromStat(const char* text);
 
     // Reader role.
     bool ReadLock(void*& address, unsigned long& length);

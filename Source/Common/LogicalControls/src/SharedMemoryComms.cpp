@@ -49,25 +49,7 @@ unsigned long long ProcessStartTime(int pid)
     size_t n = std::fread(buf, 1, sizeof buf - 1, f);
     std::fclose(f);
     buf[n] = 0;
-    // The command name may hold blanks and parentheses: fields resume after the last ')'.
-    char* p = std::strrchr(buf, ')');
-    if (!p)
-        return 0;
-    ++p;
-    unsigned long long value = 0;
-    for (int field = 3; field <= 22; ++field) {
-        while (*p == ' ')
-            ++p;
-        if (!*p)
-            return 0;
-        char* end = p;
-        while (*end && *end != ' ')
-            ++end;
-        if (field == 22)
-            value = std::strtoull(p, nullptr, 10);
-        p = end;
-    }
-    return value;
+    return SharedMemoryComms::StartTimeFromStat(buf);
 }
 
 // True when pid is a live process of this user.
@@ -82,6 +64,29 @@ bool SameUserProcess(int pid)
 }
 
 }  // namespace
+
+unsigned long long SharedMemoryComms::StartTimeFromStat(const char* text)
+{
+    // The command name may hold blanks and parentheses: fields resume after the last ')'.
+    const char* p = std::strrchr(text, ')');
+    if (!p)
+        return 0;
+    ++p;
+    unsigned long long value = 0;
+    for (int field = 3; field <= 22; ++field) {
+        while (*p == ' ')
+            ++p;
+        if (!*p)
+            return 0;
+        const char* end = p;
+        while (*end && *end != ' ')
+            ++end;
+        if (field == 22)
+            value = std::strtoull(p, nullptr, 10);
+        p = end;
+    }
+    return value;
+}
 
 void SharedMemoryComms::SpinLock()
 {

@@ -224,3 +224,18 @@ TEST(SharedMemoryComms, SignaleesAreLiveProcessesOfThisUserOnly)
         ::waitpid(children[static_cast<size_t>(i)], &status, 0);
     }
 }
+
+TEST(SharedMemoryComms, StartTimeIsFieldTwentyTwoAfterTheLastParenthesis)
+{
+    const std::string fields3to21 = " S 1 2 3 0 -1 4194560 1523 0 0 0 42 17 0 0 20 0 9 0";
+    struct Row { std::string text; unsigned long long start; };
+    const Row rows[] = {
+        {"12345 (peltoset)" + fields3to21 + " 987654 123456789 2345", 987654ULL},
+        {"12345 (a) b (c) d)" + fields3to21 + " 77 1", 77ULL},
+        {"12345 (peltoset)" + fields3to21, 0ULL},  // cut before field 22
+        {"12345 peltoset S 1 2 3", 0ULL},          // no command field
+        {"", 0ULL},
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(SharedMemoryComms::StartTimeFromStat(row.text.c_str()), row.start) << row.text;
+}
