@@ -5,6 +5,7 @@
 #include "PPCMethods.h"
 #include "PPCOscServer.h"
 #include "ServerGlobals.h"
+#include "SimulatorProcess.h"
 #include "TestSupport.h"
 
 #include <arpa/inet.h>

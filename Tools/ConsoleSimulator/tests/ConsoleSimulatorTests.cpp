@@ -2,6 +2,7 @@
 // malformed ones without losing the rest, and answers its command line.
 #include <limits>
 #include "ConsoleSimulator.h"
+#include "SimulatorProcess.h"
 #include "TestSupport.h"
 
 #include <arpa/inet.h>

@@ -24,6 +24,7 @@
 #include "CRecordingPresetLibrarySystemInterfaceProxy.h"
 #include "PrivateNetworkGTest.h"
 #include "SystemInterfaceTesting.h"
+#include "SimulatorProcess.h"
 #include "TestSupport.h"
 #include "WaitFor.h"
 

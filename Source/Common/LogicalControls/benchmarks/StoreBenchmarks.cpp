@@ -4,6 +4,7 @@
 #include "SharedMemoryComms.h"
 #include "SharedParameterLayout.h"
 #include "../tests/TestSupport.h"
+#include "SimulatorProcess.h"
 
 #include <benchmark/benchmark.h>
 

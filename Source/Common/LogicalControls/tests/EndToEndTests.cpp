@@ -1,6 +1,7 @@
 // The store against the console simulator running as a separate process.
 #include "BMAContainer.h"
 #include "SharedMemoryComms.h"
+#include "SimulatorProcess.h"
 #include "TestSupport.h"
 
 #include <signal.h>

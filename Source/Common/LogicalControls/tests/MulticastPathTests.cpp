@@ -3,6 +3,7 @@
 // starts itself in, whose only interface is its own loopback: nothing can leave the machine.
 #include "BMAContainer.h"
 #include "PrivateNetworkGTest.h"
+#include "SimulatorProcess.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>

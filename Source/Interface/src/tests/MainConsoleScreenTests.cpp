@@ -36,6 +36,7 @@
 #include "RenderTestHarness.h"
 #include "SharedMemoryComms.h"
 #include "StoreQueueProbe.h"
+#include "SimulatorProcess.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>

@@ -5,6 +5,7 @@
 #include "ChildProcess.h"
 #include "PrivateNetwork.h"
 #include "SharedMemoryComms.h"
+#include "SimulatorProcess.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>

@@ -16,6 +16,7 @@
 #include "CClientSocketMCStream.h"
 #include "CMulticastStreamLog.h"
 #include "PrivateNetworkGTest.h"
+#include "SimulatorProcess.h"
 #include "TestSupport.h"
 
 using namespace AutomationTest;

@@ -26,6 +26,7 @@
 #include "ShmPrefixCleanup.h"
 #include "ShowFileDialogs.h"
 #include "TemporaryFolder.h"
+#include "SimulatorProcess.h"
 #include "TestSupport.h"
 #include "UTF8StringTable.h"
 

@@ -20,6 +20,7 @@
 #include "GlobalData.h"
 #include "ListBox.h"
 #include "PrivateNetwork.h"
+#include "SimulatorProcess.h"
 #include "TestSupport.h"
 
 using namespace AutomationTest;

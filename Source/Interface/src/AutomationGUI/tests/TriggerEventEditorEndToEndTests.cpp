@@ -13,6 +13,7 @@
 #include "MessagingTestSupport.h"
 #include "PrivateNetworkGTest.h"
 #include "TemporaryFolder.h"
+#include "SimulatorProcess.h"
 #include "TestSupport.h"
 #include "TriggerEventEditDialog.h"
 

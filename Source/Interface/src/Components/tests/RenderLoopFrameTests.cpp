@@ -21,6 +21,7 @@
 #include "RenderTestHarness.h"
 #include "Shaders.h"
 #include "SharedMemoryComms.h"
+#include "SimulatorProcess.h"
 #include "TestSupport.h"
 #include "TextBox.h"
 #include "Wnd.h"

@@ -22,6 +22,7 @@
 #include "MainScreenLinks.h"
 #include "MessagingTestSupport.h"
 #include "TemporaryFolder.h"
+#include "SimulatorProcess.h"
 #include "TestSupport.h"
 #include "UTF8StringTable.h"
 

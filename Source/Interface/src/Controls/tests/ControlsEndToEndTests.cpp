@@ -7,6 +7,7 @@
 #include "ControlsTestSupport.h"
 #include "Fader.h"
 #include "RotaryPot.h"
+#include "SimulatorProcess.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>

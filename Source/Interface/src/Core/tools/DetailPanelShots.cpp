@@ -19,6 +19,7 @@
 #include "HeadlessPool.h"
 #include "LNZChannelDetailView.h"
 #include "LNZOverviewAreas.h"
+#include "SimulatorProcess.h"
 #include "TestSupport.h"
 #include "WaitFor.h"
 

@@ -22,6 +22,7 @@
 #include "DC.h"
 #include "HeadlessPool.h"
 #include "InputStripCollectionView.h"
+#include "SimulatorProcess.h"
 #include "TestSupport.h"
 
 #include <chrono>

@@ -14,6 +14,7 @@
 #include "ListBox.h"
 #include "SharedMemoryComms.h"
 #include "SystemSetupDlg.h"
+#include "SimulatorProcess.h"
 #include "TestSupport.h"
 
 namespace {

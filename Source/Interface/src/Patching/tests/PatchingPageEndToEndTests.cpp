@@ -13,6 +13,7 @@
 #include "BMAContainer.h"
 #include "PatchingPageSupport.h"
 #include "SharedMemoryComms.h"
+#include "SimulatorProcess.h"
 #include "TestSupport.h"
 
 namespace {

@@ -12,6 +12,7 @@
 #include "BMAContainer.h"
 #include "InternalRoutingTable.h"
 #include "SharedMemoryComms.h"
+#include "SimulatorProcess.h"
 #include "TestSupport.h"
 
 namespace {

@@ -12,6 +12,7 @@
 #include "BMAContainer.h"
 #include "SharedMemoryComms.h"
 #include "RoutingAndAnimationControls.h"
+#include "SimulatorProcess.h"
 #include "TestSupport.h"
 #include "TextAndPictureControls.h"
 #include "WrapperTestSupport.h"

@@ -28,6 +28,7 @@
 #include "PrivateNetworkGTest.h"
 #include "ShmPrefixCleanup.h"
 #include "TemporaryFolder.h"
+#include "SimulatorProcess.h"
 #include "TestSupport.h"
 #include "UTF8StringTable.h"
 

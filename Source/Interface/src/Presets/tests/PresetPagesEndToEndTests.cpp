@@ -23,6 +23,7 @@
 #include "PresetDialogs.h"
 #include "PrivateNetworkGTest.h"
 #include "TemporaryFolder.h"
+#include "SimulatorProcess.h"
 #include "TestSupport.h"
 #include "UTF8StringTable.h"
 

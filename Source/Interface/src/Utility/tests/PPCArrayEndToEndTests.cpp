@@ -11,6 +11,7 @@
 #include "BMAContainer.h"
 #include "PPCArray.h"
 #include "SharedMemoryComms.h"
+#include "SimulatorProcess.h"
 #include "TestSupport.h"
 
 namespace {

@@ -26,6 +26,7 @@
 #include "ShmPrefixCleanup.h"
 #include "SharedMemoryComms.h"
 #include "TemporaryFolder.h"
+#include "SimulatorProcess.h"
 #include "TestSupport.h"
 #include "ViewsTestSupport.h"
 
