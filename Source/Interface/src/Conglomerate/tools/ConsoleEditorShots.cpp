@@ -12,6 +12,7 @@
 // It also checks the page end to end: a fader level the simulator changes moves the fader of that
 // block on the page. Answers 77 without a GL context.
 
+#include "SimulatorProcess.h"
 #include "ChannelStripTypes.h"
 #include "ConsoleEditorLayout.h"
 #include "ControlFactory.h"
