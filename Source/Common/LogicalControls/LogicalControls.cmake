@@ -46,7 +46,7 @@ peltoset_test(LogicalControlsMulticastPathTests LABEL LogicalControls
 target_compile_definitions(LogicalControlsMulticastPathTests PRIVATE CONSOLESIM_PATH="$<TARGET_FILE:consolesim>")
 add_dependencies(LogicalControlsMulticastPathTests consolesim)
 
-peltoset_fuzzer(LogicalControlsPPCReceiveFuzzer LABEL LogicalControls
+peltoset_fuzzer(LogicalControlsPPCReceiveFuzzer LABEL LogicalControls REPLAY_ITERATIONS 5000
   SOURCES ${LC_DIR}/fuzz/PPCReceiveFuzzer.cpp
   DEPS LogicalControls)
 
