@@ -177,6 +177,7 @@ public:
 
     // Per-frame duties.
     void CheckForAutomationError();
+    void HandleSceneEventTiming();
     void HandleImageCache();
     bool HandleHomeButton();
     void HandleFastScreenButtons();
@@ -195,6 +196,11 @@ public:
     static int FrontPanelLevel(int setting);
     static char BrightnessCharacter(int level);
     static char ContrastCharacter(int level);
+    // The adjuster controller's values of a level 1-10.
+    static int BrightnessAdjusterValue(int level);
+    static int ContrastAdjusterValue(int level);
+    // Selects the front panel's display input over the adjuster controller.
+    void SetInput(int input, int channel);
     // The front panel's serial port (the console's "/dev/ttyS0").
     static std::string st_strFrontPanelPort;
     void HandleStatusBar();
@@ -397,6 +403,11 @@ private:
     // Front panel: the KVM/DVI input flag, the last brightness and contrast settings and whether
     // each was sent.
     bool m_bKVMInput = false;
+    // The kind of display controller: 1 takes single characters, 0 adjuster frames. This editor's
+    // front panel is always the single-character kind.
+    int m_nDisplayController = 1;
+    // The console clock (ms) seen by the previous scene event pass.
+    int m_nLastConsoleClock = 0;
     int m_nLastBrightness = -1;
     int m_nLastContrast = 8;
     bool m_bBrightnessSent = false;

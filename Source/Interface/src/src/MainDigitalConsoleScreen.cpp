@@ -517,7 +517,11 @@ void CMainDigitalConsoleScreen::OnInitDynamicResources()
     CGlobalDataSingleton::Instance().m_bSceneCrossfadeActive = false;
     if (m_pXfadeControl)
     {
+        // A display of the running crossfade, never an editor: drags are ignored.
         m_pXfadeControl->SetVisible(false);
+        m_pXfadeControl->m_dOutKneeX = m_pXfadeControl->m_dOutKneeY = 0.5;
+        m_pXfadeControl->m_dInKneeX = m_pXfadeControl->m_dInKneeY = 0.5;
+        m_pXfadeControl->m_bRunning = true;
         m_pXfadeControl->m_strLabel = "";
     }
 }

@@ -29,6 +29,7 @@
 #include "RenderLoop.h"
 #include "RenderLoopGlobals.h"
 #include "GeneralAutomationEventView.h"
+#include "GraphControls.h"
 #include "MainWindowNotifications.h"
 #include "LNZConsoleEditorView.h"
 #include "ShowEditorView.h"
@@ -43,6 +44,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <map>
 #include <thread>
 
 namespace
@@ -151,9 +153,8 @@ bool CMainDigitalConsoleScreen::OnUpdateControlWithGlobalData()
         m_llForcedExitCheck = now;
     }
 
-    Trace("scene clock");
-    // The automation client stamps fired triggers with the console's scene clock of this frame.
-    CAutomationManager::PublishConsoleClock();
+    Trace("scene events");
+    HandleSceneEventTiming();
     Trace("image cache");
     HandleImageCache();
 
@@ -223,6 +224,86 @@ bool CMainDigitalConsoleScreen::OnUpdateControlWithGlobalData()
     return CWnd::OnUpdateControlWithGlobalData();
 }
 
+void CMainDigitalConsoleScreen::HandleSceneEventTiming()
+{
+    CGlobalData& d = CGlobalDataSingleton::Instance();
+    // The automation client stamps fired triggers with the console's scene clock of this frame.
+    CAutomationManager::PublishConsoleClock();
+    const int clock = ReadInt(enPPCIntegerMessage, enVirtualLineIOCPU, 0, 32);
+    const CStdStr<char> last = GetLastSceneNumberText();
+    const CStdStr<char> nowScene = GetNowSceneNumberText();
+    // The console clock restarted: what fired in other scenes is over, except the last scene's
+    // on-exit triggers and crossfades, which still run their course.
+    if (clock < m_nLastConsoleClock && m_pAutomationManager)
+        m_pAutomationManager->ResetFiredTriggersAfterClockRestart(last, nowScene);
+    m_nLastConsoleClock = clock;
+    if (!m_pAutomationManager)
+        return;
+
+    const std::map<unsigned long, CGlobalEvent> fired = m_pAutomationManager->GetFiredTriggersCopy();
+    // Times are console milliseconds; a stamp after the clock (it restarted) reads as long past.
+    auto elapsedOf = [clock](const CGlobalEvent& e) { return static_cast<uint32_t>(clock - e.m_nSceneClockStamp); };
+    auto longerFade = [](const CGlobalEvent& e) { return std::max(e.m_ulDownFadeTime, e.m_ulUpFadeTime); };
+
+    // The crossfade shown is the longest one under way; the lowest id wins a tie.
+    const CGlobalEvent* leading = nullptr;
+    for (const auto& entry : fired)
+    {
+        const CGlobalEvent& e = entry.second;
+        if (e.m_ulTriggeredEventType == 8 && elapsedOf(e) > e.GetDelay() && longerFade(e) > 0 &&
+            (!leading || longerFade(e) > longerFade(*leading)))
+            leading = &e;
+    }
+
+    const bool pageVisible = m_pGeneralEventView && m_pGeneralEventView->IsVisible();
+    auto showCrossfade = [&](bool show) {
+        d.m_bSceneCrossfadeActive = show;
+        if (m_pXfadeControl)
+            m_pXfadeControl->SetVisible(show);
+    };
+    for (const auto& entry : fired)
+    {
+        const CGlobalEvent& e = entry.second;
+        const uint32_t elapsed = elapsedOf(e);
+        const unsigned delay = e.GetDelay();
+        if (e.m_ulTriggeredEventType == 8)
+        {
+            if (&e == leading && elapsed > delay)
+            {
+                showCrossfade(pageVisible);
+                if (m_pXfadeControl)
+                {
+                    m_pXfadeControl->m_uOutTime = e.m_ulDownFadeTime;
+                    m_pXfadeControl->m_uInTime = e.m_ulUpFadeTime;
+                    m_pXfadeControl->m_dOutKneeX = e.m_dDownFadeCurveTimePercent / 100.0;
+                    m_pXfadeControl->m_dOutKneeY = e.m_dDownFadeCurveTravelPercent / 100.0;
+                    m_pXfadeControl->m_dInKneeX = e.m_dUpFadeCurveTimePercent / 100.0;
+                    m_pXfadeControl->m_dInKneeY = e.m_dUpFadeCurveTravelPercent / 100.0;
+                    m_pXfadeControl->m_dPlayhead = static_cast<double>(elapsed - delay) / static_cast<double>(longerFade(e));
+                    m_pXfadeControl->m_strLabel = e.m_strEventName;
+                }
+            }
+            if (elapsed > delay && elapsed - delay > longerFade(e))
+            {
+                GetLogger()->LogMessage(1, 0, "crossfade reset time ID %d delay %d ms  ", e.m_nGlobalEventID, static_cast<int>(delay));
+                m_pAutomationManager->ResetFiredTrigger(entry.first);
+                if (&e == leading)
+                    showCrossfade(false);
+            }
+        }
+        else if (elapsed > delay)
+        {
+            GetLogger()->LogMessage(1, 0,
+                                    " *************************** event reset time ID %d eventtime %d delay %d ms  clock %d TS =%d ",
+                                    e.m_nGlobalEventID, static_cast<int>(elapsed), static_cast<int>(delay), clock,
+                                    e.m_nSceneClockStamp);
+            m_pAutomationManager->ResetFiredTrigger(entry.first);
+        }
+    }
+    if (fired.empty() || !pageVisible)
+        showCrossfade(false);
+}
+
 void CMainDigitalConsoleScreen::HandleStatusBar()
 {
     auto visible = [](CWnd* page) { return page && page->IsVisible(); };
@@ -261,6 +342,18 @@ char CMainDigitalConsoleScreen::ContrastCharacter(int level)
     return static_cast<unsigned>(level) > 10u ? 'a' : kTable[level];
 }
 
+int CMainDigitalConsoleScreen::BrightnessAdjusterValue(int level)
+{
+    static const int kTable[10] = {45, 65, 85, 105, 130, 155, 180, 205, 230, 255};
+    return kTable[std::clamp(level, 1, 10) - 1];
+}
+
+int CMainDigitalConsoleScreen::ContrastAdjusterValue(int level)
+{
+    static const int kTable[10] = {28, 50, 75, 100, 125, 150, 170, 185, 205, 228};
+    return kTable[std::clamp(level, 1, 10) - 1];
+}
+
 namespace
 {
 void SendFrontPanelCharacter(const std::string& port, char c)
@@ -272,11 +365,53 @@ void SendFrontPanelCharacter(const std::string& port, char c)
         serial.ClosePort();
     }
 }
+
+// One adjuster frame; false when the port did not open or the frame was not written whole.
+bool SendFrontPanelAdjuster(const std::string& port, uint8_t id, int value)
+{
+    CSerialPort serial;
+    if (!serial.InitialisePort(port.c_str(), true))
+        return false;
+    const bool sent = serial.SetAdjuster(id, static_cast<uint32_t>(value));
+    serial.ClosePort();
+    return sent;
+}
 }  // namespace
 
-void CMainDigitalConsoleScreen::SetBrightness(int level) { SendFrontPanelCharacter(st_strFrontPanelPort, BrightnessCharacter(level)); }
+void CMainDigitalConsoleScreen::SetBrightness(int level)
+{
+    if (m_nDisplayController == 1)
+        SendFrontPanelCharacter(st_strFrontPanelPort, BrightnessCharacter(level));
+    else
+        SendFrontPanelAdjuster(st_strFrontPanelPort, 5, level);
+}
 
-void CMainDigitalConsoleScreen::SetContrast(int level) { SendFrontPanelCharacter(st_strFrontPanelPort, ContrastCharacter(level)); }
+void CMainDigitalConsoleScreen::SetContrast(int level)
+{
+    if (m_nDisplayController == 1)
+        SendFrontPanelCharacter(st_strFrontPanelPort, ContrastCharacter(level));
+    else
+    {
+        CSerialPort serial;
+        if (serial.InitialisePort(st_strFrontPanelPort.c_str(), true))
+        {
+            if (!serial.SetAdjuster(6, static_cast<uint32_t>(level)))
+                std::fprintf(stderr, "Setting contrast failed");
+            serial.ClosePort();
+        }
+    }
+}
+
+void CMainDigitalConsoleScreen::SetInput(int input, int channel)
+{
+    CSerialPort serial;
+    if (serial.InitialisePort(st_strFrontPanelPort.c_str(), true))
+    {
+        serial.SetAdjuster(178, static_cast<uint32_t>(channel));
+        serial.SetAdjuster(28, static_cast<uint32_t>(input));
+        serial.ClosePort();
+    }
+}
 
 void CMainDigitalConsoleScreen::HandleKVMDVI()
 {
@@ -288,7 +423,10 @@ void CMainDigitalConsoleScreen::HandleKVMDVI()
         const int k = ReadInt(enPPCIntegerMessage, enVX4MasterBayDetailArea, 0, 20);
         if ((k == 0) != m_bKVMInput)
         {
-            SendFrontPanelCharacter(st_strFrontPanelPort, k != 0 ? 'g' : 'h');
+            if (m_nDisplayController == 1)
+                SendFrontPanelCharacter(st_strFrontPanelPort, k != 0 ? 'g' : 'h');
+            else
+                SetInput(k != 0 ? 0 : 1, 0);
             m_bKVMInput = k == 0;
         }
     }
@@ -297,14 +435,14 @@ void CMainDigitalConsoleScreen::HandleKVMDVI()
     if ((!m_bBrightnessSent && b != 0) || FrontPanelLevel(b) + 199 != m_nLastBrightness)
     {
         const int level = FrontPanelLevel(b);
-        SetBrightness(level);
+        SetBrightness(m_nDisplayController == 1 ? level : BrightnessAdjusterValue(level));
         m_nLastBrightness = level + 199;
         m_bBrightnessSent = true;
     }
     if ((!m_bContrastSent && c != 0) || FrontPanelLevel(c) + 199 != m_nLastContrast)
     {
         const int level = FrontPanelLevel(c);
-        SetContrast(level);
+        SetContrast(m_nDisplayController == 1 ? level : ContrastAdjusterValue(level));
         m_nLastContrast = level + 199;
         m_bContrastSent = true;
     }

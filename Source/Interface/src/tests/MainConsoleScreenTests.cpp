@@ -13,6 +13,7 @@
 #include "MainScreenHandOver.h"
 #include "MainDigitalConsoleScreen.h"
 #include "GeneralAutomationEventView.h"
+#include "GraphControls.h"
 #include "RenderGlobals.h"
 #include <chrono>
 #include "AutomationManager.h"
@@ -446,7 +447,7 @@ TEST_F(MainConsoleScreen, AFrameRunsItsDutiesInOrderOnTheirPeriods)
         if (names.empty() || names.back() != t)
             names.push_back(t);
     const std::vector<std::string> expected = {
-        "hand-over",    "disk events",  "pending error", "diagnostics",         "forced exit", "scene clock",
+        "hand-over",    "disk events",  "pending error", "diagnostics",         "forced exit", "scene events",
         "image cache",  "preset client", "fired notes",  "status bar",          "lock page",   "menu updates",
         "drop caches",  "fast-screen buttons", "front panel", "menu button", "safe scene",  "children"};
     EXPECT_EQ(names, expected);
@@ -836,18 +837,26 @@ TEST_F(MainConsoleScreen, F5AndTheScrollBars)
 
 TEST_F(MainConsoleScreen, FrontPanelSettingsBecomeTheirCharacters)
 {
+    // The single-character controller's characters and the adjuster controller's values.
     struct Case
     {
         int setting, level;
         char brightness, contrast;
+        int brightnessValue, contrastValue;
     };
-    const Case cases[] = {{150, 6, 'b', 't'}, {203, 4, 'm', 'i'}, {200, 1, '.', 's'}, {209, 10, 'z', 'q'}, {0, 6, 'b', 't'}};
+    const Case cases[] = {{150, 6, 'b', 't', 155, 150},
+                          {203, 4, 'm', 'i', 105, 100},
+                          {200, 1, '.', 's', 45, 28},
+                          {209, 10, 'z', 'q', 255, 228},
+                          {0, 6, 'b', 't', 155, 150}};
     for (const Case& c : cases)
     {
         const int level = CMainDigitalConsoleScreen::FrontPanelLevel(c.setting);
         EXPECT_EQ(level, c.level) << c.setting;
         EXPECT_EQ(CMainDigitalConsoleScreen::BrightnessCharacter(level), c.brightness) << c.setting;
         EXPECT_EQ(CMainDigitalConsoleScreen::ContrastCharacter(level), c.contrast) << c.setting;
+        EXPECT_EQ(CMainDigitalConsoleScreen::BrightnessAdjusterValue(level), c.brightnessValue) << c.setting;
+        EXPECT_EQ(CMainDigitalConsoleScreen::ContrastAdjusterValue(level), c.contrastValue) << c.setting;
     }
     EXPECT_EQ(CMainDigitalConsoleScreen::BrightnessCharacter(11), 'a');
     EXPECT_EQ(CMainDigitalConsoleScreen::ContrastCharacter(-1), 'a');
@@ -919,4 +928,88 @@ TEST_F(MainConsoleScreen, TheAutomationClientMirrorsTheDemoShowAndTheStatusBarSa
     EXPECT_TRUE(shown) << "the status bar shows \"" << bar->m_strStatus << "\"";
     screen->OnSelectedMenuOption(0);
     screen->OnUpdateControlWithGlobalData();
+}
+
+// After the mirror above: a crossfade trigger added through the simulator fires on a recall, is
+// shown on the show automation page while it runs and is reset when it is over.
+TEST_F(MainConsoleScreen, AFiredCrossfadeIsShownWhileItRunsAndResetWhenItEnds)
+{
+    ASSERT_NE(screen->m_pAutomationManager, nullptr);
+    CAutomationManager& client = *screen->m_pAutomationManager;
+    ASSERT_EQ(client.GetConnectionState(), CAutomationManager::ECONNECTION_STATE_CONNECTED);
+    CGlobalEvent fade;
+    fade.m_bEnabled = true;
+    fade.m_strEventName = "Fade";
+    fade.m_ulTriggerEventType = 3;  // a scene event: on entry
+    fade.m_ulInternalEventType = 1;
+    fade.m_ulTriggeredEventType = 8;
+    fade.m_unDelay = 500;
+    fade.m_ulDownFadeTime = 2000;
+    fade.m_ulUpFadeTime = 1000;
+    fade.m_dDownFadeCurveTimePercent = 25;
+    fade.m_dDownFadeCurveTravelPercent = 75;
+    fade.m_dUpFadeCurveTimePercent = 40;
+    fade.m_dUpFadeCurveTravelPercent = 60;
+    CArray<CGlobalEvent, CGlobalEvent> events;
+    events.Add(fade);
+    client.RequestGlobalEventSceneChange("", "", events, false);
+    ASSERT_TRUE(testsupport::WaitFor([&] { return client.GetTriggersWithAction(8).size() == 1; }));
+    const unsigned long fadeID = static_cast<uint32_t>(client.GetTriggersWithAction(8).front().m_nGlobalEventID);
+    unsigned long goID = 0;
+    for (const CGlobalEvent& e : client.GetTriggersWithAction(7))
+        if (e.m_strEventName == "Go")
+            goID = static_cast<uint32_t>(e.m_nGlobalEventID);
+    ASSERT_NE(goID, 0u);
+
+    CGlobalData& d = CGlobalDataSingleton::Instance();
+    CCrossFadeGraphControl& graph = *screen->m_pXfadeControl;
+    // The console clock as the console would have left it in the store.
+    auto frameAt = [&](int clock) {
+        m_cbaConsoleData->SetWriteLocally(true);
+        m_cbaConsoleData->SetPPC(enPPCIntegerMessage, enVirtualLineIOCPU, 0, 32, clock, false, false);
+        m_cbaConsoleData->SetWriteLocally(false);
+        screen->OnUpdateControlWithGlobalData();
+    };
+    screen->OnSelectedMenuOption(11);
+    frameAt(10000);
+    // Both entry triggers fire on the recall, stamped with the clock of the last frame.
+    ASSERT_TRUE(client.AddRequest(CAutomationManager::RT_RECALL_NOW_SCENE));
+    ASSERT_TRUE(testsupport::WaitFor([&] { return client.GetTriggerFired(fadeID) && client.GetTriggerFired(goID); }));
+
+    // Within the crossfade's delay nothing shows; the note, without a delay, is over.
+    frameAt(10400);
+    EXPECT_FALSE(client.GetTriggerFired(goID));
+    EXPECT_TRUE(client.GetTriggerFired(fadeID));
+    EXPECT_FALSE(graph.IsVisible());
+    EXPECT_FALSE(d.m_bSceneCrossfadeActive);
+
+    // Halfway through its longer fade.
+    frameAt(11500);
+    EXPECT_TRUE(graph.IsVisible());
+    EXPECT_TRUE(d.m_bSceneCrossfadeActive);
+    EXPECT_DOUBLE_EQ(graph.m_dPlayhead, 0.5);
+    EXPECT_EQ(graph.m_uOutTime, 2000u);
+    EXPECT_EQ(graph.m_uInTime, 1000u);
+    EXPECT_DOUBLE_EQ(graph.m_dOutKneeX, 0.25);
+    EXPECT_DOUBLE_EQ(graph.m_dOutKneeY, 0.75);
+    EXPECT_DOUBLE_EQ(graph.m_dInKneeX, 0.4);
+    EXPECT_DOUBLE_EQ(graph.m_dInKneeY, 0.6);
+    EXPECT_EQ(graph.m_strLabel, "Fade");
+    EXPECT_TRUE(graph.m_bRunning);
+
+    // On another page it runs on unseen.
+    screen->OnSelectedMenuOption(0);
+    frameAt(11600);
+    EXPECT_FALSE(graph.IsVisible());
+    EXPECT_FALSE(d.m_bSceneCrossfadeActive);
+    EXPECT_TRUE(client.GetTriggerFired(fadeID));
+
+    // Once its delay and longer fade have passed it is reset and hidden.
+    screen->OnSelectedMenuOption(11);
+    frameAt(12501);
+    EXPECT_FALSE(client.GetTriggerFired(fadeID));
+    EXPECT_FALSE(graph.IsVisible());
+    EXPECT_FALSE(d.m_bSceneCrossfadeActive);
+    screen->OnSelectedMenuOption(0);
+    frameAt(0);
 }

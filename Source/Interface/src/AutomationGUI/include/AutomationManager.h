@@ -272,6 +272,18 @@ public:
     // ascending trigger id order, taken under the state lock.
     std::vector<CGlobalEvent> GetTriggersWithAction(uint32_t ulActionType);
 
+    // --- Fired triggers (GUI thread, the frame's scene event timing) ---------------------------
+    // Copies of the fired triggers of the trigger index, keyed by trigger id, taken under the
+    // state lock.
+    std::map<unsigned long, CGlobalEvent> GetFiredTriggersCopy();
+    // Clears the fired mark of the trigger in the index and in the first scene-index entry
+    // carrying its id, under the state lock; an unknown id changes nothing.
+    void ResetFiredTrigger(unsigned long ulTriggerID);
+    // The console clock restarted: under the state lock, clears the fired mark of every trigger
+    // of the index that is not a crossfade, belongs to a scene other than roNow and is not an
+    // on-exit trigger of roLast (those still run their course).
+    void ResetFiredTriggersAfterClockRestart(CStdStr<char> const& roLast, CStdStr<char> const& roNow);
+
     // Set by the show automation page when it begins a store itself, so that the console's
     // store-initiated notification opens no store dialog; the main screen reads and clears it.
     std::atomic<bool> m_bSuppressStoreDialog{false};

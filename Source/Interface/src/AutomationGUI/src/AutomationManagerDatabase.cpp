@@ -252,6 +252,43 @@ bool CAutomationManager::GetTriggerFired(unsigned long ulTriggerID)
     return itFound != m_mEventsPerIDSceneNames.end() && itFound->second.m_bFired;
 }
 
+std::map<unsigned long, CGlobalEvent> CAutomationManager::GetFiredTriggersCopy()
+{
+    CMutexLocker oLock(m_oStateLock);
+    std::map<unsigned long, CGlobalEvent> mFired;
+    for (auto const& roEntry : m_mEventsPerIDSceneNames)
+        if (roEntry.second.m_bFired)
+            mFired.emplace(roEntry.first, roEntry.second);
+    return mFired;
+}
+
+void CAutomationManager::ResetFiredTrigger(unsigned long ulTriggerID)
+{
+    CMutexLocker oLock(m_oStateLock);
+    auto const itIndexed = m_mEventsPerIDSceneNames.find(ulTriggerID);
+    if (itIndexed != m_mEventsPerIDSceneNames.end())
+        itIndexed->second.ResetFired();
+    for (auto& roEntry : m_mEventsPerSceneNumber)
+        if (static_cast<unsigned long>(static_cast<uint32_t>(roEntry.second.m_nGlobalEventID)) == ulTriggerID)
+        {
+            roEntry.second.ResetFired();
+            break;
+        }
+}
+
+void CAutomationManager::ResetFiredTriggersAfterClockRestart(CStdStr<char> const& roLast, CStdStr<char> const& roNow)
+{
+    CMutexLocker oLock(m_oStateLock);
+    for (auto& roEntry : m_mEventsPerIDSceneNames)
+    {
+        CGlobalEvent const& roEvent = roEntry.second;
+        CStdStr<char> const& roScene = roEvent.GetSceneNumber();
+        bool const bExitOfLast = roScene == roLast && (roEvent.m_ulInternalEventType & 2u) != 0;
+        if (roEvent.m_bFired && roEvent.m_ulTriggeredEventType != 8 && !roScene.IsEmpty() && roScene != roNow && !bExitOfLast)
+            roEvent.ResetFired();
+    }
+}
+
 std::vector<CGlobalEvent> CAutomationManager::GetTriggersWithAction(uint32_t ulActionType)
 {
     CMutexLocker oLock(m_oStateLock);

@@ -549,3 +549,65 @@ TEST_F(Slots, ATimeOutIsReportedAndRepeatsOnlyTheSequencesRequest)
     m_spoClient->HandleRequestTimeout(26);
     EXPECT_EQ("Assign rehearsal mode all requested", Status().m_strStatusRequestText);
 }
+
+TEST_F(Scenarios, TheFrameCopiesFiredTriggersAndResetsThemByID)
+{
+    LoadList();
+    // Scene 3.5 gets an on-exit note (11), an on-entry crossfade (12) and an on-entry note (13).
+    auto Trigger = [](unsigned long ulID, unsigned long ulMask, StorageUtilities::CTriggeredAction const& roAction) {
+        StorageUtilities::CInternalEvent oEvent;
+        oEvent.SetEventMask(ulMask);
+        auto* poTrigger = new StorageUtilities::CSceneTrigger("T" + std::to_string(ulID), true, oEvent, roAction);
+        poTrigger->SetID(ulID);
+        return PortableTypes::CPointer<StorageUtilities::CSceneTrigger>(poTrigger);
+    };
+    StorageUtilities::CInternalAutomationNoteAction oNote;
+    oNote.SetNoteText("Note");
+    StorageUtilities::CInternalAutomationCrossfadeAction oFade;
+    AS::CSceneTriggersUpdateNotification oUpdate;
+    oUpdate.SetSceneNumber(Scene(3, 50));
+    oUpdate.GetSceneTriggerList().push_back(Trigger(11, 2, oNote));
+    oUpdate.GetSceneTriggerList().push_back(Trigger(12, 1, oFade));
+    oUpdate.GetSceneTriggerList().push_back(Trigger(13, 1, oNote));
+    Deliver(oUpdate);
+    ASSERT_TRUE(WaitFor([&] { return Database()[3].m_aGlobalEvents.GetSize() == 3; }));
+
+    m_cbaConsoleData->SetPPC(enPPCIntegerMessage, enVirtualLineIOCPU, 0, 32, 800, false, false);
+    M::PublishConsoleClock();
+    auto FireAll = [&] {
+        Fire({1, 11, 12, 13}, 0);
+        return WaitFor([&] { return m_spoClient->GetFiredTriggersCopy().size() == 4; });
+    };
+    ASSERT_TRUE(FireAll());
+    std::map<unsigned long, CGlobalEvent> const mFired = m_spoClient->GetFiredTriggersCopy();
+    EXPECT_EQ(800, mFired.at(12).m_nSceneClockStamp);
+    EXPECT_EQ(8u, mFired.at(12).m_ulTriggeredEventType);
+    EXPECT_EQ("3.5", mFired.at(13).GetSceneNumber());
+    EXPECT_EQ("", mFired.at(1).GetSceneNumber());
+
+    // After a restart of the console clock: the global trigger (no scene), crossfades and the last
+    // scene's on-exit triggers stay fired; the other triggers of scenes other than now are reset.
+    struct Case
+    {
+        char const* pszLast;
+        char const* pszNow;
+        std::vector<unsigned long> aulStillFired;
+    };
+    for (Case const& roCase : {Case{"3.5", "1", {1, 11, 12}}, Case{"2", "1", {1, 12}}, Case{"1", "3.5", {1, 11, 12, 13}}})
+    {
+        ASSERT_TRUE(FireAll());
+        m_spoClient->ResetFiredTriggersAfterClockRestart(roCase.pszLast, roCase.pszNow);
+        std::vector<unsigned long> aulStill;
+        for (auto const& roEntry : m_spoClient->GetFiredTriggersCopy())
+            aulStill.push_back(roEntry.first);
+        EXPECT_EQ(roCase.aulStillFired, aulStill) << "last " << roCase.pszLast << ", now " << roCase.pszNow;
+    }
+
+    // One trigger reset by id; an unknown id changes nothing.
+    ASSERT_TRUE(FireAll());
+    m_spoClient->ResetFiredTrigger(12);
+    m_spoClient->ResetFiredTrigger(99);
+    EXPECT_FALSE(m_spoClient->GetTriggerFired(12));
+    EXPECT_TRUE(m_spoClient->GetTriggerFired(11));
+    EXPECT_EQ(3u, m_spoClient->GetFiredTriggersCopy().size());
+}
