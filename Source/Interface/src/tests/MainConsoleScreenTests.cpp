@@ -996,6 +996,19 @@ TEST_F(MainConsoleScreen, AFiredCrossfadeIsShownWhileItRunsAndResetWhenItEnds)
     EXPECT_DOUBLE_EQ(graph.m_dInKneeY, 0.6);
     EXPECT_EQ(graph.m_strLabel, "Fade");
     EXPECT_TRUE(graph.m_bRunning);
+    {
+        // Drawn at (552,96)-(649,193): the playhead halfway across, the fade regions left of it only.
+        RenderTest::SetupConsoleProjection();
+        RenderTest::ClearFrame(0, 0, 0);
+        CDC dc(nullptr);
+        screen->OnPaint(&dc);
+        RenderTest::SaveFramePNG(RenderTest::OutputDirectory() + "/main-screen-crossfade.png");
+        const auto playhead = [](const RenderTest::Rgba& c) { return c.r < 40 && c.g > 100 && c.g < 160 && c.b > 140; };
+        const auto yellow = [](const RenderTest::Rgba& c) { return c.r > 120 && c.g > 120 && c.b < 100; };
+        EXPECT_GT(RenderTest::CountPixels(596, 100, 604, 189, playhead), 60);
+        EXPECT_GT(RenderTest::CountPixels(556, 100, 594, 189, yellow), 100);
+        EXPECT_EQ(RenderTest::CountPixels(606, 100, 646, 170, yellow), 0);
+    }
 
     // On another page it runs on unseen.
     screen->OnSelectedMenuOption(0);
