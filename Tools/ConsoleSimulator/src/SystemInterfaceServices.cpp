@@ -1909,36 +1909,17 @@ namespace
 }
 
 // -------------------------------------------------------------------------------------------------
-// The stream server: every request is answered on the server's own worker thread, in arrival order;
-// notifications go to every subscriber or to one.
+// The five services and their dispatch: requests in, answers and notifications out through the sink.
 
-class CSystemInterfaceServices::CImplementation : public MulticastStream::CMulticastStreamServer, public INotifier
+class CSystemInterfaceServiceSet::CImplementation : public INotifier
 {
 public:
-    CImplementation(CSystemInterfaceServices::Options const& roOptions, CIPString const& roVirtualIP)
-        : MulticastStream::CMulticastStreamServer(Messaging::CMCStreamCommon::GetServerTxGroupIP(),
-                                                  Messaging::CMCStreamCommon::GetServerTxGroupPort(roVirtualIP),
-                                                  Messaging::CMCStreamCommon::GetServerRxGroupIP(),
-                                                  Messaging::CMCStreamCommon::GetServerRxGroupPort(roVirtualIP), roVirtualIP, false),
-          m_oFileSystem(*this, roOptions.filesFolder, roOptions.removableFolder), m_oAutomation(*this), m_oPresets(*this, m_oFileSystem),
-          m_oConsole(*this),
-          m_oControlManager(roOptions.applyParameter), m_oBuffer(MulticastStream::CMulticastStreamBase::g_ulMaxMessageSize),
+    CImplementation(CSystemInterfaceServices::Options const& roOptions, ISink& roSink)
+        : m_roSink(roSink), m_oFileSystem(*this, roOptions.filesFolder, roOptions.removableFolder), m_oAutomation(*this),
+          m_oPresets(*this, m_oFileSystem), m_oConsole(*this), m_oControlManager(roOptions.applyParameter),
           m_fApplyParameter(roOptions.applyParameter)
     {
         m_oAutomation.m_fReadParameter = roOptions.readParameter;
-    }
-
-    ~CImplementation() override
-    {
-        Close();
-        Stop();
-        {
-            std::lock_guard<std::mutex> oLock(m_oMutex);
-            m_bRunning = false;
-        }
-        m_oCondition.notify_all();
-        if (m_oWorker.joinable())
-            m_oWorker.join();
     }
 
     bool Prepare()
@@ -1954,143 +1935,15 @@ public:
         };
         m_oAutomation.m_fSetParameter = m_fApplyParameter;
         m_oAutomation.PublishPositions();
-        if (!m_oFileSystem.Exists(FS::g_ucFileTypeShow, "Demo.show") &&
-            !m_oFileSystem.Write(FS::g_ucFileTypeShow, "Demo.show", "consolesim show\nname Demo.show\n", false))
-            return false;
-        m_oWorker = std::thread([this] { ServeEvents(); });
-        // The stream calls this object's handlers, so it serves only once the object is whole.
-        Start();
-        return true;
+        return m_oFileSystem.Exists(FS::g_ucFileTypeShow, "Demo.show") ||
+               m_oFileSystem.Write(FS::g_ucFileTypeShow, "Demo.show", "consolesim show\nname Demo.show\n", false);
     }
 
-    void OnPayloadReceived(CIPString const& roSource) override { Queue(SEvent{false, roSource}); }
+    void Broadcast(Messaging::CMessage& roMessage) override { m_roSink.Broadcast(Encode(roMessage)); }
 
-    // What a console pushes to a new subscriber goes out shortly after the subscription.
-    void OnSubscribed(CIPString const& roVirtualIP) override
-    {
-        MulticastStream::CMulticastStreamServer::OnSubscribed(roVirtualIP);
-        Queue(SEvent{true, roVirtualIP});
-    }
-
-    void Broadcast(Messaging::CMessage& roMessage) override
-    {
-        std::string oBytes = Encode(roMessage);
-        Send(&oBytes[0], static_cast<unsigned int>(oBytes.size()), true);
-    }
-
-    void SendTo(std::string const& roVirtualIP, Messaging::CMessage& roMessage) override
-    {
-        std::string oBytes = Encode(roMessage);
-        Send(CIPString(roVirtualIP), &oBytes[0], static_cast<unsigned int>(oBytes.size()), true);
-    }
+    void SendTo(std::string const& roVirtualIP, Messaging::CMessage& roMessage) override { m_roSink.SendTo(roVirtualIP, Encode(roMessage)); }
 
     std::string const& CurrentClient() const override { return m_oCurrentClient; }
-
-    void Redirect(int iParameter, int iValue)
-    {
-        std::lock_guard<std::mutex> oLock(m_oStateMutex);
-        m_oAutomation.Redirect(iParameter, iValue);
-    }
-
-    std::string DescribeShow()
-    {
-        std::lock_guard<std::mutex> oLock(m_oStateMutex);
-        return m_oAutomation.DescribeShow();
-    }
-
-    std::string DescribeTransform()
-    {
-        std::lock_guard<std::mutex> oLock(m_oStateMutex);
-        return m_oAutomation.m_oLastTransform;
-    }
-
-    bool SetRemovablePresent(bool bPresent)
-    {
-        std::lock_guard<std::mutex> oLock(m_oStateMutex);
-        return m_oFileSystem.SetRemovablePresent(bPresent);
-    }
-
-    bool AddStrayRemovableShow(std::string const& roName)
-    {
-        std::lock_guard<std::mutex> oLock(m_oStateMutex);
-        return m_oFileSystem.AddStrayRemovableShow(roName);
-    }
-
-    std::string Describe()
-    {
-        std::lock_guard<std::mutex> oLock(m_oStateMutex);
-        return "services at " + std::string(GetLocalVirtualIPAddress().c_str()) + ": subscribers [" + GetSubscribers() + "], " +
-               m_oAutomation.Describe() + ", " + m_oPresets.Describe() + ", " + m_oFileSystem.Describe() + ", " +
-               m_oControlManager.Describe() + ", " + std::to_string(m_ulRequests) + " requests answered";
-    }
-
-private:
-    struct SEvent
-    {
-        bool bSubscribed;
-        CIPString oClient;
-    };
-
-    void Queue(SEvent const& roEvent)
-    {
-        {
-            std::lock_guard<std::mutex> oLock(m_oMutex);
-            m_oEvents.push_back(roEvent);
-        }
-        m_oCondition.notify_one();
-    }
-
-    void ServeEvents()
-    {
-        typedef std::chrono::steady_clock TClock;
-        for (;;)
-        {
-            SEvent oEvent;
-            bool bHaveEvent = false;
-            {
-                std::unique_lock<std::mutex> oLock(m_oMutex);
-                TClock::time_point oWake = TClock::now() + std::chrono::hours(1);
-                for (auto const& roPending : m_oNewClients)
-                    oWake = std::min(oWake, roPending.second);
-                m_oCondition.wait_until(oLock, oWake, [this] { return !m_bRunning || !m_oEvents.empty(); });
-                if (!m_bRunning)
-                    return;
-                if (!m_oEvents.empty())
-                {
-                    oEvent = m_oEvents.front();
-                    m_oEvents.pop_front();
-                    bHaveEvent = true;
-                }
-            }
-            std::lock_guard<std::mutex> oLock(m_oStateMutex);
-            if (bHaveEvent)
-            {
-                std::string const oClient = oEvent.oClient.c_str();
-                if (oEvent.bSubscribed)
-                    m_oNewClients[oClient] = TClock::now() + std::chrono::milliseconds(500);
-                else
-                {
-                    int const iRead = RecvFrom(oEvent.oClient, m_oBuffer.data(), static_cast<unsigned int>(m_oBuffer.size()));
-                    if (iRead > 0)
-                        ServeBuffer(oClient, std::string(m_oBuffer.data(), static_cast<size_t>(iRead)));
-                    // A subscriber that has sent its first request is greeted at once.
-                    auto oPending = m_oNewClients.find(oClient);
-                    if (oPending != m_oNewClients.end())
-                        oPending->second = TClock::now();
-                }
-            }
-            for (auto oIt = m_oNewClients.begin(); oIt != m_oNewClients.end();)
-            {
-                if (oIt->second > TClock::now())
-                {
-                    ++oIt;
-                    continue;
-                }
-                Welcome(oIt->first);
-                oIt = m_oNewClients.erase(oIt);
-            }
-        }
-    }
 
     void Welcome(std::string const& roClient)
     {
@@ -2174,20 +2027,225 @@ private:
         SendTo(roClient, *spoAnswer);
     }
 
+    ISink& m_roSink;
     CFileSystemService m_oFileSystem;
     CAutomationService m_oAutomation;
     CPresetLibraryService m_oPresets;
     CConsoleService m_oConsole;
     CControlManagerService m_oControlManager;
-    std::vector<char> m_oBuffer;
     // The console's parameter writer: the scene positions that the show automation publishes.
     std::function<bool(int, int, int, int, const std::string&)> m_fApplyParameter;
     std::string m_oCurrentClient;
+    unsigned long m_ulRequests = 0;
+};
+
+CSystemInterfaceServiceSet::CSystemInterfaceServiceSet(CSystemInterfaceServices::Options const& roOptions, ISink& roSink)
+    : m_spoImplementation(std::make_unique<CImplementation>(roOptions, roSink))
+{
+}
+
+CSystemInterfaceServiceSet::~CSystemInterfaceServiceSet() = default;
+
+bool CSystemInterfaceServiceSet::Prepare() { return m_spoImplementation->Prepare(); }
+
+void CSystemInterfaceServiceSet::Welcome(std::string const& roClient) { m_spoImplementation->Welcome(roClient); }
+
+void CSystemInterfaceServiceSet::ServeBuffer(std::string const& roClient, std::string const& roBytes)
+{
+    m_spoImplementation->ServeBuffer(roClient, roBytes);
+}
+
+void CSystemInterfaceServiceSet::Redirect(int iParameter, int iValue) { m_spoImplementation->m_oAutomation.Redirect(iParameter, iValue); }
+
+std::string CSystemInterfaceServiceSet::Describe() const
+{
+    CImplementation const& roServices = *m_spoImplementation;
+    return roServices.m_oAutomation.Describe() + ", " + roServices.m_oPresets.Describe() + ", " + roServices.m_oFileSystem.Describe() + ", " +
+           roServices.m_oControlManager.Describe() + ", " + std::to_string(roServices.m_ulRequests) + " requests answered";
+}
+
+std::string CSystemInterfaceServiceSet::DescribeShow() const { return m_spoImplementation->m_oAutomation.DescribeShow(); }
+
+std::string CSystemInterfaceServiceSet::DescribeTransform() const { return m_spoImplementation->m_oAutomation.m_oLastTransform; }
+
+bool CSystemInterfaceServiceSet::SetRemovablePresent(bool bPresent) { return m_spoImplementation->m_oFileSystem.SetRemovablePresent(bPresent); }
+
+bool CSystemInterfaceServiceSet::AddStrayRemovableShow(std::string const& roName)
+{
+    return m_spoImplementation->m_oFileSystem.AddStrayRemovableShow(roName);
+}
+
+// -------------------------------------------------------------------------------------------------
+// The stream server: every request is answered on the server's own worker thread, in arrival order;
+// notifications go to every subscriber or to one.
+
+class CSystemInterfaceServices::CImplementation : public MulticastStream::CMulticastStreamServer, public CSystemInterfaceServiceSet::ISink
+{
+public:
+    CImplementation(CSystemInterfaceServices::Options const& roOptions, CIPString const& roVirtualIP)
+        : MulticastStream::CMulticastStreamServer(Messaging::CMCStreamCommon::GetServerTxGroupIP(),
+                                                  Messaging::CMCStreamCommon::GetServerTxGroupPort(roVirtualIP),
+                                                  Messaging::CMCStreamCommon::GetServerRxGroupIP(),
+                                                  Messaging::CMCStreamCommon::GetServerRxGroupPort(roVirtualIP), roVirtualIP, false),
+          m_oServices(roOptions, *this), m_oBuffer(MulticastStream::CMulticastStreamBase::g_ulMaxMessageSize)
+    {
+    }
+
+    ~CImplementation() override
+    {
+        Close();
+        Stop();
+        {
+            std::lock_guard<std::mutex> oLock(m_oMutex);
+            m_bRunning = false;
+        }
+        m_oCondition.notify_all();
+        if (m_oWorker.joinable())
+            m_oWorker.join();
+    }
+
+    bool Prepare()
+    {
+        if (!m_oServices.Prepare())
+            return false;
+        m_oWorker = std::thread([this] { ServeEvents(); });
+        // The stream calls this object's handlers, so it serves only once the object is whole.
+        Start();
+        return true;
+    }
+
+    void OnPayloadReceived(CIPString const& roSource) override { Queue(SEvent{false, roSource}); }
+
+    // What a console pushes to a new subscriber goes out shortly after the subscription.
+    void OnSubscribed(CIPString const& roVirtualIP) override
+    {
+        MulticastStream::CMulticastStreamServer::OnSubscribed(roVirtualIP);
+        Queue(SEvent{true, roVirtualIP});
+    }
+
+    void Broadcast(std::string const& roBytes) override
+    {
+        std::string oBytes = roBytes;
+        Send(&oBytes[0], static_cast<unsigned int>(oBytes.size()), true);
+    }
+
+    void SendTo(std::string const& roVirtualIP, std::string const& roBytes) override
+    {
+        std::string oBytes = roBytes;
+        Send(CIPString(roVirtualIP), &oBytes[0], static_cast<unsigned int>(oBytes.size()), true);
+    }
+
+    void Redirect(int iParameter, int iValue)
+    {
+        std::lock_guard<std::mutex> oLock(m_oStateMutex);
+        m_oServices.Redirect(iParameter, iValue);
+    }
+
+    std::string DescribeShow()
+    {
+        std::lock_guard<std::mutex> oLock(m_oStateMutex);
+        return m_oServices.DescribeShow();
+    }
+
+    std::string DescribeTransform()
+    {
+        std::lock_guard<std::mutex> oLock(m_oStateMutex);
+        return m_oServices.DescribeTransform();
+    }
+
+    bool SetRemovablePresent(bool bPresent)
+    {
+        std::lock_guard<std::mutex> oLock(m_oStateMutex);
+        return m_oServices.SetRemovablePresent(bPresent);
+    }
+
+    bool AddStrayRemovableShow(std::string const& roName)
+    {
+        std::lock_guard<std::mutex> oLock(m_oStateMutex);
+        return m_oServices.AddStrayRemovableShow(roName);
+    }
+
+    std::string Describe()
+    {
+        std::lock_guard<std::mutex> oLock(m_oStateMutex);
+        return "services at " + std::string(GetLocalVirtualIPAddress().c_str()) + ": subscribers [" + GetSubscribers() + "], " +
+               m_oServices.Describe();
+    }
+
+private:
+    struct SEvent
+    {
+        bool bSubscribed;
+        CIPString oClient;
+    };
+
+    void Queue(SEvent const& roEvent)
+    {
+        {
+            std::lock_guard<std::mutex> oLock(m_oMutex);
+            m_oEvents.push_back(roEvent);
+        }
+        m_oCondition.notify_one();
+    }
+
+    void ServeEvents()
+    {
+        typedef std::chrono::steady_clock TClock;
+        for (;;)
+        {
+            SEvent oEvent;
+            bool bHaveEvent = false;
+            {
+                std::unique_lock<std::mutex> oLock(m_oMutex);
+                TClock::time_point oWake = TClock::now() + std::chrono::hours(1);
+                for (auto const& roPending : m_oNewClients)
+                    oWake = std::min(oWake, roPending.second);
+                m_oCondition.wait_until(oLock, oWake, [this] { return !m_bRunning || !m_oEvents.empty(); });
+                if (!m_bRunning)
+                    return;
+                if (!m_oEvents.empty())
+                {
+                    oEvent = m_oEvents.front();
+                    m_oEvents.pop_front();
+                    bHaveEvent = true;
+                }
+            }
+            std::lock_guard<std::mutex> oLock(m_oStateMutex);
+            if (bHaveEvent)
+            {
+                std::string const oClient = oEvent.oClient.c_str();
+                if (oEvent.bSubscribed)
+                    m_oNewClients[oClient] = TClock::now() + std::chrono::milliseconds(500);
+                else
+                {
+                    int const iRead = RecvFrom(oEvent.oClient, m_oBuffer.data(), static_cast<unsigned int>(m_oBuffer.size()));
+                    if (iRead > 0)
+                        m_oServices.ServeBuffer(oClient, std::string(m_oBuffer.data(), static_cast<size_t>(iRead)));
+                    // A subscriber that has sent its first request is greeted at once.
+                    auto oPending = m_oNewClients.find(oClient);
+                    if (oPending != m_oNewClients.end())
+                        oPending->second = TClock::now();
+                }
+            }
+            for (auto oIt = m_oNewClients.begin(); oIt != m_oNewClients.end();)
+            {
+                if (oIt->second > TClock::now())
+                {
+                    ++oIt;
+                    continue;
+                }
+                m_oServices.Welcome(oIt->first);
+                oIt = m_oNewClients.erase(oIt);
+            }
+        }
+    }
+
+    CSystemInterfaceServiceSet m_oServices;
+    std::vector<char> m_oBuffer;
     // Subscribers not yet greeted, with the time by which they are: half a second after they
     // subscribed (their proxies register with their messaging manager once the connection stands),
     // or at once after their first request.
     std::map<std::string, std::chrono::steady_clock::time_point> m_oNewClients;
-    unsigned long m_ulRequests = 0;
     std::mutex m_oMutex;
     std::mutex m_oStateMutex;
     std::condition_variable m_oCondition;

@@ -57,4 +57,47 @@ private:
     std::unique_ptr<CImplementation> m_spoImplementation;
 };
 
+// The services' state and request handling without the stream: a buffer read from a client goes in,
+// the answers and notifications come out encoded, through a sink. The stream server above serves
+// its clients through one; tests and the fuzz target feed one directly.
+class CSystemInterfaceServiceSet
+{
+public:
+    // Where encoded messages go.
+    class ISink
+    {
+    public:
+        virtual ~ISink() = default;
+        // To every subscriber.
+        virtual void Broadcast(std::string const& roBytes) = 0;
+        // To one client, named by its virtual address.
+        virtual void SendTo(std::string const& roClient, std::string const& roBytes) = 0;
+    };
+
+    // The options' files folders must stay as long as the set does; the sink must outlive it.
+    CSystemInterfaceServiceSet(CSystemInterfaceServices::Options const& roOptions, ISink& roSink);
+    ~CSystemInterfaceServiceSet();
+
+    // Prepares the folders, the default preset library and the demonstration show's file; false with
+    // a message on standard error when they cannot be.
+    bool Prepare();
+    // What a console pushes to a client that subscribes.
+    void Welcome(std::string const& roClient);
+    // Serves the bytes of one read from a client: messages one after another, each starting with its
+    // size word; every request is answered to the client, a bad size drops the rest of the bytes.
+    void ServeBuffer(std::string const& roClient, std::string const& roBytes);
+
+    void Redirect(int iParameter, int iValue);
+    // The state part of the "services" summary line.
+    std::string Describe() const;
+    std::string DescribeShow() const;
+    std::string DescribeTransform() const;
+    bool SetRemovablePresent(bool bPresent);
+    bool AddStrayRemovableShow(std::string const& roName);
+
+private:
+    class CImplementation;
+    std::unique_ptr<CImplementation> m_spoImplementation;
+};
+
 #endif
