@@ -5,7 +5,7 @@
 // the client that asked.
 //
 // Every input gets a service set of its own over folders made fresh in the target's temporary folder
-// (created once, removed at exit), so no input sees another's files, show or library.
+// (created once in /dev/shm, removed at exit), so no input sees another's files, show or library.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -30,7 +30,8 @@ namespace
 
 extern "C" int LLVMFuzzerTestOneInput(uint8_t const* pucData, size_t uiSize)
 {
-    static testsupport::CTemporaryFolder s_oFolder("consolesim-services-fuzz");
+    // In memory: every input makes and removes a dozen folders and files.
+    static testsupport::CTemporaryFolder s_oFolder("consolesim-services-fuzz", "/dev/shm");
     Check(!s_oFolder.Path().empty(), "no temporary folder");
     consolesim_testing::CFreshServices oFresh(s_oFolder.Path());
     Check(oFresh.Prepared(), "the services did not start");

@@ -10,10 +10,11 @@ namespace testsupport {
 
 class CTemporaryFolder {
 public:
-    // stem: the start of the folder's name, e.g. "filing-e2e".
-    explicit CTemporaryFolder(const std::string& stem)
+    // stem: the start of the folder's name, e.g. "filing-e2e"; parent: the folder it is made in
+    // (/dev/shm for one that sees many small files come and go).
+    explicit CTemporaryFolder(const std::string& stem, const std::string& parent = "/tmp")
     {
-        std::string pattern = "/tmp/" + stem + "-XXXXXX";
+        std::string pattern = parent + "/" + stem + "-XXXXXX";
         if (::mkdtemp(&pattern[0]) != nullptr)
             m_strPath = pattern;
     }
