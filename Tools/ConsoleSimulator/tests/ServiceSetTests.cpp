@@ -112,6 +112,15 @@ namespace
         Add("as-store-scene", oStore);
         AS::CRecallNextSceneRequest oNext;
         Add("as-recall-next", oNext);
+        // Scene 1.0 of the demonstration show gets a trigger; scene 3.0 loses its horns cue.
+        AS::CAddSceneTriggerRequest oAddTrigger;
+        FillSample(oAddTrigger);
+        oAddTrigger.SetSceneNumber(0x00010000UL);
+        Add("as-add-scene-trigger", oAddTrigger);
+        AS::CRemoveSceneTriggerRequest oRemoveTrigger;
+        oRemoveTrigger.SetSceneNumber(0x00030000UL);
+        oRemoveTrigger.SetSceneTriggerID(1000);
+        Add("as-remove-scene-trigger", oRemoveTrigger);
         AS::CStoreKeepAliveIndication oKeepAlive(true);
         Add("as-keep-alive", oKeepAlive);
 
