@@ -101,6 +101,8 @@ namespace
         Add("fs-list-devices", oDevices);
         FS::CListFilesRequest oFiles(FS::g_ucFileTypePreset, 0, false);
         Add("fs-list-presets", oFiles);
+        FS::CRenameFileRequest oRename(FS::g_ucFileTypeShow, 0, "Demo.show", "Gig.show", false);
+        Add("fs-rename-show", oRename);
         FS::CCopyFileRequest oCopy(FS::g_ucFileTypePreset, 0, "Default.prs", 1, "Copy.prs", false);
         Add("fs-copy-to-removable", oCopy);
 
@@ -121,6 +123,25 @@ namespace
         oRemoveTrigger.SetSceneNumber(0x00030000UL);
         oRemoveTrigger.SetSceneTriggerID(1000);
         Add("as-remove-scene-trigger", oRemoveTrigger);
+        AS::CSetSceneNotesRequest oNotes;
+        oNotes.SetSceneNumber(0x00010000UL);
+        oNotes.SetSceneNotes("Spot on the singer");
+        Add("as-set-scene-notes", oNotes);
+        AS::CSetSceneMidiRequest oSceneMidi;
+        oSceneMidi.SetSceneNumber(0x00020000UL);
+        oSceneMidi.SetSceneMidi(Bytes("\xC0\x05"));
+        Add("as-set-scene-midi", oSceneMidi);
+        AS::CCopyPointToPointRequest oCopyScene;
+        oCopyScene.SetSourceSceneNumber(0x00010000UL);
+        oCopyScene.SetTargetSceneNumber(0x00060000UL);
+        oCopyScene.SetTargetSceneName("Encore");
+        Add("as-copy-scene", oCopyScene);
+        AS::CRemapPointSceneIndexRequest oRemap;
+        AS::CSceneRelocationSpecification oRelocation;
+        oRelocation.SetSourceSceneNumber(0x00020000UL);
+        oRelocation.SetTargetSceneNumber(0x00020032UL);
+        oRemap.GetSceneRemappingList().push_back(oRelocation);
+        Add("as-remap-scenes", oRemap);
         AS::CStoreKeepAliveIndication oKeepAlive(true);
         Add("as-keep-alive", oKeepAlive);
 
@@ -157,6 +178,14 @@ namespace
         CONTROLMANAGERINTERFACE_MESSAGE_TYPES(X)
         oSeeds.emplace_back("all-ci-cm", oBuffer);
 #undef X
+
+        // A preset stored and its library saved under a new name, then both libraries loaded from
+        // their files.
+        PL::CSavePresetLibraryAsRequest oSaveAs("Gig.prs", false);
+        PL::CLoadPresetLibraryRequest oLoadDefault("Default.prs");
+        PL::CLoadPresetLibraryRequest oLoadGig("Gig.prs");
+        oSeeds.emplace_back("pl-save-and-load",
+                            Encode(oPreset, 1) + Encode(oSaveAs, 2) + Encode(oLoadDefault, 3) + Encode(oLoadGig, 4));
 
         // A session: load the show, store a scene, store a preset, list the presets, apply records.
         std::string oSession;
