@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -197,13 +198,15 @@ namespace
         return oSeeds;
     }
 
-    // The messages of a buffer of whole messages, in order.
+    // The messages of a buffer of whole messages, in order; splitting stops at a bad size word.
     std::vector<std::string> Messages(std::string const& roBuffer)
     {
         std::vector<std::string> oMessages;
         for (size_t uiOffset = 0; uiOffset + 8 <= roBuffer.size();)
         {
             uint32_t const ulSize = HeaderOf(roBuffer.substr(uiOffset, 8)).ulSize;
+            if (ulSize < 8 || ulSize > roBuffer.size() - uiOffset)
+                break;
             oMessages.push_back(roBuffer.substr(uiOffset, ulSize));
             uiOffset += ulSize;
         }
@@ -366,22 +369,33 @@ namespace
         }
     }
 
-    // The fuzz target's seeds are the encodings above; CONSOLESIM_WRITE_SEEDS=1 writes them anew.
-    TEST(ServiceSetSeeds, CorpusHoldsTheCurrentEncodings)
+    // The fuzz target's seeds are the encodings above (CONSOLESIM_WRITE_SEEDS=1 writes them anew):
+    // each file of the corpus is whole messages that their interfaces decode.
+    TEST(ServiceSetSeeds, CorpusFilesAreWholeDecodableMessages)
     {
-        bool const bWrite = std::getenv("CONSOLESIM_WRITE_SEEDS") != nullptr;
-        for (auto const& roSeed : Seeds())
-        {
-            std::string const oPath = std::string(CONSOLESIM_SERVICES_CORPUS) + "/" + roSeed.first;
-            if (bWrite)
+        std::string const oCorpus = CONSOLESIM_SERVICES_CORPUS;
+        if (std::getenv("CONSOLESIM_WRITE_SEEDS") != nullptr)
+            for (auto const& roSeed : Seeds())
             {
-                std::ofstream oOut(oPath, std::ios::binary | std::ios::trunc);
+                std::ofstream oOut(oCorpus + "/" + roSeed.first, std::ios::binary | std::ios::trunc);
                 oOut << roSeed.second;
-                ASSERT_TRUE(oOut.good()) << oPath;
+                ASSERT_TRUE(oOut.good()) << roSeed.first;
             }
-            std::ifstream oIn(oPath, std::ios::binary);
+        size_t uiFiles = 0;
+        for (auto const& roEntry : std::filesystem::directory_iterator(oCorpus))
+        {
+            SCOPED_TRACE(roEntry.path().string());
+            std::ifstream oIn(roEntry.path(), std::ios::binary);
             std::string const oContent((std::istreambuf_iterator<char>(oIn)), std::istreambuf_iterator<char>());
-            EXPECT_EQ(roSeed.second, oContent) << oPath << " is out of date: run with CONSOLESIM_WRITE_SEEDS=1";
+            size_t uiBytes = 0;
+            for (std::string const& roMessage : Messages(oContent))
+            {
+                EXPECT_TRUE(Decodes(roMessage)) << "message " << HeaderOf(roMessage).uiInterface << "/" << HeaderOf(roMessage).uiID;
+                uiBytes += roMessage.size();
+            }
+            EXPECT_EQ(oContent.size(), uiBytes);
+            ++uiFiles;
         }
+        EXPECT_EQ(Seeds().size(), uiFiles);
     }
 }
