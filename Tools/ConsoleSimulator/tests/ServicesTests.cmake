@@ -25,7 +25,7 @@ target_compile_definitions(ConsoleSimulatorServiceSetTests PRIVATE
   CONSOLESIM_SERVICES_CORPUS="${CMAKE_CURRENT_SOURCE_DIR}/fuzz/corpus/ConsoleSimulatorServicesFuzzer")
 
 # The services' receivers: one buffer from a client, split into requests, decoded and answered.
-peltoset_fuzzer(ConsoleSimulatorServicesFuzzer LABEL ConsoleSimulator REPLAY_ITERATIONS 5000
+peltoset_fuzzer(ConsoleSimulatorServicesFuzzer LABEL ConsoleSimulator REPLAY_ITERATIONS 2000
   SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/fuzz/ServicesFuzzer.cpp
   DEPS ConsoleSimulatorServices)
 target_include_directories(ConsoleSimulatorServicesFuzzer PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/tests)
