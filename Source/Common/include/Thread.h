@@ -82,6 +82,10 @@ public:
     // The fields of a thread's /proc/<pid>/task/<tid>/stat text that the statistics use; false when
     // the text is not such a line.
     static bool ParseStatLine(const char* line, CThreadStatLine& fields);
+    // The system uptime in clock ticks (`ticksPerSecond` of them a second) from the text of
+    // /proc/uptime ("<seconds>.<hundredths> <idle seconds>.<hundredths>"); false when the text does
+    // not start with such a time.
+    static bool ParseUptime(const char* text, uint64_t ticksPerSecond, uint64_t& ticks);
     static bool GetAllThreadStatistics(CThreadStatistics* out, unsigned long capacity, unsigned long& count);
 
     static void DumpStackTrace(std::ostream& stream);

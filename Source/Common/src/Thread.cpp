@@ -37,11 +37,11 @@ uint64_t ReadUptimeTicks()
         return 1;
     rewind(g_pUptimeFile);
     fflush(g_pUptimeFile);
-    unsigned long long seconds = 0, hundredths = 0;
-    if (fscanf(g_pUptimeFile, "%llu.%llu %*u.%*u\n", &seconds, &hundredths) < 2)
-        return 1;
-    uint64_t ticks = ClockTicksPerSecond();
-    return ticks * seconds + ticks * hundredths / 100u;
+    char text[128];
+    const size_t length = fread(text, 1, sizeof text - 1, g_pUptimeFile);
+    text[length] = '\0';
+    uint64_t ticks = 0;
+    return CThread::ParseUptime(text, ClockTicksPerSecond(), ticks) ? ticks : 1;
 }
 
 void PrintCreationFailure(const char* call, const char* name)
@@ -49,6 +49,15 @@ void PrintCreationFailure(const char* call, const char* name)
     std::cerr << "[CThread::" << call << "] not creating thread (" << name << ")" << std::endl;
 }
 }  // namespace
+
+bool CThread::ParseUptime(const char* text, uint64_t ticksPerSecond, uint64_t& ticks)
+{
+    unsigned long long seconds = 0, hundredths = 0;
+    if (sscanf(text, "%llu.%llu %*u.%*u\n", &seconds, &hundredths) < 2)
+        return false;
+    ticks = ticksPerSecond * seconds + ticksPerSecond * hundredths / 100u;
+    return true;
+}
 
 CThread::CThread()
     : m_iProcessId(0),

@@ -450,3 +450,24 @@ TEST(Thread, StatLineFieldsFollowTheLastParenthesis)
     CThreadStatLine fields;
     EXPECT_FALSE(CThread::ParseStatLine("4242 (peltoset) R 1 2 3", fields)) << "a line cut short";
 }
+
+TEST(Thread, UptimeTextGivesClockTicks)
+{
+    struct Row { const char* text; uint64_t ticksPerSecond; bool parsed; uint64_t ticks; };
+    const Row rows[] = {
+        {"12345.67 45678.90\n", 100, true, 1234567},
+        {"12345.67 45678.90\n", 250, true, 250 * 12345 + 250 * 67 / 100},
+        {"0.05 0.00\n", 100, true, 5},
+        {"12345.67", 100, true, 1234567},  // the idle time is not needed
+        {"12345 45678\n", 100, false, 0},  // no hundredths
+        {"", 100, false, 0},
+        {"up 12.34", 100, false, 0},
+    };
+    for (const Row& row : rows) {
+        uint64_t ticks = 0;
+        ASSERT_EQ(CThread::ParseUptime(row.text, row.ticksPerSecond, ticks), row.parsed) << row.text;
+        if (row.parsed) {
+            EXPECT_EQ(ticks, row.ticks) << row.text;
+        }
+    }
+}
