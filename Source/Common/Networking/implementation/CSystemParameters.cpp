@@ -61,6 +61,25 @@ namespace Networking
         return std::string();
     }
 
+    std::vector<int> CSystemParameters::ParseValues(std::string const& roText, unsigned long ulMaxValues)
+    {
+        std::istringstream oText(roText);
+        std::vector<int> oValues;
+        long long llValue;
+        while (oValues.size() < ulMaxValues && oText >> llValue)
+            oValues.push_back(static_cast<int>(llValue));
+        return oValues;
+    }
+
+    std::string CSystemParameters::FormatValues(int const* piValues, unsigned long ulCount)
+    {
+        std::ostringstream oText;
+        for (unsigned long i = 0; i < ulCount; ++i)
+            oText << (i == 0 ? "" : "\t") << piValues[i];
+        oText << "\n";
+        return oText.str();
+    }
+
     int CSystemParameters::Get(int const* piName, unsigned int uiNameLength, void* pvValue, unsigned long& rulLength)
     {
         std::string const strPath = PathOf(piName, uiNameLength);
@@ -81,10 +100,9 @@ namespace Networking
             errno = errno != 0 ? errno : ENOENT;
             return -1;
         }
-        std::vector<int> oValues;
-        long long llValue;
-        while (oValues.size() < rulLength / sizeof(int) && oFile >> llValue)
-            oValues.push_back(static_cast<int>(llValue));
+        std::ostringstream oText;
+        oText << oFile.rdbuf();
+        std::vector<int> const oValues = ParseValues(oText.str(), rulLength / sizeof(int));
         if (oValues.empty())
         {
             errno = EIO;
@@ -110,17 +128,11 @@ namespace Networking
             errno = EINVAL;
             return -1;
         }
-        std::ostringstream oText;
-        int const* piValue = static_cast<int const*>(pvValue);
-        for (unsigned long i = 0; i < ulLength / sizeof(int); ++i)
-            oText << (i == 0 ? "" : "\t") << piValue[i];
-        oText << "\n";
-
+        std::string const strText = FormatValues(static_cast<int const*>(pvValue), ulLength / sizeof(int));
         std::string const strFile = GetRoot() + "/" + strPath;
         FILE* poFile = std::fopen(strFile.c_str(), "w");
         if (poFile == nullptr)
             return -1;
-        std::string const strText = oText.str();
         bool const bWritten = std::fwrite(strText.data(), 1, strText.size(), poFile) == strText.size();
         int const iWriteError = errno;
         if (std::fclose(poFile) != 0 || !bWritten)

@@ -2,6 +2,7 @@
 #define NETWORKING_CSYSTEMPARAMETERS_H
 
 #include <string>
+#include <vector>
 
 namespace Networking
 {
@@ -21,6 +22,13 @@ namespace Networking
 
         // The file of a name relative to the root, or empty when the host has no such parameter.
         static std::string PathOf(int const* piName, unsigned int uiNameLength);
+
+        // The values of a parameter file's text: the integers separated by white space, as
+        // /proc/sys writes them, at most `ulMaxValues` of them; reading stops at the first word that
+        // is not an integer.
+        static std::vector<int> ParseValues(std::string const& roText, unsigned long ulMaxValues);
+        // The text Set writes: the values separated by tabs and ended by a newline.
+        static std::string FormatValues(int const* piValues, unsigned long ulCount);
     };
 }
 

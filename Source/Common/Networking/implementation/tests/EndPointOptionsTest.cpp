@@ -260,6 +260,27 @@ TEST(OptionModifiers, NoSocketAndNotImplementedAccessors)
     EXPECT_TRUE(oDatagram.CompareSocketDescriptor(-1));
 }
 
+TEST(HostParameters, ParameterTextIsReadAsWrittenUpToTheCapacity)
+{
+    struct Row { char const* pszText; unsigned long ulMax; std::vector<int> oValues; };
+    Row const aoRows[] = {
+        {"7200\n", 16, {7200}},
+        {"4096\t87380\t6291456\n", 16, {4096, 87380, 6291456}},
+        {"  1 2\n3 ", 16, {1, 2, 3}},
+        {"1 2 3\n", 2, {1, 2}},
+        {"-3\n", 16, {-3}},
+        {"5 x 6\n", 16, {5}},  // stops at the first word that is not a number
+        {"x\n", 16, {}},
+        {"", 16, {}},
+    };
+    for (Row const& roRow : aoRows)
+        EXPECT_EQ(CSystemParameters::ParseValues(roRow.pszText, roRow.ulMax), roRow.oValues) << roRow.pszText;
+    int const aiExtremes[] = {-2147483647 - 1, 0, 2147483647};
+    std::string const strText = CSystemParameters::FormatValues(aiExtremes, 3);
+    EXPECT_EQ(strText, "-2147483648\t0\t2147483647\n");
+    EXPECT_EQ(CSystemParameters::ParseValues(strText, 16), std::vector<int>(aiExtremes, aiExtremes + 3));
+}
+
 TEST(HostParameters, LinuxNamesAreFilesUnderProcSysAndTheRestFailCleanly)
 {
     CScopedLog oLog;
