@@ -22,3 +22,8 @@ peltoset_test(HostMonitorsTests LABEL Utility
 peltoset_fuzzer(ProcStatisticsFuzzer LABEL Utility
   SOURCES ${HM_DIR}/fuzz/ProcStatisticsFuzzer.cpp
   DEPS HostMonitors)
+
+# The removable-storage monitor's reading of the mount table.
+peltoset_fuzzer(MountTableFuzzer LABEL Utility
+  SOURCES ${HM_DIR}/fuzz/MountTableFuzzer.cpp
+  DEPS HostMonitors)

@@ -86,6 +86,11 @@ public:
     // Rescans the removable media and tells every entity about each medium that came or went.
     void SignalMonitors();
     bool PopulateRemovableMountList(std::list<CMountInfo>& mounts);
+    // The removable media of a mount table's text (as /proc/self/mounts: a line per mount, its
+    // fields the device, the mount point, the type, the options and two numbers, separated by
+    // blanks; a blank, tab, newline or backslash inside a field written \040, \011, \012, \134),
+    // in the table's order: the mounts whose mount point IsRemovableMountPoint.
+    static std::list<CMountInfo> RemovableMountsFromTable(const std::string& table);
     const std::list<CMountInfo>& GetMountList() const { return m_oMounts; }
     bool IsReady() const { return m_bAppearedReady && m_bDisappearedReady; }
 

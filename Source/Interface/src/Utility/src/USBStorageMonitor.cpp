@@ -3,7 +3,6 @@
 
 #include <dirent.h>
 #include <fcntl.h>
-#include <mntent.h>
 #include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -38,6 +37,50 @@ std::vector<std::string>& Prefixes()
 bool Contains(const std::list<CUSBStorageMonitor::CMountInfo>& mounts, const std::string& mountPoint)
 {
     return std::find(mounts.begin(), mounts.end(), mountPoint) != mounts.end();
+}
+
+// The fields of a mount table line: the words between runs of blanks and tabs.
+std::vector<std::string> MountFields(const std::string& line)
+{
+    std::vector<std::string> fields;
+    size_t at = line.find_first_not_of(" \t");
+    while (at != std::string::npos)
+    {
+        const size_t end = line.find_first_of(" \t", at);
+        fields.push_back(line.substr(at, end == std::string::npos ? std::string::npos : end - at));
+        at = end == std::string::npos ? end : line.find_first_not_of(" \t", end);
+    }
+    return fields;
+}
+
+// A mount table field as its text: \040, \011, \012 and \134 (and \\) stand for a blank, a tab,
+// a newline and a backslash; any other backslash is itself.
+std::string DecodeMountField(const std::string& field)
+{
+    static const struct
+    {
+        const char* escape;
+        char character;
+    } escapes[] = {{"\\040", ' '}, {"\\011", '\t'}, {"\\012", '\n'}, {"\\134", '\\'}, {"\\\\", '\\'}};
+    std::string text;
+    for (size_t i = 0; i < field.size();)
+    {
+        bool decoded = false;
+        for (const auto& e : escapes)
+        {
+            const size_t length = strlen(e.escape);
+            if (field.compare(i, length, e.escape) == 0)
+            {
+                text += e.character;
+                i += length;
+                decoded = true;
+                break;
+            }
+        }
+        if (!decoded)
+            text += field[i++];
+    }
+    return text;
 }
 
 // Whether the name at the root of the medium is of that kind (a regular file or a directory), with
@@ -203,21 +246,45 @@ bool CUSBStorageMonitor::IsRemovableMountPoint(const std::string& mountPoint)
 
 bool CUSBStorageMonitor::PopulateRemovableMountList(std::list<CMountInfo>& mounts)
 {
-    FILE* table = setmntent(g_cstrMountedFSTable, "r");
+    FILE* table = fopen(g_cstrMountedFSTable, "re");
     if (!table)
     {
         printf("[CUSBStorageMonitor::PopulateRemovableMountList] failed to execute 'setmntent' with (%s); errno (%d - %s)\n",
                g_cstrMountedFSTable, errno, strerror(errno));
         return false;
     }
-    mounts.clear();
-    mntent entry;
-    char text[4096];
-    while (getmntent_r(table, &entry, text, sizeof text))
-        if (entry.mnt_dir && IsRemovableMountPoint(entry.mnt_dir))
-            mounts.push_back(CMountInfo(entry.mnt_dir, entry.mnt_fsname ? entry.mnt_fsname : ""));
-    endmntent(table);
+    std::string text;
+    char chunk[4096];
+    size_t length;
+    while ((length = fread(chunk, 1, sizeof chunk, table)) > 0)
+        text.append(chunk, length);
+    fclose(table);
+    mounts = RemovableMountsFromTable(text);
     return true;
+}
+
+std::list<CUSBStorageMonitor::CMountInfo> CUSBStorageMonitor::RemovableMountsFromTable(const std::string& table)
+{
+    std::list<CMountInfo> mounts;
+    size_t start = 0;
+    while (start < table.size())
+    {
+        size_t end = table.find('\n', start);
+        if (end == std::string::npos)
+            end = table.size();
+        // A line is text: it ends at a NUL byte, as the C library's reading of the table ends it.
+        std::string line = table.substr(start, end - start);
+        start = end + 1;
+        line.resize(strnlen(line.c_str(), line.size()));
+        const std::vector<std::string> fields = MountFields(line);
+        // Empty lines and comment lines carry no mount.
+        if (fields.empty() || fields[0][0] == '#')
+            continue;
+        const std::string mountPoint = fields.size() > 1 ? DecodeMountField(fields[1]) : std::string();
+        if (IsRemovableMountPoint(mountPoint))
+            mounts.push_back(CMountInfo(mountPoint, DecodeMountField(fields[0])));
+    }
+    return mounts;
 }
 
 bool CUSBStorageMonitor::AddEntity(CMonitoredEntity& entity)

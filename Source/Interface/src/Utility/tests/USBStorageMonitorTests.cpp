@@ -178,6 +178,29 @@ TEST(USBStorageMonitor, NamesFromMediaAndRemovableMountPoints)
     CUSBStorageMonitor::SetRemovablePrefixes(saved);
 }
 
+TEST(USBStorageMonitor, MountTableTextGivesTheRemovableMediaWithTheirNamesDecoded)
+{
+    const std::string table =
+        "sysfs /sys sysfs rw,nosuid 0 0\n"
+        "/dev/sdb1 /media/user/STICK vfat rw 0 0\n"
+        "/dev/sdc1 /run/media/anna/My\\040Show\\011Files vfat rw 0 0\n"
+        "/dev/sdd1 /media/back\\134slash\\\\x\\012y exfat rw 0 0\n"
+        "/dev/sde1 /media/odd\\041 vfat rw 0 0\n"  // not one of the escapes: kept as written
+        "tmpfs /media tmpfs rw 0 0\n"
+        "/dev/sdf1 /mediafiles ext4 rw 0 0\n"
+        "# /dev/sdg1 /media/commented vfat rw 0 0\n"
+        "\n"
+        "  /dev/sdh1 \t /media/spaced   vfat rw 0 0  \n"
+        "/dev/sdi1\n"  // no mount point
+        "/dev/sdj1 /media/last vfat rw 0 0";  // no newline at the end
+    std::vector<std::string> found;
+    for (const auto& mount : CUSBStorageMonitor::RemovableMountsFromTable(table))
+        found.push_back(mount.GetDeviceNode() + " " + mount.GetMountPoint());
+    EXPECT_EQ(found, (std::vector<std::string>{"/dev/sdb1 /media/user/STICK", "/dev/sdc1 /run/media/anna/My Show\tFiles",
+                                               "/dev/sdd1 /media/back\\slash\\x\ny", "/dev/sde1 /media/odd\\041",
+                                               "/dev/sdh1 /media/spaced", "/dev/sdj1 /media/last"}));
+}
+
 TEST(USBStorageMonitor, EntitiesReportChangesOfPresenceOnce)
 {
     const std::string medium = MakeTempDir();
