@@ -24,6 +24,6 @@ peltoset_fuzzer(ProcStatisticsFuzzer LABEL Utility
   DEPS HostMonitors)
 
 # The removable-storage monitor's reading of the mount table.
-peltoset_fuzzer(MountTableFuzzer LABEL Utility
+peltoset_fuzzer(MountTableFuzzer LABEL Utility REPLAY_ITERATIONS 5000
   SOURCES ${HM_DIR}/fuzz/MountTableFuzzer.cpp
   DEPS HostMonitors)

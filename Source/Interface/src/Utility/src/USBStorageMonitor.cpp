@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <new>
 
 const char* const CUSBStorageMonitor::g_cstrMountedFSTable = "/proc/self/mounts";
@@ -39,12 +40,28 @@ bool Contains(const std::list<CUSBStorageMonitor::CMountInfo>& mounts, const std
     return std::find(mounts.begin(), mounts.end(), mountPoint) != mounts.end();
 }
 
-// The fields of a mount table line: the words between runs of blanks and tabs.
+// Whether the mount point lies strictly below one of the folders: "/media/stick", not "/media"
+// itself nor "/mediafiles".
+bool IsBelowAny(const std::string& mountPoint, const std::vector<std::string>& folders)
+{
+    for (std::string prefix : folders)
+    {
+        while (prefix.size() > 1 && prefix.back() == '/')
+            prefix.pop_back();
+        if (mountPoint.size() > prefix.size() + 1 && mountPoint.compare(0, prefix.size(), prefix) == 0 &&
+            mountPoint[prefix.size()] == '/')
+            return true;
+    }
+    return false;
+}
+
+// The first two fields of a mount table line (the device and the mount point): the words between
+// runs of blanks and tabs.
 std::vector<std::string> MountFields(const std::string& line)
 {
     std::vector<std::string> fields;
     size_t at = line.find_first_not_of(" \t");
-    while (at != std::string::npos)
+    while (at != std::string::npos && fields.size() < 2)
     {
         const size_t end = line.find_first_of(" \t", at);
         fields.push_back(line.substr(at, end == std::string::npos ? std::string::npos : end - at));
@@ -65,20 +82,19 @@ std::string DecodeMountField(const std::string& field)
     std::string text;
     for (size_t i = 0; i < field.size();)
     {
-        bool decoded = false;
-        for (const auto& e : escapes)
+        const auto* escape = std::end(escapes);
+        if (field[i] == '\\')
+            escape = std::find_if(std::begin(escapes), std::end(escapes),
+                                  [&](const auto& e) { return field.compare(i, strlen(e.escape), e.escape) == 0; });
+        if (escape == std::end(escapes))
         {
-            const size_t length = strlen(e.escape);
-            if (field.compare(i, length, e.escape) == 0)
-            {
-                text += e.character;
-                i += length;
-                decoded = true;
-                break;
-            }
-        }
-        if (!decoded)
             text += field[i++];
+        }
+        else
+        {
+            text += escape->character;
+            i += strlen(escape->escape);
+        }
     }
     return text;
 }
@@ -232,16 +248,7 @@ std::vector<std::string> CUSBStorageMonitor::GetRemovablePrefixes()
 
 bool CUSBStorageMonitor::IsRemovableMountPoint(const std::string& mountPoint)
 {
-    for (std::string prefix : GetRemovablePrefixes())
-    {
-        while (prefix.size() > 1 && prefix.back() == '/')
-            prefix.pop_back();
-        // Strictly below: "/media/stick", not "/media" itself nor "/mediafiles".
-        if (mountPoint.size() > prefix.size() + 1 && mountPoint.compare(0, prefix.size(), prefix) == 0 &&
-            mountPoint[prefix.size()] == '/')
-            return true;
-    }
-    return false;
+    return IsBelowAny(mountPoint, GetRemovablePrefixes());
 }
 
 bool CUSBStorageMonitor::PopulateRemovableMountList(std::list<CMountInfo>& mounts)
@@ -265,6 +272,7 @@ bool CUSBStorageMonitor::PopulateRemovableMountList(std::list<CMountInfo>& mount
 
 std::list<CUSBStorageMonitor::CMountInfo> CUSBStorageMonitor::RemovableMountsFromTable(const std::string& table)
 {
+    const std::vector<std::string> prefixes = GetRemovablePrefixes();
     std::list<CMountInfo> mounts;
     size_t start = 0;
     while (start < table.size())
@@ -281,7 +289,7 @@ std::list<CUSBStorageMonitor::CMountInfo> CUSBStorageMonitor::RemovableMountsFro
         if (fields.empty() || fields[0][0] == '#')
             continue;
         const std::string mountPoint = fields.size() > 1 ? DecodeMountField(fields[1]) : std::string();
-        if (IsRemovableMountPoint(mountPoint))
+        if (IsBelowAny(mountPoint, prefixes))
             mounts.push_back(CMountInfo(mountPoint, DecodeMountField(fields[0])));
     }
     return mounts;
