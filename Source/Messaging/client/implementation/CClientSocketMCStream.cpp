@@ -8,7 +8,7 @@ namespace Messaging
 {
     CClientSocketMCStream::CClientSocketMCStream(MulticastStream::CIPString const& roVirtualIPAddress,
                                                  MulticastStream::CIPString const& roServerVirtualIPAddress, Logging::ILog& roLog)
-        : CClientSocketBase(roLog),
+        : CStreamClientSocket(roLog, g_ulMaxMessageSize),
           MulticastStream::CMulticastStreamClient(CMCStreamCommon::GetServerRxGroupIP(), CMCStreamCommon::GetServerRxGroupPort(roServerVirtualIPAddress),
                                                   CMCStreamCommon::GetServerTxGroupIP(), CMCStreamCommon::GetServerTxGroupPort(roServerVirtualIPAddress),
                                                   roVirtualIPAddress),
@@ -75,36 +75,16 @@ namespace Messaging
         return bResult;
     }
 
-    unsigned long CClientSocketMCStream::ReceiveFromServer(char* pcBuffer, unsigned long ulNumberOfBytes)
-    {
-        unsigned int const uiSize = ulNumberOfBytes > UINT_MAX ? UINT_MAX : static_cast<unsigned int>(ulNumberOfBytes);
-        int const iReceived = Recv(pcBuffer, uiSize);
-        unsigned long const ulReceived = iReceived > 0 ? static_cast<unsigned long>(iReceived) : 0UL;
-        m_roLog.LogDebug("[CClientSocketMCStream::ReceiveFromServer] received %lu bytes", ulReceived);
-        return ulReceived;
-    }
+    unsigned long CClientSocketMCStream::StreamNextMessageSize() { return GetNextMessageSize(); }
 
-    unsigned long CClientSocketMCStream::NextMessageSize()
-    {
-        unsigned long const ulSize = GetNextMessageSize();
-        return ulSize > g_ulMaxMessageSize ? g_ulMaxMessageSize : ulSize;
-    }
+    int CClientSocketMCStream::StreamRead(char* pcBuffer, unsigned int uiBufferSize) { return Recv(pcBuffer, uiBufferSize); }
 
     void CClientSocketMCStream::OnPayloadReceived(MulticastStream::CIPString const& roVirtualIPAddress)
     {
-        m_roLog.LogDebug("[CClientSocketMCStream::OnPayloadReceived] roVirtualIPAddress (%s).", roVirtualIPAddress.c_str());
-        ServiceInboundData();
+        StreamPayloadReceived(roVirtualIPAddress.c_str());
     }
 
-    void CClientSocketMCStream::OnServerHostChange()
-    {
-        m_roLog.LogDebug("[CClientSocketMCStream::OnServerHostChange]");
-        ServiceServerHostChange();
-    }
+    void CClientSocketMCStream::OnServerHostChange() { StreamServerHostChange(); }
 
-    void CClientSocketMCStream::OnRemoteDisconnect()
-    {
-        m_roLog.LogDebug("[CClientSocketMCStream::OnRemoteDisconnect]");
-        ServiceRemoteDisconnect();
-    }
+    void CClientSocketMCStream::OnRemoteDisconnect() { StreamRemoteDisconnect(); }
 }
