@@ -8,11 +8,13 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "AutomationPresetManager.h"
@@ -107,6 +109,15 @@ struct SEditor {
                 return condition();
             },
             milliseconds);
+    }
+    // Frames every 20 ms for the given time, for what must not come.
+    void FramesFor(int milliseconds)
+    {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+        while (std::chrono::steady_clock::now() < end) {
+            Frame();
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
     }
 };
 
@@ -216,6 +227,9 @@ TEST_F(PresetEndToEnd, DamagedLibraryPresetIsRefusedAndASavedLibraryLoadsAgain)
     EXPECT_EQ(m_oMain.Received().back().second, "Could not parse preset library settings");
     ASSERT_TRUE(editor.FramesUntil([&] { return editor.client->GetCurrentLoadedFiled() == "<<none>>"; }));
     EXPECT_EQ(Document(editor.library), before);
+    // Told once: neither the unload nor the frames after it bring a second error box.
+    editor.FramesFor(1000);
+    EXPECT_EQ(m_oMain.Count(g_lMainScreenNotifyShowError), 1u);
 
     // The saved library loads again, with the presets it was saved with.
     ASSERT_TRUE(editor.client->LoadPresetFile("Tour.prs"));
