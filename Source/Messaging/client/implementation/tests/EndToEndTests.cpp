@@ -10,9 +10,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "AdapterTestSupport.h"
@@ -172,27 +174,36 @@ TEST(MessagingEndToEnd, RequestResponseAndNotificationThroughTheQueuedClient)
         EXPECT_NE(std::find(oOutcomes.begin(), oOutcomes.end(), "notification 255 d=42"), oOutcomes.end());
         EXPECT_EQ(oClient.m_iOffWorker, 0);
     }
-    // A bare proxy on another interface: one request in flight, its response decoded in place.
+    // A bare proxy on another interface: one request in flight, its response decoded in place. Each
+    // wait stops at the first copy of what it waits for; the pause after it lets a second copy come,
+    // and the exact list then refuses it.
     CRecordingProxy oProxy(16, oManager, oLog);
+    auto Settled = [&oProxy] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        return oProxy.Events();
+    };
     CTestRequest oRequest(16, 3, Value(ESCRIPT_RESPOND, 99));
     ASSERT_EQ(oProxy.Send(oRequest, 5), ECLIENT_ERR_NO_ERROR);
     ASSERT_TRUE(WaitFor([&] { return oProxy.EventCount() >= 2; }, 10000));
-    EXPECT_EQ(oProxy.Events()[0], "response 3/" + std::to_string(oRequest.GetMessageNumber()) + " v=100");
-    EXPECT_EQ(oProxy.Events()[1], "notification 255/0 v=100");
+    std::vector<std::string> oExpected{"response 3/" + std::to_string(oRequest.GetMessageNumber()) + " v=100", "notification 255/0 v=100"};
+    EXPECT_EQ(Settled(), oExpected);
 
     // A response larger than the manager's first receive buffer is read whole, not dropped.
     CTestRequest oLargeRequest(16, 4, Value(ESCRIPT_LARGE, 7));
     ASSERT_EQ(oProxy.Send(oLargeRequest, 5), ECLIENT_ERR_NO_ERROR);
-    ASSERT_TRUE(WaitFor([&] { return oProxy.EventCount() >= 3; }, 10000));
-    EXPECT_EQ(oProxy.Events()[2], "response 4/" + std::to_string(oLargeRequest.GetMessageNumber()) + " v=8");
+    ASSERT_TRUE(WaitFor([&] { return oProxy.EventCount() >= oExpected.size() + 1; }, 10000));
+    oExpected.push_back("response 4/" + std::to_string(oLargeRequest.GetMessageNumber()) + " v=8");
+    EXPECT_EQ(Settled(), oExpected);
 
-    // The service goes away: the stream notices, and every proxy hears of the disconnection.
+    // The service goes away: the stream notices, and every proxy hears of the disconnection once.
     CTestClient<5> oClient(oManager, oLog);
     oClient.StartWorker();
     spoService.reset();
-    EXPECT_TRUE(WaitFor([&] { return oClient.Count("server disconnect") == 1; }, 15000));
-    EXPECT_TRUE(WaitFor([&] { return oProxy.EventCount() >= 4; }));
-    EXPECT_EQ(oProxy.Events().back(), "server disconnect");
+    EXPECT_TRUE(WaitFor([&] { return oClient.Count("server disconnect") >= 1; }, 15000));
+    EXPECT_TRUE(WaitFor([&] { return oProxy.EventCount() >= oExpected.size() + 1; }));
+    oExpected.push_back("server disconnect");
+    EXPECT_EQ(Settled(), oExpected);
+    EXPECT_EQ(oClient.Count("server disconnect"), 1u);
 }
 
 // Reported skipped where no private network namespace can be made.
