@@ -18,9 +18,10 @@
 // The input: a flag byte (bit 0: messages get a consistent header, so the proxies decode them;
 // bit 1: the proxies await an answer numbered by the second byte), then operations, each a control
 // byte whose low three bits choose: 0-2 a message arrives (its length is the next byte + 1, or with
-// bit 3 set the next three bytes, big-endian, up to 4 MiB, its bytes a pattern from the input) and
-// its arrival is reported; 3 the server host changed; 4 the server went away; 5 a message arrives
-// whose report comes with the next one; 6 a report with nothing new; 7 a read with no report.
+// bit 3 set the next three bytes, big-endian, modulo a little more than the largest message the
+// stream carries, + 1; its bytes a pattern from the input) and its arrival is reported; 3 the
+// server host changed; 4 the server went away; 5 a message arrives whose report comes with the next
+// one; 6 a report with nothing new; 7 a read with no report.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -40,7 +41,8 @@ using namespace MessagingTest;
 namespace
 {
     unsigned long const g_ulMaxMessageSize = MulticastStream::CMulticastStreamBase::g_ulMaxMessageSize;
-    size_t const g_uLargestMessage = 4UL << 20;
+    // Just beyond the largest message the stream carries, so that the bound can be crossed.
+    size_t const g_uLargestMessage = g_ulMaxMessageSize + (64UL << 10);
     size_t const g_uMessagesPerInput = 64;
     // Large messages cost time: one per input reaches either bound (the manager's first buffer, or
     // the stream's largest message).
@@ -151,7 +153,9 @@ namespace
 
     std::string Message(uint8_t const* pucPattern, size_t uPattern, size_t uLength, bool bShape)
     {
-        std::string strMessage(reinterpret_cast<char const*>(pucPattern), uPattern);
+        std::string strMessage;
+        strMessage.reserve(uLength);
+        strMessage.assign(reinterpret_cast<char const*>(pucPattern), uPattern);
         if (strMessage.empty())
             strMessage.push_back('\0');
         while (strMessage.size() < uLength)
@@ -200,7 +204,7 @@ extern "C" int LLVMFuzzerTestOneInput(uint8_t const* pucData, size_t uSize)
             {
                 for (int i = 0; i < 3 && uOffset < uSize; ++i)
                     uLength = (uLength << 8) | pucData[uOffset++];
-                uLength = std::min(uLength, g_uLargestMessage);
+                uLength %= g_uLargestMessage;
             }
             else if (uOffset < uSize)
                 uLength = pucData[uOffset++];
