@@ -17,7 +17,8 @@ namespace
             StartConnected();
         }
 
-        // Runs the call and returns the bytes of the one request of the message id it sent.
+        // Runs the call and returns the bytes of the one request of the message id it sent. The wait
+        // stops at the first copy; the pause after it lets a second copy come, which fails the call.
         std::string Sends(uint8_t ucID, std::function<bool()> const& rfCall)
         {
             size_t const uiBefore = Sent(ucID).size();
@@ -27,6 +28,8 @@ namespace
                 ADD_FAILURE() << "nothing sent with message id " << int(ucID);
                 return std::string();
             }
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            EXPECT_EQ(uiBefore + 1, Sent(ucID).size()) << "copies sent with message id " << int(ucID);
             return Sent(ucID).back();
         }
 
