@@ -4,7 +4,9 @@
 // scenes, and the client's scene list as the console pushes it.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 #include <tuple>
 #include <vector>
 
@@ -71,6 +73,8 @@ namespace SceneEditorsTest
             }));
         }
 
+        // The request of the message id numbered uiCount since the start, once it has gone out; the
+        // pause after the wait lets a further copy come, which fails the call.
         std::string WaitSent(uint8_t ucID, size_t uiCount)
         {
             if (!WaitFor([&] { return Sent(ucID).size() >= uiCount; }))
@@ -78,6 +82,8 @@ namespace SceneEditorsTest
                 ADD_FAILURE() << "nothing sent with message id " << int(ucID);
                 return std::string();
             }
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            EXPECT_EQ(uiCount, Sent(ucID).size()) << "copies sent with message id " << int(ucID);
             return Sent(ucID)[uiCount - 1];
         }
 
