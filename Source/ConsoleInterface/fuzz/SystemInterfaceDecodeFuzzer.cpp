@@ -32,26 +32,13 @@
 #include "CRecordingFileSystemInterfaceProxy.h"
 #include "CRecordingPresetLibrarySystemInterfaceProxy.h"
 #include "PortableTypes.h"
+#include "SilentLog.h"
 
 namespace
 {
-    class CQuietLog : public Logging::ILog
-    {
-    public:
-        void LogDebug(const char*, ...) override {}
-        void LogInformation(const char*, ...) override {}
-        void LogWarning(const char*, ...) override {}
-        void LogCritical(const char*, ...) override {}
-        void LogRaw(const char*, ...) override {}
-        void va_LogDebug(const char*, va_list) override {}
-        void va_LogInformation(const char*, va_list) override {}
-        void va_LogWarning(const char*, va_list) override {}
-        void va_LogCritical(const char*, va_list) override {}
-    };
-
     struct SHarness
     {
-        CQuietLog oLog;
+        testsupport::CSilentLog oLog;
         Messaging::CClientMessagingManager oManager{nullptr, oLog};
         FileSystemInterface::CRecordingFileSystemInterfaceProxy oFileSystem{oManager, oLog};
         AutomationSystemInterface::CRecordingAutomationSystemInterfaceProxy oAutomation{oManager, oLog};

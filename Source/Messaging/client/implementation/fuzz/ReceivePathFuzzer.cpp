@@ -7,26 +7,13 @@
 #include <string>
 
 #include "../tests/ProxyTestSupport.h"
+#include "SilentLog.h"
 
 using namespace Messaging;
 using namespace MessagingTest;
 
 namespace
 {
-    class CSilentLog : public Logging::ILog
-    {
-    public:
-        void LogDebug(const char*, ...) override {}
-        void LogInformation(const char*, ...) override {}
-        void LogWarning(const char*, ...) override {}
-        void LogCritical(const char*, ...) override {}
-        void LogRaw(const char*, ...) override {}
-        void va_LogDebug(const char*, va_list) override {}
-        void va_LogInformation(const char*, va_list) override {}
-        void va_LogWarning(const char*, va_list) override {}
-        void va_LogCritical(const char*, va_list) override {}
-    };
-
     struct SHarness
     {
         SHarness()
@@ -34,7 +21,7 @@ namespace
               oProxy16(16, oManager, oLog)
         {
         }
-        CSilentLog oLog;
+        testsupport::CSilentLog oLog;
         CScriptedSocket* poSocket;
         CClientMessagingManager oManager;
         CRecordingProxy oProxy1, oProxy4, oProxy16;
