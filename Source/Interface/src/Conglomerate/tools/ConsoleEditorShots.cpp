@@ -19,6 +19,7 @@
 #include "DC.h"
 #include "Fader.h"
 #include "HeadlessPool.h"
+#include "SimulatorShots.h"
 #include "LNZConsoleEditorView.h"
 #include "NumberFormatHelper.h"
 #include "TestSupport.h"
@@ -89,36 +90,11 @@ bool WritePage(const std::string& path)
 
 int main(int argc, char** argv)
 {
-    if (argc != 4)
-    {
-        std::fprintf(stderr, "usage: console_editor_shots <data folder> <consolesim> <output folder>\n");
-        return 2;
-    }
-    const std::filesystem::path out = std::filesystem::absolute(argv[3]);
-    const std::string simulator = std::filesystem::absolute(argv[2]).string();
-    std::filesystem::create_directories(out);
-    std::string why;
-    if (!ctltest::StartHeadlessPool(argv[1], &why))
-    {
-        std::fprintf(stderr, "console_editor_shots: no GL context: %s\n", why.c_str());
-        return 77;
-    }
-    ControlFactoryCreator::Register();
-
-    const char* env = std::getenv("PELTOSET_SHM_PREFIX");
-    const std::string prefix = env ? env : "";
+    std::filesystem::path out;
     testsupport::SimulatorProcess sim;
-    if (!sim.Start(simulator, prefix))
-    {
-        std::fprintf(stderr, "console_editor_shots: the console simulator did not start\n");
-        return 1;
-    }
+    if (const int status = ctltest::StartSimulatorShots(argc, argv, "console_editor_shots", out, sim); status >= 0)
+        return status;
     CBMAContainer& store = *m_cbaConsoleData;
-    store.SetInterfaceSelected(true);
-    char loopback[] = "127.0.0.1";
-    store.StartComms(false, loopback);
-    store.ResetRemoteAddresses();
-    store.SetRemoteAddress("127.0.0.1", 0, static_cast<int>(sim.port()));
 
     // Every block gets a colour, a meter level and a fader level that vary along the page; a few
     // channels are muted or soloed.
@@ -256,7 +232,5 @@ int main(int argc, char** argv)
     store.SetWriteLocally(true);
     window.reset();
     sim.Stop();
-    if (!prefix.empty())
-        SharedMemoryComms::RemoveAllObjects(prefix);
     return 0;
 }

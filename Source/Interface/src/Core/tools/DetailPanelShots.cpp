@@ -17,6 +17,7 @@
 #include "ControlFactory.h"
 #include "DC.h"
 #include "HeadlessPool.h"
+#include "SimulatorShots.h"
 #include "LNZChannelDetailView.h"
 #include "LNZOverviewAreas.h"
 #include "SimulatorProcess.h"
@@ -90,36 +91,11 @@ struct SPathKind
 
 int main(int argc, char** argv)
 {
-    if (argc != 4)
-    {
-        std::fprintf(stderr, "usage: detail_panel_shots <data folder> <consolesim> <output folder>\n");
-        return 2;
-    }
-    const std::filesystem::path out = std::filesystem::absolute(argv[3]);
-    const std::string simulator = std::filesystem::absolute(argv[2]).string();
-    std::filesystem::create_directories(out);
-    std::string why;
-    if (!ctltest::StartHeadlessPool(argv[1], &why))
-    {
-        std::fprintf(stderr, "detail_panel_shots: no GL context: %s\n", why.c_str());
-        return 77;
-    }
-    ControlFactoryCreator::Register();
-
-    const char* env = std::getenv("PELTOSET_SHM_PREFIX");
-    const std::string prefix = env ? env : "";
+    std::filesystem::path out;
     testsupport::SimulatorProcess sim;
-    if (!sim.Start(simulator, prefix))
-    {
-        std::fprintf(stderr, "detail_panel_shots: the console simulator did not start\n");
-        return 1;
-    }
+    if (const int status = ctltest::StartSimulatorShots(argc, argv, "detail_panel_shots", out, sim); status >= 0)
+        return status;
     CBMAContainer& store = *m_cbaConsoleData;
-    store.SetInterfaceSelected(true);
-    char loopback[] = "127.0.0.1";
-    store.StartComms(false, loopback);
-    store.ResetRemoteAddresses();
-    store.SetRemoteAddress("127.0.0.1", 0, static_cast<int>(sim.port()));
 
     // Names, colours and a few sends, so that the areas have something of their own to show.
     const char* settings[] = {
@@ -230,7 +206,5 @@ int main(int argc, char** argv)
     store.SetWriteLocally(true);
     panel.reset();
     sim.Stop();
-    if (!prefix.empty())
-        SharedMemoryComms::RemoveAllObjects(prefix);
     return 0;
 }

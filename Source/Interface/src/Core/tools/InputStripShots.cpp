@@ -21,6 +21,7 @@
 #include "ControlFactory.h"
 #include "DC.h"
 #include "HeadlessPool.h"
+#include "SimulatorShots.h"
 #include "InputStripCollectionView.h"
 #include "SimulatorProcess.h"
 #include "TestSupport.h"
@@ -94,38 +95,11 @@ void Frame(const std::vector<CWnd*>& windows)
 
 int main(int argc, char** argv)
 {
-    if (argc != 4)
-    {
-        std::fprintf(stderr, "usage: input_strip_shots <data folder> <consolesim> <output folder>\n");
-        return 2;
-    }
-    // The pool works from the data folder: the other paths are taken before it starts.
-    const std::filesystem::path out = std::filesystem::absolute(argv[3]);
-    const std::string simulator = std::filesystem::absolute(argv[2]).string();
-    std::filesystem::create_directories(out);
-    std::string why;
-    if (!ctltest::StartHeadlessPool(argv[1], &why))
-    {
-        std::fprintf(stderr, "input_strip_shots: no GL context: %s\n", why.c_str());
-        return 77;
-    }
-    ControlFactoryCreator::Register();
-
-    // The store attaches the shared memory under the prefix of the environment (none by default).
-    const char* env = std::getenv("PELTOSET_SHM_PREFIX");
-    const std::string prefix = env ? env : "";
+    std::filesystem::path out;
     testsupport::SimulatorProcess sim;
-    if (!sim.Start(simulator, prefix))
-    {
-        std::fprintf(stderr, "input_strip_shots: the console simulator did not start\n");
-        return 1;
-    }
+    if (const int status = ctltest::StartSimulatorShots(argc, argv, "input_strip_shots", out, sim); status >= 0)
+        return status;
     CBMAContainer& store = *m_cbaConsoleData;
-    store.SetInterfaceSelected(true);
-    char loopback[] = "127.0.0.1";
-    store.StartComms(false, loopback);
-    store.ResetRemoteAddresses();
-    store.SetRemoteAddress("127.0.0.1", 0, static_cast<int>(sim.port()));
 
     // The console's state: channel 0 "Kick" linked with channel 1 "Snare"; its strip row selected
     // and shown in the EQ detail area with the high-mid band; bank "Channels 1 - 8".
@@ -214,7 +188,5 @@ int main(int argc, char** argv)
     std::printf("input_strip_shots: wrote %s\n", out.c_str());
     store.SetWriteLocally(true);
     sim.Stop();
-    if (!prefix.empty())
-        SharedMemoryComms::RemoveAllObjects(prefix);
     return 0;
 }
