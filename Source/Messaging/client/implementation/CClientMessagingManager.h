@@ -38,7 +38,7 @@ namespace Messaging
             ECOMMUNICATION_EVENT_RECEIVE_SERVER_DISCONNECT = 3
         };
 
-        static unsigned long const RECEIVE_BUFFER_SIZE = 0x80000;
+        static constexpr unsigned long RECEIVE_BUFFER_SIZE = 0x80000;
 
         // Takes ownership of the socket, which may be null (such a manager sends and receives
         // nothing).
