@@ -2,6 +2,8 @@
 // context against the console simulator (with its services), then the screen's children, menus,
 // menu choices and frame duties. One start-up per process, so the program runs as one test.
 #include "BMAContainer.h"
+#include "CapturedStdout.h"
+#include "PrivateHome.h"
 #include "ControlFactory.h"
 #include "DeferredLogger.h"
 #include "GlobalData.h"
@@ -82,10 +84,7 @@ Started& Start()
     if (!RenderTest::EnsureContext(&s.why))
         return s;
     s.folder = std::filesystem::temp_directory_path() / ("peltoset-mainscreen-" + std::to_string(getpid()));
-    std::filesystem::create_directories(s.folder);
-    setenv("XDG_CONFIG_HOME", (s.folder / "config").c_str(), 1);
-    setenv("XDG_STATE_HOME", (s.folder / "state").c_str(), 1);
-    setenv("HOME", s.folder.c_str(), 1);
+    testsupport::UsePrivateHome(s.folder);
     const char* prefix = std::getenv("PELTOSET_SHM_PREFIX");
     if (!prefix || !*prefix)
     {
@@ -105,21 +104,10 @@ Started& Start()
     CMainDigitalConsoleScreen::st_strUpgradeFolder = (s.folder / "upgrades").string();
     InstallMainConsoleScreen();
 
-    const std::filesystem::path captured = s.folder / "stdout.txt";
-    std::fflush(stdout);
-    const int saved = dup(1);
-    const int file = open(captured.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    dup2(file, 1);
-    close(file);
-    s.loop = std::make_unique<RenderLoop>(".");
-    s.loop->init(1024, 768, true, true);
-    std::fflush(stdout);
-    dup2(saved, 1);
-    close(saved);
-    std::ifstream in(captured);
-    std::stringstream text;
-    text << in.rdbuf();
-    s.stdoutText = text.str();
+    s.stdoutText = testsupport::CaptureStdout(s.folder / "stdout.txt", [&] {
+        s.loop = std::make_unique<RenderLoop>(".");
+        s.loop->init(1024, 768, true, true);
+    });
     s.queuedAtStart = testsupport::DrainQueuedChanges(*m_cbaConsoleData);
     m_cbaConsoleData->ResetRemoteAddresses();
     m_cbaConsoleData->SetRemoteAddress("127.0.0.1", 0, static_cast<int>(s.sim->port()));

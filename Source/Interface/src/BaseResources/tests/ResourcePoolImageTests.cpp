@@ -2,6 +2,7 @@
 
 #include "GlobalResourcePool.h"
 #include "ImageRegistry.h"
+#include "PrivateHome.h"
 #include "RenderTestHarness.h"
 #include "UTF8StringTable.h"
 
@@ -28,9 +29,7 @@ protected:
         std::filesystem::current_path(PELTOSET_DATA_DIR);
         // Start-up writes the settings file: keep it in a folder of this test's own.
         settings = std::filesystem::temp_directory_path() / ("pool-images-" + std::to_string(getpid()));
-        setenv("XDG_CONFIG_HOME", (settings / "config").c_str(), 1);
-        setenv("XDG_STATE_HOME", (settings / "state").c_str(), 1);
-        setenv("HOME", settings.c_str(), 1);
+        testsupport::UsePrivateHome(settings);
     }
     void TearDown() override
     {

@@ -1,6 +1,7 @@
 #include "FastIniFileReader.h"
 #include "GlobalData.h"
 #include "PoolTestSupport.h"
+#include "PrivateHome.h"
 #include "UTF8StringTable.h"
 
 #include <gtest/gtest.h>
@@ -20,10 +21,7 @@ protected:
     void SetUp() override
     {
         dir = std::filesystem::temp_directory_path() / ("pool-startup-" + std::to_string(getpid()));
-        std::filesystem::create_directories(dir);
-        setenv("XDG_CONFIG_HOME", (dir / "config").c_str(), 1);
-        setenv("XDG_STATE_HOME", (dir / "state").c_str(), 1);
-        setenv("HOME", dir.c_str(), 1);
+        testsupport::UsePrivateHome(dir);
         previous = std::filesystem::current_path();
         std::filesystem::current_path(dir);
     }

@@ -4,8 +4,10 @@
 // process: the main screen is a window of the test's own, registered under the main screen's
 // view id, that writes what it sees into a trace.
 #include "BMAContainer.h"
+#include "CapturedStdout.h"
 #include "ControlFactory.h"
 #include "DC.h"
+#include "PrivateHome.h"
 #include "DeferredLogger.h"
 #include "GLHeaders.h"
 #include "GlobalData.h"
@@ -192,10 +194,7 @@ Started& Start()
     if (!RenderTest::EnsureContext(&s.why))
         return s;
     s.folder = std::filesystem::temp_directory_path() / ("peltoset-rlframe-" + std::to_string(getpid()));
-    std::filesystem::create_directories(s.folder);
-    setenv("XDG_CONFIG_HOME", (s.folder / "config").c_str(), 1);
-    setenv("XDG_STATE_HOME", (s.folder / "state").c_str(), 1);
-    setenv("HOME", s.folder.c_str(), 1);
+    testsupport::UsePrivateHome(s.folder);
 
     // The store attached its shared memory under this prefix when the program started.
     const char* prefix = std::getenv("PELTOSET_SHM_PREFIX");
@@ -224,21 +223,10 @@ Started& Start()
     SetPointerWarpHook(&RecordWarp);
     ControlFactoryCreator::RegisterView(kMainConsoleScreenViewID, &CreateTraceScreen);
 
-    const std::filesystem::path captured = s.folder / "stdout.txt";
-    std::fflush(stdout);
-    const int saved = dup(1);
-    const int file = open(captured.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    dup2(file, 1);
-    close(file);
-    s.loop = std::make_unique<RenderLoop>(".");
-    s.loop->init(1024, 768, true, true);
-    std::fflush(stdout);
-    dup2(saved, 1);
-    close(saved);
-    std::ifstream in(captured);
-    std::stringstream text;
-    text << in.rdbuf();
-    s.stdoutText = text.str();
+    s.stdoutText = testsupport::CaptureStdout(s.folder / "stdout.txt", [&] {
+        s.loop = std::make_unique<RenderLoop>(".");
+        s.loop->init(1024, 768, true, true);
+    });
     std::fputs(s.stdoutText.c_str(), stdout);
     s.startupTrace = g_trace;
 

@@ -6,6 +6,7 @@
 #include "BMAContainer.h"
 #include "ControlsTestSupport.h"
 #include "DC.h"
+#include "PrivateHome.h"
 #include "GlobalResourcePool.h"
 #include "PoolRenderResources.h"
 #include "RenderTestHarness.h"
@@ -30,10 +31,7 @@ inline bool StartHeadlessPool(const std::string& dataDir, std::string* why)
     RenderTest::SetupConsoleProjection();
     if (GetGlobalResourcePool() == nullptr)
     {
-        const std::filesystem::path folder = HeadlessPoolFolder();
-        setenv("XDG_CONFIG_HOME", (folder / "config").c_str(), 1);
-        setenv("XDG_STATE_HOME", (folder / "state").c_str(), 1);
-        setenv("HOME", folder.c_str(), 1);
+        testsupport::UsePrivateHome(HeadlessPoolFolder());
         std::filesystem::current_path(dataDir);
         CreateGlobalResourcePool()->Initialise(nullptr, nullptr);
         InstallPoolRenderResources();
