@@ -44,7 +44,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <initializer_list>
 #include <map>
+#include <utility>
 #include <thread>
 
 namespace
@@ -366,15 +368,18 @@ void SendFrontPanelCharacter(const std::string& port, char c)
     }
 }
 
-// One adjuster frame; false when the port did not open or the frame was not written whole.
-bool SendFrontPanelAdjuster(const std::string& port, uint8_t id, int value)
+// Adjuster frames over one opening of the port, in order; a frame not written whole prints
+// `failure` (when given) on standard error. Nothing happens when the port does not open.
+void SendFrontPanelAdjusters(const std::string& port, std::initializer_list<std::pair<uint8_t, int>> frames,
+                             const char* failure = nullptr)
 {
     CSerialPort serial;
     if (!serial.InitialisePort(port.c_str(), true))
-        return false;
-    const bool sent = serial.SetAdjuster(id, static_cast<uint32_t>(value));
+        return;
+    for (const auto& frame : frames)
+        if (!serial.SetAdjuster(frame.first, static_cast<uint32_t>(frame.second)) && failure)
+            std::fprintf(stderr, "%s", failure);
     serial.ClosePort();
-    return sent;
 }
 }  // namespace
 
@@ -383,7 +388,7 @@ void CMainDigitalConsoleScreen::SetBrightness(int level)
     if (m_nDisplayController == 1)
         SendFrontPanelCharacter(st_strFrontPanelPort, BrightnessCharacter(level));
     else
-        SendFrontPanelAdjuster(st_strFrontPanelPort, 5, level);
+        SendFrontPanelAdjusters(st_strFrontPanelPort, {{5, level}});
 }
 
 void CMainDigitalConsoleScreen::SetContrast(int level)
@@ -391,26 +396,12 @@ void CMainDigitalConsoleScreen::SetContrast(int level)
     if (m_nDisplayController == 1)
         SendFrontPanelCharacter(st_strFrontPanelPort, ContrastCharacter(level));
     else
-    {
-        CSerialPort serial;
-        if (serial.InitialisePort(st_strFrontPanelPort.c_str(), true))
-        {
-            if (!serial.SetAdjuster(6, static_cast<uint32_t>(level)))
-                std::fprintf(stderr, "Setting contrast failed");
-            serial.ClosePort();
-        }
-    }
+        SendFrontPanelAdjusters(st_strFrontPanelPort, {{6, level}}, "Setting contrast failed");
 }
 
 void CMainDigitalConsoleScreen::SetInput(int input, int channel)
 {
-    CSerialPort serial;
-    if (serial.InitialisePort(st_strFrontPanelPort.c_str(), true))
-    {
-        serial.SetAdjuster(178, static_cast<uint32_t>(channel));
-        serial.SetAdjuster(28, static_cast<uint32_t>(input));
-        serial.ClosePort();
-    }
+    SendFrontPanelAdjusters(st_strFrontPanelPort, {{178, channel}, {28, input}});
 }
 
 void CMainDigitalConsoleScreen::HandleKVMDVI()
