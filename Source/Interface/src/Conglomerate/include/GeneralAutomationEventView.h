@@ -279,7 +279,6 @@ public:
 private:
     void Ask(int function, std::initializer_list<char const*> lines);
     void Open(CDialog& dialog);
-    void CreateDialogChild(CDialog& dialog, CRect const& rect, char const* text, long id, int layout);
     void RefillGrid(CGridControl& grid, CArray<CAutomationDataBase, CAutomationDataBase> const& copy);
     void FollowJog(CGridControl& grid, CArray<CAutomationDataBase, CAutomationDataBase> const& copy);
     void StoreWithSuppression(int type, CStdStr<char> const& name);

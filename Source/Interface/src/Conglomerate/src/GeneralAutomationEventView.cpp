@@ -156,19 +156,6 @@ void CGeneralAutomationEventView::SetFilingSystemManager(CFilingSystemManager* f
 
 void CGeneralAutomationEventView::OnInitDynamicResources() { AppendGeneralAutomationEventLayout(*GetGlobalResourceList()); }
 
-void CGeneralAutomationEventView::CreateDialogChild(CDialog& dialog, CRect const& rect, char const* text, long id, int layout)
-{
-    dialog.CreateWindow(this, rect, CStdStr<char>(text), id);
-    AddToMap(&dialog);
-    dialog.InitialiseFonts();
-    dialog.OnInitDynamicResources();
-    if (layout >= 0)
-        dialog.AddWndDynamicResources(layout);
-    else
-        dialog.OnPostCreate();
-    dialog.OnInit();
-}
-
 void CGeneralAutomationEventView::OnPostCreate()
 {
     AddWndDynamicResources(cnLayout);
@@ -176,15 +163,15 @@ void CGeneralAutomationEventView::OnPostCreate()
         CRect const size = WndImageBounds(image);
         return CRect(20, 30, 20 + size.Width(), 30 + size.Height());
     };
-    CreateDialogChild(m_LoadDialog, sized(1611), "", -1, 131);
-    CreateDialogChild(m_SaveAsDialog, sized(1613), "", -1, -1);
-    CreateDialogChild(m_ErrorDialog, CRect(10, 10, 400, 150), "O.k", 0, 98);
-    CreateDialogChild(m_QueryDialog, CRect(10, 10, 400, 150), "O.k", 0, 98);
-    CreateDialogChild(m_NameDialog, CRect(10, 10, 400, 150), "O.k", 0, 99);
+    m_LoadDialog.CreateAsChildOf(this, sized(1611), "", -1, 131);
+    m_SaveAsDialog.CreateAsChildOf(this, sized(1613), "", -1, -1);
+    m_ErrorDialog.CreateAsChildOf(this, CRect(10, 10, 400, 150), "O.k", 0, 98);
+    m_QueryDialog.CreateAsChildOf(this, CRect(10, 10, 400, 150), "O.k", 0, 98);
+    m_NameDialog.CreateAsChildOf(this, CRect(10, 10, 400, 150), "O.k", 0, 99);
     // The edit dialogs build their controls in their own OnPostCreate.
-    CreateDialogChild(m_TriggerDialog, sized(1629), "", -1, -1);
-    CreateDialogChild(m_FieldDialog, sized(1620), "", -1, -1);
-    CreateDialogChild(m_CopyDialog, CRect(10, 10, 400, 150), "", -1, -1);
+    m_TriggerDialog.CreateAsChildOf(this, sized(1629), "", -1, -1);
+    m_FieldDialog.CreateAsChildOf(this, sized(1620), "", -1, -1);
+    m_CopyDialog.CreateAsChildOf(this, CRect(10, 10, 400, 150), "", -1, -1);
     m_TriggerDialog.SetVisible(false);
     m_FieldDialog.SetVisible(false);
     m_CopyDialog.SetVisible(false);

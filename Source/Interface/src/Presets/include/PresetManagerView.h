@@ -78,7 +78,6 @@ public:
 private:
     void Ask(int function);
     void Open(CDialog& dialog);
-    void CreateDialogChild(CDialog& dialog, CRect const& rect, const char* text, long id, int layout);
 
     // The preset that a Delete question is about: its library index and name when asked.
     int m_nDeleteIndex = -1;

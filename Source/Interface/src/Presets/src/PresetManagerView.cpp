@@ -136,19 +136,6 @@ void CPresetManagerView::OnInitDynamicResources()
     list.Add(grid);
 }
 
-void CPresetManagerView::CreateDialogChild(CDialog& dialog, CRect const& rect, const char* text, long id, int layout)
-{
-    dialog.CreateWindow(this, rect, CStdStr<char>(text), id);
-    AddToMap(&dialog);
-    dialog.InitialiseFonts();
-    dialog.OnInitDynamicResources();
-    if (layout >= 0)
-        dialog.AddWndDynamicResources(layout);
-    else
-        dialog.OnPostCreate();
-    dialog.OnInit();
-}
-
 void CPresetManagerView::OnPostCreate()
 {
     AddWndDynamicResources(cnLayout);
@@ -156,11 +143,11 @@ void CPresetManagerView::OnPostCreate()
         const CRect size = WndImageBounds(image);
         return CRect(20, 30, 20 + size.Width(), 30 + size.Height());
     };
-    CreateDialogChild(m_PresetLoadFileDialog, sized(1611), "", -1, CPresetLoadFileDialog::cnLayout);
-    CreateDialogChild(m_PresetSaveAsDialog, sized(1613), "", -1, -1);
-    CreateDialogChild(m_QueryDialog, CRect(10, 10, 400, 150), "O.k", 0, 98);
-    CreateDialogChild(m_EditStringDialog, CRect(10, 10, 400, 150), "O.k", 0, 99);
-    CreateDialogChild(m_PresetSaveDialog, sized(1423), "", -1, -1);
+    m_PresetLoadFileDialog.CreateAsChildOf(this, sized(1611), "", -1, CPresetLoadFileDialog::cnLayout);
+    m_PresetSaveAsDialog.CreateAsChildOf(this, sized(1613), "", -1, -1);
+    m_QueryDialog.CreateAsChildOf(this, CRect(10, 10, 400, 150), "O.k", 0, 98);
+    m_EditStringDialog.CreateAsChildOf(this, CRect(10, 10, 400, 150), "O.k", 0, 99);
+    m_PresetSaveDialog.CreateAsChildOf(this, sized(1423), "", -1, -1);
 }
 
 void CPresetManagerView::OnInit()

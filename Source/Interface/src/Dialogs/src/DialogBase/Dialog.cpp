@@ -72,6 +72,19 @@ void CDialog::DoModal()
     SetVisible(true);
 }
 
+void CDialog::CreateAsChildOf(CWnd* parent, CRect const& rect, char const* text, long id, int layout)
+{
+    CreateWindow(parent, rect, CStdStr<char>(text), id);
+    parent->AddToMap(this);
+    InitialiseFonts();
+    OnInitDynamicResources();
+    if (layout >= 0)
+        AddWndDynamicResources(layout);
+    else
+        OnPostCreate();
+    OnInit();
+}
+
 void CDialog::CentreDialog()
 {
     CRect rect = m_rcWindow;

@@ -21,6 +21,10 @@ public:
     ~CDialog() override;
 
     void SetAllowDialogMovement(bool allow) { m_bAllowDialogMovement = allow; }
+    // Creates the dialog as a child of `parent` (in its child map) and runs its start-up: fonts,
+    // layout records, its controls (those of layout `layout`, or its own OnPostCreate when
+    // `layout` is negative), then OnInit.
+    void CreateAsChildOf(CWnd* parent, CRect const& rect, char const* text, long id, int layout);
     // Marks the dialog modal and shows it; the owner then gives it the focus.
     void DoModal();
     void DoModeless() {}
